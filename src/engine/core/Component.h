@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+struct Collision2D;
+class Collider2D;
+struct Lifecycle;
+
+/// A behaviour attached to a GameObject. The engine calls the private hooks below; an override never
+/// calls a base (they are empty). Components are owned by their object; `Destroy` marks, the frame's
+/// flush removes.
+class Component : public Object {
+public:
+    Component() = default;
+    /// Copies field values only: the copy belongs to no object yet and has run no hook.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+
+    /// The component's own switch; off stops Update, FixedUpdate and LateUpdate and calls OnDisable.
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool on);
+    /// Enabled and its object active in the hierarchy, and not marked for destruction.
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return m_destroyed; }
+    bool HasStarted() const { return m_started; }
+
+    /// Registered type name (for diagnostics and content), or the C++ name when unregistered.
+    std::string TypeName() const;
+
+    template <class T> T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend struct Lifecycle;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enabledState = false; // OnEnable delivered and OnDisable not yet
+    bool m_started = false;
+    bool m_destroyed = false;
+    bool m_destroyDelivered = false;
+};
+
+} // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/core/FieldCodec.h"
+
+namespace eng {
+
+std::string LoadContext::KeyPath() const {
+    std::string out;
+    for (auto& k : m_keys) {
+        if (!out.empty() && k.front() != '[') out += '.';
+        out += k;
+    }
+    return out.empty() ? std::string("(top)") : out;
+}
+
+void LoadContext::Fail(const std::string& message) const { throw ContentError(m_file + ": " + KeyPath() + ": " + message); }
+
+void LoadContext::DeclareId(const std::string& id, GameObject* go) {
+    if (!m_ids.emplace(id, go).second) Fail("duplicate id \"" + id + "\"");
+}
+
+GameObject* LoadContext::ResolveRef(const std::string& ref) const {
+    std::string body = ref.substr(1);
+    size_t slash = body.find('/');
+    std::string id = body.substr(0, slash);
+    auto it = m_ids.find(id);
+    if (it == m_ids.end()) return nullptr;
+    if (slash == std::string::npos) return it->second;
+    return it->second->Find(body.substr(slash + 1));
+}
+
+void LoadContext::RunDeferred() {
+    auto list = std::move(m_deferred);
+    m_deferred.clear();
+    for (auto& f : list) f();
+}
+
+float ReadFloat(const nlohmann::json& j, LoadContext& c) {
+    if (!j.is_number()) c.Fail("expected a number");
+    return j.get<float>();
+}
+
+void FieldCodec<Vec2>::Read(const nlohmann::json& j, Vec2& v, LoadContext& c) {
+    if (!j.is_array() || j.size() != 2) c.Fail("expected [x, y]");
+    v = {ReadFloat(j[0], c), ReadFloat(j[1], c)};
+}
+
+void FieldCodec<Vec3>::Read(const nlohmann::json& j, Vec3& v, LoadContext& c) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) c.Fail("expected [x, y] or [x, y, z]");
+    v = {ReadFloat(j[0], c), ReadFloat(j[1], c), j.size() == 3 ? ReadFloat(j[2], c) : 0.0f};
+}
+
+namespace {
+int Hex(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext& c) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') c.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+        int ch[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i + 1 < s.size(); i += 2) {
+            int hi = Hex(s[i + 1]), lo = Hex(s[i + 2]);
+            if (hi < 0 || lo < 0) c.Fail("bad hex colour \"" + s + "\"");
+            ch[i / 2] = hi * 16 + lo;
+        }
+        v = Color::Bytes(ch[0], ch[1], ch[2], ch[3]);
+        return;
+    }
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail("expected [r, g, b(, a)] or \"#RRGGBB\"");
+    v = {ReadFloat(j[0], c), ReadFloat(j[1], c), ReadFloat(j[2], c), j.size() == 4 ? ReadFloat(j[3], c) : 1.0f};
+}
+
+} // namespace eng

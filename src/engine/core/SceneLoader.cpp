@@ -1,0 +1,192 @@
+#include "engine/core/SceneLoader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+void ReadTransformKey(GameObject& go, const std::string& key, const json& v, LoadContext& ctx) {
+    Transform& t = go.transform();
+    if (key == "position") {
+        Vec3 p;
+        FieldCodec<Vec3>::Read(v, p, ctx);
+        t.SetLocalPosition(p);
+    } else if (key == "rotation") {
+        if (v.is_number()) {
+            Vec3 e = t.localEulerAngles();
+            t.SetLocalEulerAngles({e.x, e.y, v.get<float>()});
+        } else {
+            Vec3 e;
+            FieldCodec<Vec3>::Read(v, e, ctx);
+            t.SetLocalEulerAngles(e);
+        }
+    } else if (key == "scale") {
+        if (v.is_number()) {
+            float s = v.get<float>();
+            t.SetLocalScale({s, s, s});
+        } else {
+            if (!v.is_array() || (v.size() != 2 && v.size() != 3)) ctx.Fail("expected a number, [x, y] or [x, y, z]");
+            t.SetLocalScale({ReadFloat(v[0], ctx), ReadFloat(v[1], ctx), v.size() == 3 ? ReadFloat(v[2], ctx) : 1.0f});
+        }
+    }
+}
+
+} // namespace
+
+void SceneLoader::ReadFields(Component& c, const json& spec, LoadContext& ctx, bool skipTypeKeys) {
+    const TypeInfo* info = TypeRegistry::Global().Find(std::type_index(typeid(c)));
+    for (auto& [key, value] : spec.items()) {
+        if (skipTypeKeys && key == "type") continue;
+        LoadContext::KeyScope k(ctx, key);
+        if (key == "enabled") {
+            bool on = true;
+            FieldCodec<bool>::Read(value, on, ctx);
+            c.SetEnabled(on);
+            continue;
+        }
+        const FieldInfo* f = info ? info->FindField(key) : nullptr;
+        if (!f) ctx.Fail("unknown field of " + (info ? info->name : c.TypeName()));
+        f->read(c, value, ctx);
+    }
+}
+
+void SceneLoader::ReadComponent(GameObject& go, const json& spec, LoadContext& ctx) {
+    if (!spec.is_object()) ctx.Fail("expected a component object");
+    auto tIt = spec.find("type");
+    if (tIt == spec.end() || !tIt->is_string()) ctx.Fail("a component needs a \"type\"");
+    std::string type = tIt->get<std::string>();
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    if (!info) {
+        LoadContext::KeyScope k(ctx, "type");
+        ctx.Fail("unknown component type \"" + type + "\"");
+    }
+    auto c = info->create();
+    Component& ref = *c;
+    go.AttachComponent(std::move(c));
+    ReadFields(ref, spec, ctx, true);
+}
+
+void SceneLoader::ApplyObjectKeys(GameObject& go, const json& spec, LoadContext& ctx, bool isOverride) {
+    if (!spec.is_object()) ctx.Fail("expected an object");
+    for (auto& [key, v] : spec.items()) {
+        if (!isOverride && (key == "template" || key == "overrides")) continue;
+        LoadContext::KeyScope k(ctx, key);
+        if (key == "name") {
+            if (!v.is_string()) ctx.Fail("expected a string");
+            go.SetName(v.get<std::string>());
+        } else if (key == "id") {
+            if (isOverride || !v.is_string()) ctx.Fail("an id is a string on an object or instance");
+            ctx.DeclareId(v.get<std::string>(), &go);
+        } else if (key == "tag") {
+            if (!v.is_string()) ctx.Fail("expected a string");
+            go.SetTag(v.get<std::string>());
+        } else if (key == "layer") {
+            if (v.is_string()) {
+                int l = Layers::NameToLayer(v.get<std::string>());
+                if (l < 0) ctx.Fail("unknown layer \"" + v.get<std::string>() + "\"");
+                go.SetLayer(l);
+            } else {
+                int l = 0;
+                FieldCodec<int>::Read(v, l, ctx);
+                if (l < 0 || l > 31) ctx.Fail("layer out of 0..31");
+                go.SetLayer(l);
+            }
+        } else if (key == "active") {
+            bool on = true;
+            FieldCodec<bool>::Read(v, on, ctx);
+            go.SetActive(on);
+        } else if (key == "position" || key == "rotation" || key == "scale") {
+            ReadTransformKey(go, key, v, ctx);
+        } else if (key == "components") {
+            if (isOverride && v.is_object()) {
+                for (auto& [type, fields] : v.items()) {
+                    LoadContext::KeyScope kt(ctx, type);
+                    const TypeInfo* info = TypeRegistry::Global().Find(type);
+                    Component* target = nullptr;
+                    if (info)
+                        for (auto& c : go.Components())
+                            if (std::type_index(typeid(*c)) == info->type) {
+                                target = c.get();
+                                break;
+                            }
+                    if (!target) ctx.Fail("the copy has no component \"" + type + "\"");
+                    if (!fields.is_object()) ctx.Fail("expected an object of fields");
+                    ReadFields(*target, fields, ctx, false);
+                }
+            } else {
+                if (!v.is_array()) ctx.Fail("expected an array of components");
+                for (size_t i = 0; i < v.size(); ++i) {
+                    LoadContext::KeyScope ki(ctx, "[" + std::to_string(i) + "]");
+                    ReadComponent(go, v[i], ctx);
+                }
+            }
+        } else if (key == "children") {
+            if (!v.is_array()) ctx.Fail("expected an array of objects");
+            for (size_t i = 0; i < v.size(); ++i) {
+                LoadContext::KeyScope ki(ctx, "[" + std::to_string(i) + "]");
+                Lifecycle::AdoptChild(go, BuildObject(v[i], ctx));
+            }
+        } else {
+            ctx.Fail("unknown key");
+        }
+    }
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildObject(const json& spec, LoadContext& ctx) {
+    if (!spec.is_object()) ctx.Fail("expected an object");
+    std::unique_ptr<GameObject> go;
+    if (auto t = spec.find("template"); t != spec.end()) {
+        LoadContext::KeyScope k(ctx, "template");
+        if (!t->is_string()) ctx.Fail("expected a resource path");
+        GameObject* tmpl = Resources::LoadTemplate(t->get<std::string>());
+        if (!tmpl) ctx.Fail("missing or broken template \"" + t->get<std::string>() + "\"");
+        go = CloneTree(*tmpl);
+    } else {
+        go = std::make_unique<GameObject>();
+    }
+    ApplyObjectKeys(*go, spec, ctx, false);
+    if (auto o = spec.find("overrides"); o != spec.end()) {
+        LoadContext::KeyScope k(ctx, "overrides");
+        if (!spec.contains("template")) ctx.Fail("overrides need a template");
+        if (!o->is_object()) ctx.Fail("expected an object of paths");
+        for (auto& [path, body] : o->items()) {
+            LoadContext::KeyScope kp(ctx, "\"" + path + "\"");
+            GameObject* target = path.empty() ? go.get() : go->Find(path);
+            if (!target) ctx.Fail("the copy has no child \"" + path + "\"");
+            ApplyObjectKeys(*target, body, ctx, true);
+        }
+    }
+    return go;
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildScene(const json& doc, LoadContext& ctx) {
+    if (!doc.is_object()) ctx.Fail("a scene is an object with \"objects\"");
+    std::vector<std::unique_ptr<GameObject>> out;
+    for (auto& [key, v] : doc.items()) {
+        LoadContext::KeyScope k(ctx, key);
+        if (key != "objects") ctx.Fail("unknown key");
+        if (!v.is_array()) ctx.Fail("expected an array of objects");
+        for (size_t i = 0; i < v.size(); ++i) {
+            LoadContext::KeyScope ki(ctx, "[" + std::to_string(i) + "]");
+            out.push_back(BuildObject(v[i], ctx));
+        }
+    }
+    ctx.RunDeferred();
+    return out;
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const json& doc, LoadContext& ctx) {
+    auto go = BuildObject(doc, ctx);
+    ctx.RunDeferred();
+    return go;
+}
+
+} // namespace eng
