@@ -1,24 +1,20 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackend.h"
 
-#include <SDL_audio.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace eng {
 namespace {
 
 using Kind = SilentAudioBackend::Call::Kind;
+using audiotest::MakeClip;
 
 class AudioPlayerTest : public ::testing::Test {
 protected:
-    static AudioClip MakeClip(const char* name, int frames) {
-        return AudioClip(name, AudioFormat{1000, AUDIO_S16LSB, 1},
-                         std::vector<std::uint8_t>(static_cast<size_t>(frames) * 2));
-    }
     int CountCalls(Kind kind) const {
         int n = 0;
         for (const auto& c : backend.Calls())

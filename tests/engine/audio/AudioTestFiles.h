@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for the audio tests: a temporary asset folder holding WAVs written on the spot, and a
 // capture of the log lines SDL prints.
+#include "engine/audio/AudioClip.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -12,6 +14,12 @@
 #include <vector>
 
 namespace audiotest {
+
+/// A clip of silence at 1000 frames a second, 16-bit mono: `frames` / 1000 seconds long.
+inline eng::AudioClip MakeClip(const char* name, int frames) {
+    return eng::AudioClip(name, eng::AudioFormat{1000, AUDIO_S16LSB, 1},
+                          std::vector<std::uint8_t>(static_cast<size_t>(frames) * 2));
+}
 
 /// An asset root under the temp folder with an "Audio" folder, removed when done.
 class TempAssets {

@@ -1,6 +1,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 
-#include <SDL_audio.h>
+#include "engine/audio/AudioTestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +12,7 @@ namespace eng {
 namespace {
 
 using Kind = SilentAudioBackend::Call::Kind;
-
-// 1000 frames per second of 16-bit mono, so a clip's length is its sample count / 1000.
-AudioClip MakeClip(const char* name, int frames) {
-    return AudioClip(name, AudioFormat{1000, AUDIO_S16LSB, 1},
-                     std::vector<std::uint8_t>(static_cast<size_t>(frames) * 2));
-}
+using audiotest::MakeClip;
 
 class SilentBackendTest : public ::testing::Test {
 protected:
