@@ -1,0 +1,88 @@
+#include "engine/audio/AudioBackend.h"
+
+#include "engine/audio/ResourcePath.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+AudioBackend::AudioBackend(std::filesystem::path assetRoot) : m_assetRoot(std::move(assetRoot)) {}
+
+AudioBackend::~AudioBackend() = default;
+
+std::filesystem::path AudioBackend::DefaultAssetRoot() {
+    return RICOCHET_ASSET_DIR;
+}
+
+int AudioBackend::LevelOf(float volume) {
+    // NaN would survive clamp and reach the device as garbage.
+    if (!(volume > 0)) return 0;
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MaxLevel));
+}
+
+const AudioClip* AudioBackend::LoadClip(std::string_view resourcePath) {
+    const std::optional<std::string> normal = NormaliseResourcePath(resourcePath);
+    const std::string key = normal.value_or(std::string(resourcePath));
+    if (auto found = m_clips.find(key); found != m_clips.end()) return found->second.get();
+
+    std::unique_ptr<AudioClip> clip;
+    if (!normal) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "AudioClip: refused resource path \"%s\"", key.c_str());
+    } else {
+        const std::filesystem::path file = m_assetRoot / (*normal + ".wav");
+        const size_t slash = normal->rfind('/');
+        std::string name = slash == std::string::npos ? *normal : normal->substr(slash + 1);
+        std::string error;
+        clip = AudioClip::LoadWav(file, std::move(name), ClipFormat(), error);
+        if (!clip)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "AudioClip: cannot load \"%s\" from %s: %s",
+                        key.c_str(), file.string().c_str(), error.c_str());
+    }
+    return m_clips.emplace(key, std::move(clip)).first->second.get();
+}
+
+int AudioBackend::ChooseSlot(VoiceGroup group) const {
+    if (group == VoiceGroup::Music) return VoiceCount - 1;
+    int oldest = 0;
+    for (int slot = 0; slot < EffectVoiceCount; ++slot) {
+        if (!SlotBusy(slot)) return slot;
+        if (m_startOrder[slot] < m_startOrder[oldest]) oldest = slot;
+    }
+    return oldest;
+}
+
+VoiceHandle AudioBackend::Play(const AudioClip& clip, float volume, bool loop, VoiceGroup group) {
+    // A looping voice over no samples would spin the device's mixing loop.
+    if (clip.Data().empty()) return {};
+    const int slot = ChooseSlot(group);
+    if (SlotBusy(slot)) StopSlot(slot);
+    std::uint32_t& generation = m_generation[slot];
+    if (++generation == 0) generation = 1;
+    m_startOrder[slot] = ++m_starts;
+    StartSlot(slot, clip, LevelOf(volume), loop);
+    return VoiceHandle{static_cast<std::uint32_t>(slot), generation};
+}
+
+std::optional<int> AudioBackend::Resolve(VoiceHandle voice) const {
+    if (voice.IsNull() || voice.slot >= static_cast<std::uint32_t>(VoiceCount)) return std::nullopt;
+    const int slot = static_cast<int>(voice.slot);
+    if (m_generation[slot] != voice.generation || !SlotBusy(slot)) return std::nullopt;
+    return slot;
+}
+
+void AudioBackend::Stop(VoiceHandle voice) {
+    if (const auto slot = Resolve(voice)) StopSlot(*slot);
+}
+
+void AudioBackend::SetVolume(VoiceHandle voice, float volume) {
+    if (const auto slot = Resolve(voice)) SetSlotLevel(*slot, LevelOf(volume));
+}
+
+bool AudioBackend::IsPlaying(VoiceHandle voice) const {
+    return Resolve(voice).has_value();
+}
+
+} // namespace eng
