@@ -109,7 +109,7 @@ void RoutineScheduler::Resume(Entry& e) {
         e.done = true;
         return;
     }
-    e.registeredFrame = Time::frameCount();
+    e.registeredFrame = Time::CurrentFrame();
     e.registeredStep = m_stepCount;
     e.waitStart = p.wait.kind == RoutineWait::Kind::RealSeconds ? Time::unscaledTime() : Time::time();
 }
@@ -244,7 +244,7 @@ void RoutineScheduler::AddInvoke(Component& owner, const std::string& name, doub
     inv->ownerObject = Handle<GameObject>(&owner.gameObject());
     inv->name = name;
     inv->due = Time::time() + delay;
-    inv->registeredFrame = delay > 0 ? -1 : Time::frameCount();
+    inv->registeredFrame = Time::CurrentFrame();
     inv->fn = std::move(fn);
     m_invokes.push_back(std::move(inv));
 }

@@ -31,6 +31,7 @@ public:
     /// Enabled and its object active in the hierarchy, and not marked for destruction.
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return m_destroyed; }
+    bool IsMarkedDestroyed() const override { return m_destroyed; }
     bool HasStarted() const { return m_started; }
 
     /// Registered type name (for diagnostics and content), or the C++ name when unregistered.

@@ -82,6 +82,7 @@ void Engine::Frame(float realDt) {
     float dt = std::min(realDt, Time::maximumDeltaTime) * t.timeScale;
     t.deltaTime = dt;
     t.time += dt;
+    t.inFrame = true;
 
     m_queue.Drain();
     Phase(FramePhase::Input);
@@ -111,6 +112,7 @@ void Engine::Frame(float realDt) {
     Flush();
     m_scenes.ProcessRequests();
     Phase(FramePhase::Draw);
+    t.inFrame = false;
     ++t.frameCount;
 }
 

@@ -101,6 +101,7 @@ public:
 
     Scene* scene() const { return m_scene; }
     bool IsDestroyed() const { return m_destroyed; }
+    bool IsMarkedDestroyed() const override { return m_destroyed; }
     /// A template (resource copy) never receives callbacks and belongs to no scene.
     bool IsTemplate() const { return m_scene == nullptr; }
 

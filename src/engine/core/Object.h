@@ -19,6 +19,9 @@ public:
     uint32_t Slot() const { return m_slot; }
     uint32_t Generation() const { return m_generation; }
 
+    /// True once the object is marked for destruction (it gets no further callbacks).
+    virtual bool IsMarkedDestroyed() const { return false; }
+
     /// Resolves a slot/generation pair to a live object, or null.
     static Object* Resolve(uint32_t slot, uint32_t generation);
 

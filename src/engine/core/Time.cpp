@@ -20,5 +20,9 @@ float Time::timeScale() { return Current().timeScale; }
 void Time::SetTimeScale(float s) { Current().timeScale = s < 0 ? 0 : s; }
 int64_t Time::frameCount() { return Current().frameCount; }
 bool Time::InFixedStep() { return Current().inFixedStep; }
+int64_t Time::CurrentFrame() {
+    const State& s = Current();
+    return s.inFrame ? s.frameCount : s.frameCount - 1;
+}
 
 } // namespace eng

@@ -23,6 +23,9 @@ public:
     static void SetTimeScale(float s);
     static int64_t frameCount();
     static bool InFixedStep();
+    /// The frame number work started now belongs to: the running frame, or, between frames (start-up,
+    /// tests), the one just finished, so "the next frame" is the next one to run.
+    static int64_t CurrentFrame();
 
     struct State {
         float timeScale = 1;
@@ -32,6 +35,7 @@ public:
         double unscaledTime = 0;
         int64_t frameCount = 0;
         bool inFixedStep = false;
+        bool inFrame = false;
         double fixedAccumulator = 0;
     };
     /// The engine's state (tests read and write it through the engine).

@@ -32,6 +32,7 @@ TweenManager& TweenManager::Get() {
 
 Tween TweenManager::Add(std::unique_ptr<Data> d) {
     d->id = m_nextId++;
+    d->createdFrame = Time::Current().inFrame ? Time::frameCount() : -1;
     Tween t(d->id);
     m_tweens.push_back(std::move(d));
     return t;
@@ -86,11 +87,10 @@ void TweenManager::Step(Data& d, float dt) {
         d.killed = true; // the target is gone: no callbacks
         return;
     }
-    // The frame a tween is made in counts as its time zero.
-    if (d.fresh)
-        d.fresh = false;
-    else
-        d.time += dt;
+    // A tween made during this frame's update starts at time zero; one made between frames has
+    // the whole next frame to run.
+    if (d.createdFrame != Time::frameCount()) d.time += dt;
+    d.createdFrame = -1;
     if (d.time < d.delay) return;
     if (!d.playStarted) {
         d.playStarted = true;
@@ -181,7 +181,7 @@ void Tween::Kill(bool complete) {
 void Tween::Restart() {
     if (auto* d = Live(m_id)) {
         d->time = 0;
-        d->fresh = true;
+        d->createdFrame = Time::Current().inFrame ? Time::frameCount() : -1;
         d->complete = false;
         d->paused = false;
         // Start values were read once; replay from them, with OnPlay again after the delay.
@@ -194,7 +194,6 @@ void Tween::Rewind() {
         if (d->startRead) d->apply(0.0f);
         d->playStarted = false;
         d->time = 0;
-        d->fresh = true;
         d->complete = false;
         d->paused = true;
     }

@@ -25,7 +25,7 @@ public:
         std::function<void(float)> apply; // eased progress, 0 = start, 1 = end
         std::function<void()> onPlay, onUpdate, onComplete;
         double time = 0;
-        bool fresh = true;
+        int64_t createdFrame = -1;
         bool playStarted = false;
         bool startRead = false;
         bool paused = false;
