@@ -8,9 +8,10 @@
 // The synthesiser behind sfxgen: oscillators, envelopes, a state-variable filter and a
 // formant voice, all rendering additively into a Buffer.
 //
-// Every number is computed with + - * / and sqrt only (the sine, exponential and logarithm
-// below are our own series), so a render is bit-identical on any IEEE machine and any libm:
-// the committed WAV files can be compared byte for byte with a fresh render.
+// Every number comes from operations IEEE 754 rounds exactly (arithmetic, floor, scaling by
+// powers of two); the sine, exponential and logarithm below are our own series. So a render
+// is bit-identical on any machine, libm and optimisation level, and the committed WAV files
+// can be compared byte for byte with a fresh render.
 
 namespace sfx {
 
