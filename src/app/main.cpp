@@ -1,2 +1,6 @@
-#include <cstdio>
-int main() { std::puts("ricochet: under construction"); return 0; }
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) {
+    eng::Application::Game game;
+    return eng::Application::Run(argc, argv, game);
+}

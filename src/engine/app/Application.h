@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+
+namespace eng {
+
+class Engine;
+
+/// The desktop or headless run of the game: command line, set-up, the frame loop and shut-down.
+class Application {
+public:
+    struct Game {
+        /// Registers the game's component types (before any scene loads).
+        std::function<void()> registerTypes;
+        /// Called once the engine exists, before the first scene.
+        std::function<void(Engine&)> start;
+        /// The start-up scene; --scene NAME replaces what it would choose.
+        std::string firstScene = "Load";
+    };
+
+    /// Returns the process exit code: 0 on a normal end, 2 on a bad command line or unknown scene.
+    static int Run(int argc, char** argv, const Game& game);
+    static int Run(const CommandLine& cmd, const Game& game);
+
+    /// The scene asked for with --scene, for a start-up loader to load in place of its own choice;
+    /// empty when none.
+    static const std::string& SceneOverride();
+    /// True in a headless run (no window, no audio device, fixed frame time).
+    static bool Headless();
+};
+
+} // namespace eng
