@@ -75,6 +75,22 @@ void AddJoin(Mesh& mesh, Vec2 p, Vec2 d0, Vec2 d1, float half, const StrokeStyle
     mesh.AddTriangle(c, a, b);
 }
 
+// Whether segments ab and cd share a point, touching included.
+bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    auto side = [](Vec2 p, Vec2 q, Vec2 r) {
+        float v = Vec2::Cross(q - p, r - p);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    };
+    auto within = [](Vec2 p, Vec2 q, Vec2 r) { // r on the line pq: is it between them?
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    int s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
+    if (s1 != s2 && s3 != s4) return true;
+    return (s1 == 0 && within(a, b, c)) || (s2 == 0 && within(a, b, d)) || (s3 == 0 && within(c, d, a)) ||
+           (s4 == 0 && within(c, d, b));
+}
+
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 && Vec2::Cross(a - c, p - c) >= 0;
 }
@@ -136,6 +152,17 @@ bool IsConvex(std::span<const Vec2> ring) {
     }
     // A pentagram turns one way at every corner but goes round twice.
     return sign != 0 && std::fabs(std::fabs(turning) - 2 * Pi) < 1e-2f;
+}
+
+bool IsSimple(std::span<const Vec2> input) {
+    std::vector<Vec2> ring = WithoutRepeats(input, true);
+    std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue; // neighbours across the closing edge
+            if (SegmentsMeet(ring[i], ring[i + 1], ring[j], ring[(j + 1) % n])) return false;
+        }
+    return true;
 }
 
 bool TriangulatePolygon(std::span<const Vec2> ring, std::vector<int>& indices) {

@@ -37,10 +37,14 @@ float SignedArea2(std::span<const Vec2> ring);
 /// True for a ring that turns one way only, once around (collinear points allowed).
 bool IsConvex(std::span<const Vec2> ring);
 
+/// True when no two edges of the ring that are not neighbours touch or cross (repeated points
+/// are ignored).
+bool IsSimple(std::span<const Vec2> ring);
+
 /// Triangulates a simple polygon of either winding into indices of `ring`: a fan when it is
 /// convex, ear clipping otherwise. Repeated and collinear points are allowed. Returns false
-/// when the ring crosses itself so that no ear is left; what could be cut is still emitted and
-/// the rest is fanned, so something close is drawn.
+/// when no ear was left to cut, which only a ring that is not simple can cause; what could be
+/// cut is still emitted and the rest fanned, so something close is drawn.
 bool TriangulatePolygon(std::span<const Vec2> ring, std::vector<int>& indices);
 
 /// Adds the filled inside of `ring` to `mesh`; the return is TriangulatePolygon's.
