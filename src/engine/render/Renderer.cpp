@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/OnceLog.h"
 #include "engine/render/Tessellation.h"
 #include "engine/render/Texture.h"
 
@@ -18,11 +17,6 @@ static_assert(sizeof(Rgba8) == 4, "read-back relies on Rgba8 being the RGBA32 by
 constexpr float MaxCoordinate = 1e7f;
 
 SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
-
-OnceLog& Warnings() {
-    static OnceLog log;
-    return log;
-}
 
 } // namespace
 
@@ -89,7 +83,7 @@ bool Renderer::IsFullscreen() const {
 
 void Renderer::BeginFrame(Color clear) {
     if (m_levels.size() > 1 || !m_levels.back().clips.empty())
-        Warnings().Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
+        m_warnings.Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
     m_levels.assign(1, Level{});
     SDL_SetRenderTarget(m_renderer, nullptr);
     ApplyClip();
@@ -166,13 +160,38 @@ void Renderer::DrawCircle(Vec2 center, float radius, float width, Color color) {
 
 void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels,
                            Color tint) {
+    if (!Drawable()) return;
+    Rgba8 c = Rgba8::From(tint);
+    const Affine2& m = imageToPixels;
+    float sx = Vec2{m.a, m.b}.Length(), sy = Vec2{m.c, m.d}.Length();
+    bool wholePixels = source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
+                       source.w == std::floor(source.w) && source.h == std::floor(source.h);
+    // SDL copies a turned, scaled or mirrored rectangle many times faster than its software
+    // rasteriser fills textured triangles, so every transform without shear goes that way.
+    if (wholePixels && sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sy) {
+        Vec2 centre = m.Apply({source.w * 0.5f, source.h * 0.5f});
+        SDL_FRect dst{centre.x - sx * source.w * 0.5f, centre.y - sy * source.h * 0.5f, sx * source.w, sy * source.h};
+        if (!(std::fabs(dst.x) + dst.w < MaxCoordinate && std::fabs(dst.y) + dst.h < MaxCoordinate)) return;
+        SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                     static_cast<int>(source.h)};
+        // A positive angle turns clockwise on a y-down target, as SDL's does.
+        double angle = std::atan2(m.b, m.a) * Rad2Deg;
+        bool mirrored = m.Det() < 0;
+        SDL_SetTextureColorMod(texture.Native(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture.Native(), c.a);
+        if (angle == 0 && !mirrored)
+            SDL_RenderCopyF(m_renderer, texture.Native(), &src, &dst);
+        else
+            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
     float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-    SDL_Color c = ToSdl(Rgba8::From(tint));
     const Vec2 corners[4] = {{0, 0}, {source.w, 0}, {source.w, source.h}, {0, source.h}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = imageToPixels.Apply(corners[i]);
-        v[i] = {{p.x, p.y}, c, {(source.x + corners[i].x) / tw, (source.y + corners[i].y) / th}};
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = {{p.x, p.y}, ToSdl(c), {(source.x + corners[i].x) / tw, (source.y + corners[i].y) / th}};
     }
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     Submit(v, 4, quad, 6, &texture, false);
@@ -199,34 +218,56 @@ void Renderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<co
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint) {
+    if (!Drawable() || mesh.Empty()) return;
     Rgba8 t = Rgba8::From(tint);
     m_vertices.resize(mesh.positions.size());
-    bool opaque = true;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         Vec2 p = toPixels.Apply(mesh.positions[i]);
-        Rgba8 c = mesh.colors[i] * t;
-        opaque = opaque && c.a == 255;
-        m_vertices[i] = {{p.x, p.y}, ToSdl(c), {0, 0}};
+        m_vertices[i] = {{p.x, p.y}, ToSdl(mesh.colors[i] * t), {0, 0}};
     }
-    Submit(m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
-           static_cast<int>(mesh.indices.size()), nullptr, opaque);
+    if (!Usable(m_vertices.data(), static_cast<int>(m_vertices.size()))) return;
+    // Blending costs SDL's software rasteriser a scratch surface per triangle, so only the
+    // translucent stretches of the list are blended, in the list's order.
+    const std::vector<int>& idx = mesh.indices;
+    auto opaque = [&](std::size_t tri) {
+        return m_vertices[idx[tri]].color.a == 255 && m_vertices[idx[tri + 1]].color.a == 255 &&
+               m_vertices[idx[tri + 2]].color.a == 255;
+    };
+    std::size_t start = 0;
+    bool runOpaque = opaque(0);
+    for (std::size_t tri = 3; tri <= idx.size(); tri += 3) {
+        if (tri < idx.size() && opaque(tri) == runOpaque) continue;
+        Rasterise(m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data() + start,
+                  static_cast<int>(tri - start), nullptr, runOpaque);
+        start = tri;
+        if (tri < idx.size()) runOpaque = !runOpaque;
+    }
 }
 
-void Renderer::Submit(SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                      const Texture* texture, bool opaque) {
-    if (!Drawable() || count == 0 || indexCount == 0) return;
+bool Renderer::Usable(const SDL_Vertex* vertices, int count) {
     for (int i = 0; i < count; ++i) {
         const SDL_FPoint& p = vertices[i].position;
         if (!(std::fabs(p.x) < MaxCoordinate && std::fabs(p.y) < MaxCoordinate)) {
-            Warnings().Warn("far-vertex", "Renderer: skipped geometry with a vertex that is not finite or "
+            m_warnings.Warn("far-vertex", "Renderer: skipped geometry with a vertex that is not finite or "
                                           "far outside any target");
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void Renderer::Submit(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                      const Texture* texture, bool opaque) {
+    if (!Drawable() || count == 0 || indexCount == 0 || !Usable(vertices, count)) return;
+    Rasterise(vertices, count, indices, indexCount, texture, opaque);
+}
+
+void Renderer::Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                         const Texture* texture, bool opaque) {
     if (!texture) SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(m_renderer, texture ? texture->Native() : nullptr, vertices, count, indices,
                            indexCount) != 0)
-        Warnings().Warn(std::string("geometry:") + SDL_GetError(),
+        m_warnings.Warn(std::string("geometry:") + SDL_GetError(),
                         std::string("Renderer: geometry refused: ") + SDL_GetError());
 }
 
@@ -239,7 +280,7 @@ void Renderer::PushClip(const PixelRect& rect) {
 void Renderer::PopClip() {
     std::vector<PixelRect>& clips = m_levels.back().clips;
     if (clips.empty()) {
-        Warnings().Warn("clip-underflow", "Renderer: PopClip without a matching PushClip");
+        m_warnings.Warn("clip-underflow", "Renderer: PopClip without a matching PushClip");
         return;
     }
     clips.pop_back();
@@ -298,7 +339,7 @@ void Renderer::PushTarget(Texture& target) {
 
 void Renderer::PopTarget() {
     if (m_levels.size() == 1) {
-        Warnings().Warn("target-underflow", "Renderer: PopTarget without a matching PushTarget");
+        m_warnings.Warn("target-underflow", "Renderer: PopTarget without a matching PushTarget");
         return;
     }
     m_levels.pop_back();

@@ -3,6 +3,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OnceLog.h"
 
 #include <memory>
 #include <span>
@@ -38,7 +39,7 @@ struct RenderVertex {
 /// game's maths use a bottom-left origin with y up; convert once at the boundary with YUp()
 /// (a transform to compose in front of the caller's own) or FlipY().
 ///
-/// Owns SDL's video subsystem (plus SDL_image and SDL_ttf) for its lifetime. Main thread only.
+/// Owns SDL's video subsystem for its lifetime. Main thread only.
 /// Textures, sprites and text caches made with it must be destroyed before it.
 class Renderer {
 public:
@@ -113,7 +114,7 @@ public:
     void DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
                       const Texture* texture = nullptr);
     /// Draws a mesh whose positions `toPixels` maps to target pixels, its colours multiplied by
-    /// `tint`. Fully opaque meshes skip blending.
+    /// `tint`. Opaque triangles skip blending.
     void DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint = Color::White());
 
     // --- Clipping ----------------------------------------------------------------------------
@@ -164,8 +165,11 @@ private:
     void StartSdl(bool headless);
     void ApplyClip();
     bool Drawable() const { return !m_clipEmpty; }
-    void Submit(SDL_Vertex* vertices, int count, const int* indices, int indexCount, const Texture* texture,
+    bool Usable(const SDL_Vertex* vertices, int count);
+    void Submit(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, const Texture* texture,
                 bool opaque);
+    void Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                   const Texture* texture, bool opaque);
     void DrawScratch(Color color);
 
     SDL_Window* m_window = nullptr;
@@ -178,6 +182,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     Mesh m_scratch;
     std::string m_lastError;
+    OnceLog m_warnings; // misuse and refused geometry, which would otherwise repeat every frame
 };
 
 } // namespace eng

@@ -17,7 +17,7 @@ class VectorPicture;
 class Sprite {
 public:
     /// Shows `rect` of `texture` (texture pixels, top-left origin); `pivot` is a fraction of
-    /// the rect from its bottom-left corner.
+    /// the rect from its bottom-left corner; a `pixelsPerUnit` not above 0 reads as 100.
     Sprite(const Texture& texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
     /// Shows a vector picture with the picture's own size, pivot and units.
     explicit Sprite(const VectorPicture& picture);

@@ -50,19 +50,61 @@ TEST_F(RenderTest, TriangleListFillsItsTrianglesWithVertexColours) {
     EXPECT_NEAR(CountIn(px, Red, 100, 100, 200, 200), 90 * 90 / 2, 90);
 }
 
-TEST_F(RenderTest, TexturedGeometryAndQuadsSampleTheTexture) {
-    PixelBuffer pic{2, 1, {Red, Blue}};
+TEST_F(RenderTest, TexturedQuadsFollowAnyAffineMap) {
+    // Eight red texels then eight blue ones. (SDL's software triangles sample a texel early
+    // towards the far edge, so the points tested keep clear of the split.)
+    PixelBuffer pic{16, 1, std::vector<Rgba8>(16, Red)};
+    std::fill(pic.pixels.begin() + 8, pic.pixels.end(), Blue);
     auto tex = renderer->CreateTexture(pic);
     ASSERT_TRUE(tex);
-    // The right half of the texture only, turned a quarter: its one blue pixel fills the quad.
-    renderer->DrawTexture(*tex, {1, 0, 1, 1}, Affine2::Translate({50, 10}) * Affine2::Rotate(90) *
-                                                  Affine2::Scale({40, 20}));
-    renderer->DrawTexture(*tex, {0, 0, 2, 1}, PixelRect{100, 100, 80, 40}, Color{0, 1, 1, 1});
+    // The blue half only, turned a quarter.
+    renderer->DrawTexture(*tex, {8, 0, 8, 1}, Affine2::Translate({50, 10}) * Affine2::Rotate(90) *
+                                                  Affine2::Scale({5, 20}));
+    // Mirrored left to right and tinted cyan: red turns black, blue stays.
+    renderer->DrawTexture(*tex, {0, 0, 16, 1}, Affine2{-5, 0, 0, 40, 180, 100}, Color{0, 1, 1, 1});
+    // Sheared: x leans with y, so the split between the halves leans too.
+    renderer->DrawTexture(*tex, {0, 0, 16, 1}, Affine2{3.75f, 0, 20, 40, 100, 150});
+    // A textured triangle list with its own UVs.
+    const RenderVertex v[] = {{{10, 150}, Color::White(), {0.75f, 0.5f}},
+                              {{40, 150}, Color::White(), {0.75f, 0.5f}},
+                              {{10, 190}, Color::White(), {0.75f, 0.5f}}};
+    const int idx[] = {0, 1, 2};
+    renderer->DrawGeometry(v, idx, tex.get());
     PixelBuffer px = Read();
-    EXPECT_EQ(px.At(40, 25), Blue); // rotated quad spans x 30..50, y 10..50
+    EXPECT_EQ(px.At(40, 25), Blue); // the turned quad spans x 30..50, y 10..50
     EXPECT_EQ(px.At(55, 25), Black);
-    EXPECT_EQ(px.At(120, 120), Black); // red tinted by cyan
-    EXPECT_EQ(px.At(160, 120), Blue);
+    EXPECT_EQ(px.At(110, 120), Blue); // the blue half, now on the left
+    EXPECT_EQ(px.At(170, 120), Black);
+    EXPECT_EQ(px.At(115, 155), Red); // top row: halves meet at x 133
+    EXPECT_EQ(px.At(145, 155), Blue);
+    EXPECT_EQ(px.At(135, 185), Red); // bottom row: they meet at x 148
+    EXPECT_EQ(px.At(160, 185), Blue);
+    EXPECT_EQ(px.At(15, 160), Blue);
+    EXPECT_EQ(px.At(45, 160), Black);
+}
+
+TEST_F(RenderTest, MeshKeepsItsOrderAcrossOpaqueAndTranslucentTriangles) {
+    Mesh mesh;
+    auto square = [&](float x0, float x1, Rgba8 c) {
+        int a = mesh.AddVertex({x0, 0}, c), b = mesh.AddVertex({x1, 0}, c);
+        int d = mesh.AddVertex({x1, 100}, c), e = mesh.AddVertex({x0, 100}, c);
+        mesh.AddTriangle(a, b, d);
+        mesh.AddTriangle(a, d, e);
+    };
+    square(0, 100, Red);
+    square(50, 150, Rgba8{255, 255, 255, 128});
+    square(100, 200, Green);
+    renderer->DrawMesh(mesh, Affine2{});
+    renderer->DrawMesh(mesh, Affine2::Translate({0, 100}), Color{1, 1, 1, 0.5f}); // all translucent
+    PixelBuffer px = Read();
+    EXPECT_EQ(px.At(25, 50), Red);
+    EXPECT_NEAR(px.At(75, 50).g, 128, 2); // white over red
+    EXPECT_EQ(px.At(75, 50).r, 255);
+    EXPECT_EQ(px.At(125, 50), Green);  // drawn last, over the translucent square
+    EXPECT_NEAR(px.At(25, 150).r, 128, 2);
+    // Half-strength green over quarter-strength white.
+    EXPECT_NEAR(px.At(125, 150).g, 159, 2);
+    EXPECT_NEAR(px.At(125, 150).r, 32, 2);
 }
 
 TEST_F(RenderTest, LinesHaveWidthAndCirclesAreRound) {

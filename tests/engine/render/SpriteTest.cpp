@@ -26,6 +26,8 @@ TEST_F(SpriteTest, PngSpriteDrawsUprightAroundItsPivotInWorldSpace) {
     Sprite corner(*s->GetTexture(), s->Rect(), {0, 0}, 8);
     corner.Draw(*renderer, renderer->YUp() * Affine2::Translate({10, 10}) * Affine2::Scale({40, 40}),
                 Color{1, 1, 0, 1});
+    // Flipped left to right about its pivot, at the top-right corner.
+    s->Draw(*renderer, renderer->YUp() * Affine2::Translate({180, 180}) * Affine2::Scale({-250, 250}));
     PixelBuffer px = Read();
     EXPECT_EQ(px.At(70, 70), Red);
     EXPECT_EQ(px.At(130, 70), Green);
@@ -37,6 +39,10 @@ TEST_F(SpriteTest, PngSpriteDrawsUprightAroundItsPivotInWorldSpace) {
     EXPECT_EQ(px.At(45, 185), (Rgba8{255, 255, 0, 255})); // white under it
     EXPECT_EQ(px.At(15, 155), Red);
     EXPECT_EQ(px.At(15, 148), Black);
+    EXPECT_EQ(px.At(188, 12), Red); // red was top-left
+    EXPECT_EQ(px.At(172, 12), Green);
+    EXPECT_EQ(px.At(172, 28), White);
+    EXPECT_EQ(px.At(188, 28), Blue);
 }
 
 TEST_F(SpriteTest, VectorSpriteDrawsItsFillsAndOutlines) {
