@@ -1,0 +1,416 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Tessellation.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stdexcept>
+
+namespace eng {
+namespace {
+
+static_assert(sizeof(Rgba8) == 4, "read-back relies on Rgba8 being the RGBA32 byte layout");
+
+// Beyond this a software rasteriser's fixed-point maths overflows; nothing that far out is
+// on screen anyway.
+constexpr float MaxCoordinate = 1e7f;
+
+SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
+
+} // namespace
+
+Renderer::Renderer(int width, int height) : m_width(width), m_height(height), m_levels(1) {}
+
+Renderer::~Renderer() {
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::StartSdl(bool headless) {
+    if (m_width <= 0 || m_height <= 0) throw std::runtime_error("Renderer: size must be positive");
+    // Headless needs no display; an explicit SDL_VIDEODRIVER still wins over this hint.
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) throw std::runtime_error(std::string("Renderer: SDL video: ") + SDL_GetError());
+    m_sdlStarted = true;
+}
+
+std::unique_ptr<Renderer> Renderer::Headless(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer(width, height));
+    r->StartSdl(true);
+    r->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (r->m_surface) r->m_renderer = SDL_CreateSoftwareRenderer(r->m_surface);
+    if (!r->m_renderer) throw std::runtime_error(std::string("Renderer: offscreen target: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::Windowed(const std::string& title, int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer(width, height));
+    r->StartSdl(false);
+    // Sprites are scaled with the window, so filter them.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    int ww = width, wh = height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        float s = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(width),
+                            0.9f * static_cast<float>(usable.h) / static_cast<float>(height)});
+        ww = std::max(1, static_cast<int>(static_cast<float>(width) * s));
+        wh = std::max(1, static_cast<int>(static_cast<float>(height) * s));
+    }
+    r->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!r->m_window) throw std::runtime_error(std::string("Renderer: window: ") + SDL_GetError());
+    r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r->m_renderer) r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->m_renderer) throw std::runtime_error(std::string("Renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(r->m_renderer, width, height);
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+void Renderer::SetFullscreen(bool on) {
+    if (m_window) SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Renderer::IsFullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Renderer::BeginFrame(Color clear) {
+    if (m_levels.size() > 1 || !m_levels.back().clips.empty())
+        m_warnings.Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
+    m_levels.assign(1, Level{});
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    ApplyClip();
+    Clear(clear);
+}
+
+void Renderer::EndFrame() { SDL_RenderPresent(m_renderer); }
+
+void Renderer::Clear(Color color) {
+    Rgba8 c = Rgba8::From(color);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+}
+
+int Renderer::Width() const {
+    const Texture* t = m_levels.back().target;
+    return t ? t->Width() : m_width;
+}
+
+int Renderer::Height() const {
+    const Texture* t = m_levels.back().target;
+    return t ? t->Height() : m_height;
+}
+
+void Renderer::FillRect(const PixelRect& rect, Color color) {
+    if (!Drawable() || rect.Empty()) return;
+    Rgba8 c = Rgba8::From(color);
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void Renderer::DrawRect(const PixelRect& rect, Color color, float thickness) {
+    float t = std::min({thickness, rect.w * 0.5f, rect.h * 0.5f});
+    if (!(t > 0)) return;
+    FillRect({rect.x, rect.y, rect.w, t}, color);
+    FillRect({rect.x, rect.Bottom() - t, rect.w, t}, color);
+    FillRect({rect.x, rect.y + t, t, rect.h - 2 * t}, color);
+    FillRect({rect.Right() - t, rect.y + t, t, rect.h - 2 * t}, color);
+}
+
+void Renderer::DrawScratch(Color color) {
+    DrawMesh(m_scratch, Affine2{}, color);
+    m_scratch.Clear();
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color color) {
+    const Vec2 pts[2] = {a, b};
+    StrokePath(m_scratch, pts, false, StrokeStyle{width}, Rgba8{255, 255, 255, 255}, 1);
+    DrawScratch(color);
+}
+
+void Renderer::FillCircle(Vec2 center, float radius, Color color) {
+    if (!(radius > 0)) return;
+    const Rgba8 white{255, 255, 255, 255};
+    int segments = CurveSegments(radius, 1);
+    int c = m_scratch.AddVertex(center, white);
+    for (int i = 0; i < segments; ++i) {
+        float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(segments);
+        m_scratch.AddVertex(center + Vec2{std::cos(t), std::sin(t)} * radius, white);
+    }
+    for (int i = 0; i < segments; ++i) m_scratch.AddTriangle(c, c + 1 + i, c + 1 + (i + 1) % segments);
+    DrawScratch(color);
+}
+
+void Renderer::DrawCircle(Vec2 center, float radius, float width, Color color) {
+    if (!(radius > 0)) return;
+    std::vector<Vec2> ring;
+    AppendEllipseRing(ring, center, {radius, radius}, CurveSegments(radius + width * 0.5f, 1));
+    StrokePath(m_scratch, ring, true, StrokeStyle{width}, Rgba8{255, 255, 255, 255}, 1);
+    DrawScratch(color);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels,
+                           Color tint) {
+    if (!Drawable()) return;
+    Rgba8 c = Rgba8::From(tint);
+    const Affine2& m = imageToPixels;
+    float sx = Vec2{m.a, m.b}.Length(), sy = Vec2{m.c, m.d}.Length();
+    bool wholePixels = source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
+                       source.w == std::floor(source.w) && source.h == std::floor(source.h);
+    // SDL copies a turned, scaled or mirrored rectangle many times faster than its software
+    // rasteriser fills textured triangles, so every transform without shear goes that way.
+    if (wholePixels && sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sy) {
+        Vec2 centre = m.Apply({source.w * 0.5f, source.h * 0.5f});
+        SDL_FRect dst{centre.x - sx * source.w * 0.5f, centre.y - sy * source.h * 0.5f, sx * source.w, sy * source.h};
+        if (!(std::fabs(dst.x) + dst.w < MaxCoordinate && std::fabs(dst.y) + dst.h < MaxCoordinate)) return;
+        SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                     static_cast<int>(source.h)};
+        // A positive angle turns clockwise on a y-down target, as SDL's does.
+        double angle = std::atan2(m.b, m.a) * Rad2Deg;
+        bool mirrored = m.Det() < 0;
+        SDL_SetTextureColorMod(texture.Native(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture.Native(), c.a);
+        if (angle == 0 && !mirrored)
+            SDL_RenderCopyF(m_renderer, texture.Native(), &src, &dst);
+        else
+            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    const Vec2 corners[4] = {{0, 0}, {source.w, 0}, {source.w, source.h}, {0, source.h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.Apply(corners[i]);
+        v[i] = {{p.x, p.y}, ToSdl(c), {(source.x + corners[i].x) / tw, (source.y + corners[i].y) / th}};
+    }
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    Submit(v, 4, quad, 6, &texture, false);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const PixelRect& dest, Color tint) {
+    if (source.Empty()) return;
+    Affine2 map{dest.w / source.w, 0, 0, dest.h / source.h, dest.x, dest.y};
+    DrawTexture(texture, source, map, tint);
+}
+
+void Renderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<const int> indices,
+                            const Texture* texture) {
+    m_vertices.resize(vertices.size());
+    bool opaque = texture == nullptr;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& rv = vertices[i];
+        Rgba8 c = Rgba8::From(rv.color);
+        opaque = opaque && c.a == 255;
+        m_vertices[i] = {{rv.position.x, rv.position.y}, ToSdl(c), {rv.uv.x, rv.uv.y}};
+    }
+    Submit(m_vertices.data(), static_cast<int>(m_vertices.size()), indices.data(),
+           static_cast<int>(indices.size()), texture, opaque);
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint) {
+    if (!Drawable() || mesh.Empty()) return;
+    Rgba8 t = Rgba8::From(tint);
+    m_vertices.resize(mesh.positions.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        Vec2 p = toPixels.Apply(mesh.positions[i]);
+        m_vertices[i] = {{p.x, p.y}, ToSdl(mesh.colors[i] * t), {0, 0}};
+    }
+    if (!Usable(m_vertices.data(), static_cast<int>(m_vertices.size()))) return;
+    // Blending costs SDL's software rasteriser a scratch surface per triangle, so only the
+    // translucent stretches of the list are blended, in the list's order.
+    const std::vector<int>& idx = mesh.indices;
+    auto opaque = [&](std::size_t tri) {
+        return m_vertices[idx[tri]].color.a == 255 && m_vertices[idx[tri + 1]].color.a == 255 &&
+               m_vertices[idx[tri + 2]].color.a == 255;
+    };
+    std::size_t start = 0;
+    bool runOpaque = opaque(0);
+    for (std::size_t tri = 3; tri <= idx.size(); tri += 3) {
+        if (tri < idx.size() && opaque(tri) == runOpaque) continue;
+        Rasterise(m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data() + start,
+                  static_cast<int>(tri - start), nullptr, runOpaque);
+        start = tri;
+        if (tri < idx.size()) runOpaque = !runOpaque;
+    }
+}
+
+bool Renderer::Usable(const SDL_Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        if (!(std::fabs(p.x) < MaxCoordinate && std::fabs(p.y) < MaxCoordinate)) {
+            m_warnings.Warn("far-vertex", "Renderer: skipped geometry with a vertex that is not finite or "
+                                          "far outside any target");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::Submit(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                      const Texture* texture, bool opaque) {
+    if (!Drawable() || count == 0 || indexCount == 0 || !Usable(vertices, count)) return;
+    Rasterise(vertices, count, indices, indexCount, texture, opaque);
+}
+
+void Renderer::Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                         const Texture* texture, bool opaque) {
+    if (!texture) SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(m_renderer, texture ? texture->Native() : nullptr, vertices, count, indices,
+                           indexCount) != 0)
+        m_warnings.Warn(std::string("geometry:") + SDL_GetError(),
+                        std::string("Renderer: geometry refused: ") + SDL_GetError());
+}
+
+void Renderer::PushClip(const PixelRect& rect) {
+    std::vector<PixelRect>& clips = m_levels.back().clips;
+    clips.push_back(PixelRect::Intersect(ClipRect(), rect));
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    std::vector<PixelRect>& clips = m_levels.back().clips;
+    if (clips.empty()) {
+        m_warnings.Warn("clip-underflow", "Renderer: PopClip without a matching PushClip");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+PixelRect Renderer::ClipRect() const {
+    const std::vector<PixelRect>& clips = m_levels.back().clips;
+    if (clips.empty()) return {0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    return clips.back();
+}
+
+void Renderer::ApplyClip() {
+    const std::vector<PixelRect>& clips = m_levels.back().clips;
+    m_clipEmpty = false;
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const PixelRect& c = clips.back();
+    int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+    int x1 = static_cast<int>(std::lround(c.Right())), y1 = static_cast<int>(std::lround(c.Bottom()));
+    // SDL reads an empty clip rectangle as "no clipping", so an empty clip skips drawing instead.
+    if (x1 <= x0 || y1 <= y0) {
+        m_clipEmpty = true;
+        return;
+    }
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+std::unique_ptr<Texture> Renderer::CreateTarget(int width, int height) {
+    SDL_Texture* t =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        m_lastError = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A new target's pixels are undefined until cleared.
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    SDL_SetRenderTarget(m_renderer, t);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderTarget(m_renderer, previous);
+    ApplyClip();
+    return std::make_unique<Texture>(t, width, height, true);
+}
+
+void Renderer::PushTarget(Texture& target) {
+    if (!target.IsTarget()) throw std::invalid_argument("Renderer::PushTarget: texture is not a render target");
+    SDL_SetRenderTarget(m_renderer, target.Native());
+    m_levels.push_back(Level{&target, {}});
+    ApplyClip();
+}
+
+void Renderer::PopTarget() {
+    if (m_levels.size() == 1) {
+        m_warnings.Warn("target-underflow", "Renderer: PopTarget without a matching PushTarget");
+        return;
+    }
+    m_levels.pop_back();
+    Texture* t = m_levels.back().target;
+    SDL_SetRenderTarget(m_renderer, t ? t->Native() : nullptr);
+    ApplyClip();
+}
+
+std::unique_ptr<Texture> Renderer::LoadTexture(const std::string& file) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        m_lastError = IMG_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Texture> t = CreateTexture(s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (!t) {
+        m_lastError = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, surface->w, surface->h, false);
+}
+
+std::unique_ptr<Texture> Renderer::CreateTexture(const PixelBuffer& pixels) {
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.width, pixels.height);
+    if (!t || SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4) != 0) {
+        m_lastError = SDL_GetError();
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_unique<Texture>(t, pixels.width, pixels.height, false);
+}
+
+PixelBuffer Renderer::ReadPixels() {
+    PixelBuffer out;
+    // A scaled window is read whole at its own resolution, with logical scaling off for the
+    // moment: SDL's scaled viewport is rounded and would not say how many pixels it copies.
+    bool window = m_window && !m_levels.back().target;
+    if (window) {
+        SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+        SDL_GetRendererOutputSize(m_renderer, &out.width, &out.height);
+    } else {
+        out.width = Width();
+        out.height = Height();
+    }
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0)
+        m_lastError = SDL_GetError();
+    if (window) {
+        SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+        ApplyClip();
+    }
+    return out;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    PixelBuffer pixels = ReadPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width, pixels.height, 32,
+                                                        pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) m_lastError = SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace eng

@@ -1,0 +1,30 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <utility>
+
+namespace eng {
+
+Texture::Texture(SDL_Texture* native, int width, int height, bool target)
+    : m_native(native), m_width(width), m_height(height), m_target(target) {}
+
+Texture::~Texture() {
+    if (m_native) SDL_DestroyTexture(m_native);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : m_native(std::exchange(other.m_native, nullptr)), m_width(other.m_width), m_height(other.m_height),
+      m_target(other.m_target) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        if (m_native) SDL_DestroyTexture(m_native);
+        m_native = std::exchange(other.m_native, nullptr);
+        m_width = other.m_width;
+        m_height = other.m_height;
+        m_target = other.m_target;
+    }
+    return *this;
+}
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Math.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+/// A picture held by the renderer (an SDL texture). Made by Renderer (LoadTexture,
+/// CreateTexture, CreateTarget); owns its SDL texture and must be destroyed before the Renderer
+/// that made it. Move-only.
+class Texture {
+public:
+    /// Takes ownership of `native`, which is `width` x `height` pixels; `target` when it can be
+    /// drawn into (Renderer::PushTarget).
+    Texture(SDL_Texture* native, int width, int height, bool target);
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Size in pixels.
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// True for a render target made by Renderer::CreateTarget.
+    bool IsTarget() const { return m_target; }
+    /// The SDL texture, for the renderer's own use.
+    SDL_Texture* Native() const { return m_native; }
+
+private:
+    SDL_Texture* m_native = nullptr;
+    int m_width = 0, m_height = 0;
+    bool m_target = false;
+};
+
+} // namespace eng
