@@ -4,11 +4,26 @@
 #include "engine/core/Settings.h"
 #include "game/foundation/SaveCodec.h"
 #include "game/foundation/SaveStore.h"
-#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
+
+// The benchmark links no test support, so it keeps its own scratch directory.
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        path = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
+        if (!mkdtemp(path.data())) path.clear();
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
 
 SaveDataCom PlayedRecord(const eng::Clock& clock) {
     SaveDataCom r = SaveDataCom::GetDefaultSaveData();
@@ -33,10 +48,14 @@ SaveDataCom PlayedRecord(const eng::Clock& clock) {
 }
 
 void BM_SaveRecord(benchmark::State& state) {
-    TempDir dir;
+    ScratchDir dir;
+    if (dir.path.empty()) {
+        state.SkipWithError("no scratch directory");
+        return;
+    }
     eng::FakeClock clock(*eng::DateTime::FromCivil(2024, 5, 1, 12, 0, 0, 1234567, eng::DateKind::Local), 3600);
     eng::Settings settings = eng::Settings::Load();
-    SaveStore store(dir.Str(), settings, clock);
+    SaveStore store(dir.path, settings, clock);
     store.EnsureDefaultFile();
     SaveDataCom record = PlayedRecord(clock);
     for (auto _ : state) {

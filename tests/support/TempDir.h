@@ -1,27 +1,23 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-// A fresh, empty directory for one test, removed with everything in it afterwards.
+namespace testsupport {
+
+/// A fresh directory under the system temp folder, removed with the object.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
+    TempDir();
+    ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string Str() const { return m_path.string(); }
+    const std::filesystem::path& path() const { return m_path; }
+    std::string str() const { return m_path.string(); }
+    /// Writes `text` to `relative` (parent folders made).
+    void Write(const std::string& relative, const std::string& text) const;
 
 private:
     std::filesystem::path m_path;
 };
+
+} // namespace testsupport

@@ -27,20 +27,20 @@ TEST(FileSystem, JoinsWithOneSeparator) {
 }
 
 TEST(FileSystem, CreatesNestedDirectoriesButNotOverAFile) {
-    TempDir dir;
+    testsupport::TempDir dir;
     std::error_code ec;
-    std::string nested = (dir.Path() / "a" / "b" / "ComData").string();
+    std::string nested = (dir.path() / "a" / "b" / "ComData").string();
     EXPECT_TRUE(FileSystem::CreateDirectories(nested, ec)) << ec.message();
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(FileSystem::CreateDirectories(nested, ec));  // already there
-    std::ofstream(dir.Path() / "file") << "x";
-    EXPECT_FALSE(FileSystem::CreateDirectories((dir.Path() / "file").string(), ec));
+    std::ofstream(dir.path() / "file") << "x";
+    EXPECT_FALSE(FileSystem::CreateDirectories((dir.path() / "file").string(), ec));
     EXPECT_TRUE(ec);
 }
 
 TEST(FileSystem, AtomicWriteReplacesTheWholeFileWithExactlyTheBytes) {
-    TempDir dir;
-    std::string path = (dir.Path() / "ComSave").string();
+    testsupport::TempDir dir;
+    std::string path = (dir.path() / "ComSave").string();
     std::error_code ec;
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, "a much longer first content", ec)) << ec.message();
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, std::string("second\0x", 8), ec)) << ec.message();
@@ -51,8 +51,8 @@ TEST(FileSystem, AtomicWriteReplacesTheWholeFileWithExactlyTheBytes) {
 }
 
 TEST(FileSystem, FailedWritesLeaveTheOldFile) {
-    TempDir dir;
-    std::string path = (dir.Path() / "ComSave").string();
+    testsupport::TempDir dir;
+    std::string path = (dir.path() / "ComSave").string();
     std::error_code ec;
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, "old", ec));
 
@@ -64,31 +64,31 @@ TEST(FileSystem, FailedWritesLeaveTheOldFile) {
     fs::remove(path + ".tmp");
 
     // The target is a directory: the rename fails and the temporary file goes away.
-    std::string dirTarget = (dir.Path() / "AlsoComSave").string();
+    std::string dirTarget = (dir.path() / "AlsoComSave").string();
     fs::create_directory(dirTarget);
     EXPECT_FALSE(FileSystem::WriteFileAtomic(dirTarget, "new", ec));
     EXPECT_TRUE(ec);
     EXPECT_TRUE(fs::is_directory(dirTarget));
     EXPECT_FALSE(FileSystem::Exists(dirTarget + ".tmp"));
 
-    EXPECT_FALSE(FileSystem::WriteFileAtomic((dir.Path() / "missing" / "ComSave").string(), "new", ec));
+    EXPECT_FALSE(FileSystem::WriteFileAtomic((dir.path() / "missing" / "ComSave").string(), "new", ec));
     EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
 }
 
 TEST(FileSystem, ReadReportsWhatIsWrong) {
-    TempDir dir;
+    testsupport::TempDir dir;
     std::error_code ec;
-    EXPECT_FALSE(FileSystem::ReadFile((dir.Path() / "none").string(), ec));
+    EXPECT_FALSE(FileSystem::ReadFile((dir.path() / "none").string(), ec));
     EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
-    EXPECT_FALSE(FileSystem::ReadFile(dir.Str(), ec));
+    EXPECT_FALSE(FileSystem::ReadFile(dir.str(), ec));
     EXPECT_EQ(ec, std::errc::is_a_directory);
-    EXPECT_FALSE(FileSystem::Exists((dir.Path() / "none").string()));
-    EXPECT_TRUE(FileSystem::Exists(dir.Str()));
+    EXPECT_FALSE(FileSystem::Exists((dir.path() / "none").string()));
+    EXPECT_TRUE(FileSystem::Exists(dir.str()));
 }
 
 TEST(FileSystem, RenameAsideNeverReplacesAnEarlierOne) {
-    TempDir dir;
-    std::string path = (dir.Path() / "ComSave").string();
+    testsupport::TempDir dir;
+    std::string path = (dir.path() / "ComSave").string();
     std::error_code ec;
     for (const char* content : {"first", "second", "third"}) {
         ASSERT_TRUE(FileSystem::WriteFileAtomic(path, content, ec));

@@ -83,8 +83,8 @@ TEST(Settings, OtherFaultsAreNamedWithoutShowingTheKey) {
 }
 
 TEST(Settings, MissingFileIsAnError) {
-    TempDir dir;
-    EXPECT_THROW(Settings::Load(dir.Path() / "settings.json"), SettingsError);
-    std::ofstream(dir.Path() / "settings.json") << SettingsText(TestKey);
-    EXPECT_EQ(Settings::Load(dir.Path() / "settings.json").SaveKey(), TestKey);
+    testsupport::TempDir dir;
+    EXPECT_THROW(Settings::Load(dir.path() / "settings.json"), SettingsError);
+    std::ofstream(dir.path() / "settings.json") << SettingsText(TestKey);
+    EXPECT_EQ(Settings::Load(dir.path() / "settings.json").SaveKey(), TestKey);
 }

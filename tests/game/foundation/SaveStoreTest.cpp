@@ -17,11 +17,11 @@ namespace {
 
 class SaveStoreTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    testsupport::TempDir dir;
     eng::FakeClock clock{TestDate(2024, 5, 1, 10, 20, 30), 2 * 3600};
     eng::Settings settings = TestSettings();
 
-    std::string SaveFile() const { return (dir.Path() / "ComData" / "ComSave").string(); }
+    std::string SaveFile() const { return (dir.path() / "ComData" / "ComSave").string(); }
 
     std::string FileText(const std::string& path) const {
         std::error_code ec;
@@ -34,7 +34,7 @@ protected:
     }
 
     void PutFile(const std::string& content) const {
-        fs::create_directories(dir.Path() / "ComData");
+        fs::create_directories(dir.path() / "ComData");
         std::error_code ec;
         ASSERT_TRUE(eng::FileSystem::WriteFileAtomic(SaveFile(), content, ec));
     }
@@ -43,8 +43,8 @@ protected:
 } // namespace
 
 TEST_F(SaveStoreTest, FreshStartWritesTheDefaultRecord) {
-    SaveStore store(dir.Str() + "/", settings, clock);
-    EXPECT_EQ(store.SaveDirectory(), dir.Str() + "/ComData");
+    SaveStore store(dir.str() + "/", settings, clock);
+    EXPECT_EQ(store.SaveDirectory(), dir.str() + "/ComData");
     EXPECT_EQ(store.SaveFileName(), SaveFile());
     store.EnsureDefaultFile();
 
@@ -65,13 +65,13 @@ TEST_F(SaveStoreTest, StartUpKeepsAnExistingFile) {
     SaveDataCom mine = SaveDataCom::GetDefaultSaveData();
     mine.TotalGoldCount = 777;
     PutFile(SaveCodec::Encode(mine, TestSaveKey, clock));
-    SaveStore store(dir.Str(), settings, clock);
+    SaveStore store(dir.str(), settings, clock);
     store.EnsureDefaultFile();
     EXPECT_EQ(store.Load().TotalGoldCount, 777);
 }
 
 TEST_F(SaveStoreTest, LoadReadsOnceAndSaveWritesTheHeldRecord) {
-    SaveStore store(dir.Str(), settings, clock);
+    SaveStore store(dir.str(), settings, clock);
     EXPECT_FALSE(store.Save());  // nothing held yet
     EXPECT_FALSE(eng::FileSystem::Exists(SaveFile()));
     store.EnsureDefaultFile();
@@ -87,13 +87,13 @@ TEST_F(SaveStoreTest, LoadReadsOnceAndSaveWritesTheHeldRecord) {
 
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(FileRecord(), record);
-    SaveStore nextRun(dir.Str(), settings, clock);
+    SaveStore nextRun(dir.str(), settings, clock);
     EXPECT_EQ(nextRun.Load(), record);
     EXPECT_EQ(nextRun.Load().EndActiveDay.Kind(), eng::DateKind::Local);
 }
 
 TEST_F(SaveStoreTest, MissingFileAtFirstReadStartsOver) {
-    SaveStore store(dir.Str(), settings, clock);
+    SaveStore store(dir.str(), settings, clock);
     testing::internal::CaptureStderr();
     EXPECT_EQ(store.Load(), SaveDataCom::GetDefaultSaveData());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no save file"), std::string::npos);
@@ -112,13 +112,13 @@ TEST_F(SaveStoreTest, UnreadableFileIsMovedAsideAndTheDefaultWritten) {
         SaveCodec::Encode(SaveDataCom::GetDefaultSaveData(), "0123456789abcdef0123456789ABCDEX", clock),
     };
     for (const std::string& content : unreadable) {
-        TempDir fresh;
-        std::string file = (fresh.Path() / "ComData" / "ComSave").string();
-        fs::create_directories(fresh.Path() / "ComData");
+        testsupport::TempDir fresh;
+        std::string file = (fresh.path() / "ComData" / "ComSave").string();
+        fs::create_directories(fresh.path() / "ComData");
         std::error_code ec;
         ASSERT_TRUE(eng::FileSystem::WriteFileAtomic(file, content, ec));
 
-        SaveStore store(fresh.Str(), settings, clock);
+        SaveStore store(fresh.str(), settings, clock);
         testing::internal::CaptureStderr();
         SaveDataCom loaded = store.Load();
         std::string log = testing::internal::GetCapturedStderr();
@@ -135,16 +135,16 @@ TEST_F(SaveStoreTest, UnreadableFileIsMovedAsideAndTheDefaultWritten) {
 TEST_F(SaveStoreTest, EarlierSetAsideFilesAreKept) {
     testing::internal::CaptureStderr();
     PutFile("first bad file");
-    SaveStore(dir.Str(), settings, clock).Load();
+    SaveStore(dir.str(), settings, clock).Load();
     PutFile("second bad file");
-    SaveStore(dir.Str(), settings, clock).Load();
+    SaveStore(dir.str(), settings, clock).Load();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(FileText(SaveFile() + ".unreadable-20240501-102030"), "first bad file");
     EXPECT_EQ(FileText(SaveFile() + ".unreadable-20240501-102030-2"), "second bad file");
 }
 
 TEST_F(SaveStoreTest, FailedWriteKeepsTheOldFileAndGoesOn) {
-    SaveStore store(dir.Str(), settings, clock);
+    SaveStore store(dir.str(), settings, clock);
     store.EnsureDefaultFile();
     SaveDataCom& record = store.Load();
     record.TotalDiamondCount = 42;
@@ -165,7 +165,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldFileAndGoesOn) {
 }
 
 TEST_F(SaveStoreTest, UnwritableDataDirectoryIsLoggedNotThrown) {
-    std::string notADirectory = (dir.Path() / "plain-file").string();
+    std::string notADirectory = (dir.path() / "plain-file").string();
     std::error_code ec;
     ASSERT_TRUE(eng::FileSystem::WriteFileAtomic(notADirectory, "x", ec));
     SaveStore store(notADirectory, settings, clock);
