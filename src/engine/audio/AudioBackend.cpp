@@ -1,6 +1,7 @@
 #include "engine/audio/AudioBackend.h"
 
-#include "engine/audio/ResourcePath.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 #include <SDL.h>
 
@@ -24,13 +25,13 @@ int AudioBackend::LevelOf(float volume) {
 }
 
 const AudioClip* AudioBackend::LoadClip(std::string_view resourcePath) {
-    const std::optional<std::string> normal = NormaliseResourcePath(resourcePath);
+    const std::optional<std::string> normal = Resources::Normalise(resourcePath);
     const std::string key = normal.value_or(std::string(resourcePath));
     if (auto found = m_clips.find(key); found != m_clips.end()) return found->second.get();
 
     std::unique_ptr<AudioClip> clip;
     if (!normal) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "AudioClip: refused resource path \"%s\"", key.c_str());
+        Log::Error("AudioClip: refused resource path \"", key, "\"");
     } else {
         const std::filesystem::path file = m_assetRoot / (*normal + ".wav");
         const size_t slash = normal->rfind('/');
@@ -38,8 +39,7 @@ const AudioClip* AudioBackend::LoadClip(std::string_view resourcePath) {
         std::string error;
         clip = AudioClip::LoadWav(file, std::move(name), ClipFormat(), error);
         if (!clip)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "AudioClip: cannot load \"%s\" from %s: %s",
-                        key.c_str(), file.string().c_str(), error.c_str());
+            Log::Error("AudioClip: cannot load \"", key, "\" from ", file.string(), ": ", error);
     }
     return m_clips.emplace(key, std::move(clip)).first->second.get();
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/audio/SilentAudioBackend.h"
 
 #include <SDL.h>
@@ -34,7 +36,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(const std::filesystem
 std::unique_ptr<AudioBackend> MixerAudioBackend::OpenOrSilent(const std::filesystem::path& assetRoot) {
     std::string error;
     if (auto mixer = Open(assetRoot, error)) return mixer;
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Audio: no sound device (%s); playing silently", error.c_str());
+    Log::Warn("Audio: no sound device (", error, "); playing silently");
     return std::make_unique<SilentAudioBackend>(assetRoot);
 }
 
@@ -61,8 +63,7 @@ void MixerAudioBackend::StartSlot(int slot, const AudioClip& clip, int level, bo
     chunk.volume = MIX_MAX_VOLUME;
     Mix_Volume(slot, level);
     if (Mix_PlayChannel(slot, &chunk, loop ? -1 : 0) < 0)
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Audio: cannot play \"%s\": %s", clip.Name().c_str(),
-                    Mix_GetError());
+        Log::Warn("Audio: cannot play \"", clip.Name(), "\": ", Mix_GetError());
 }
 
 void MixerAudioBackend::StopSlot(int slot) {

@@ -53,7 +53,14 @@ LogCapture::LogCapture() {
         if (level == Log::Level::Error) m_text += "error: ";
         m_text.append(t);
         m_text += '\n';
+        m_lines.emplace_back(t);
     });
+}
+
+int LogCapture::Count(std::string_view part) const {
+    int n = 0;
+    for (auto& l : m_lines) n += l.find(part) != std::string::npos;
+    return n;
 }
 
 LogCapture::~LogCapture() { Log::SetSink({}); }

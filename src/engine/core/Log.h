@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -48,11 +49,18 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     const std::string& Text() const { return m_text; }
+    const std::vector<std::string>& Lines() const { return m_lines; }
     bool Contains(std::string_view s) const { return m_text.find(s) != std::string::npos; }
-    void Clear() { m_text.clear(); }
+    /// Lines that contain `part`.
+    int Count(std::string_view part) const;
+    void Clear() {
+        m_text.clear();
+        m_lines.clear();
+    }
 
 private:
     std::string m_text;
+    std::vector<std::string> m_lines;
 };
 
 } // namespace eng

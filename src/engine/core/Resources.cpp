@@ -34,7 +34,7 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Assets
 void Resources::SetRoot(const std::string& dir) { RootRef() = dir; }
 const std::string& Resources::Root() { return RootRef(); }
 
-std::optional<std::string> Resources::Normalise(const std::string& path) {
+std::optional<std::string> Resources::Normalise(std::string_view path) {
     if (path.empty() || path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':')) return std::nullopt;
     std::string out;
     std::string part;

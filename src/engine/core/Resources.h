@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ public:
     static const std::string& Root();
 
     /// Normalised relative path, or nullopt when it is absolute, climbs with "..", or is empty.
-    static std::optional<std::string> Normalise(const std::string& path);
+    static std::optional<std::string> Normalise(std::string_view path);
     /// Full file path for a resource path plus extension (".json", ".png"), or nullopt.
     static std::optional<std::string> FilePath(const std::string& path, const std::string& ext);
     static bool Exists(const std::string& path, const std::string& ext);

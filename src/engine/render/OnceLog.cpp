@@ -1,6 +1,6 @@
 #include "engine/render/OnceLog.h"
 
-#include <SDL.h>
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -11,7 +11,8 @@ bool OnceLog::Warn(const std::string& key, const std::string& message) {
 }
 
 void LogRenderWarning(const std::string& message) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
+    // Missing or broken content: an error, so it shows even with diagnostics off.
+    Log::Error(message);
 }
 
 } // namespace eng

@@ -5,8 +5,7 @@
 namespace eng {
 
 /// Warnings that would repeat every frame (a missing picture, an unknown text tag), logged the
-/// first time only. Goes to SDL's log as an application warning (shown by default), until the
-/// engine's own log takes it.
+/// first time only, to the engine's error log.
 class OnceLog {
 public:
     /// Logs `message` the first time `key` is seen; returns whether it did.

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/render/ResourcePath.h"
+#include "engine/core/Resources.h"
 
 #include <filesystem>
 
@@ -13,7 +13,7 @@ SpriteCache::SpriteCache(Renderer& renderer, std::string assetRoot)
     : m_renderer(renderer), m_root(std::move(assetRoot)) {}
 
 const Sprite* SpriteCache::Load(std::string_view resourcePath) {
-    std::optional<std::string> path = NormalizeResourcePath(resourcePath);
+    std::optional<std::string> path = Resources::Normalise(resourcePath);
     if (!path) {
         std::string raw(resourcePath);
         m_log.Warn("refused:" + raw, "Sprite path refused (empty, absolute or with ..): \"" + raw + "\"");

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioTestFiles.h"
-#include "engine/audio/ResourcePath.h"
 #include "engine/audio/SilentAudioBackend.h"
 
 #include <gtest/gtest.h>
@@ -13,36 +12,6 @@ namespace {
 
 using audiotest::LogCapture;
 using audiotest::TempAssets;
-
-TEST(ResourcePath, NormalisesOrRefuses) {
-    const struct {
-        const char* in;
-        const char* out; // null: refused
-    } cases[] = {
-        {"Audio/MenuBtn", "Audio/MenuBtn"},
-        {"Audio//./MenuBtn", "Audio/MenuBtn"},
-        {"Audio\\MenuBtn", "Audio/MenuBtn"},
-        {"./Audio/MenuBtn/", "Audio/MenuBtn"},
-        {"Audio/..x", "Audio/..x"},
-        {"", nullptr},
-        {"./", nullptr},
-        {"/etc/passwd", nullptr},
-        {"\\Audio\\x", nullptr},
-        {"C:/Audio/x", nullptr},
-        {"../Audio/x", nullptr},
-        {"Audio/../../x", nullptr},
-        {"Audio/..", nullptr},
-    };
-    for (const auto& c : cases) {
-        const auto got = NormaliseResourcePath(c.in);
-        if (c.out) {
-            ASSERT_TRUE(got.has_value()) << c.in;
-            EXPECT_EQ(*got, c.out) << c.in;
-        } else {
-            EXPECT_FALSE(got.has_value()) << c.in << " -> " << got.value_or("");
-        }
-    }
-}
 
 TEST(AudioClipLoad, DecodesAWavInItsOwnFormatOrConverted) {
     TempAssets assets;

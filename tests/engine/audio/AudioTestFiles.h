@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Log.h"
 // Small helpers for the audio tests: a temporary asset folder holding WAVs written on the spot, and a
 // capture of the log lines SDL prints.
 #include "engine/audio/AudioClip.h"
@@ -65,24 +66,9 @@ public:
 };
 
 /// Collects SDL's log lines while alive, then restores the previous output.
-class LogCapture {
+class LogCapture : public eng::LogCapture {
 public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&m_previous, &m_previousData);
-        SDL_LogSetOutputFunction(&LogCapture::Collect, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(m_previous, m_previousData); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    static void Collect(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction m_previous = nullptr;
-    void* m_previousData = nullptr;
+    const std::vector<std::string>& lines = Lines();
 };
 
 } // namespace audiotest

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Log.h"
 // Shared by the render tests: a small headless target and a capture of the log.
 #include "engine/render/Renderer.h"
 
@@ -26,29 +27,7 @@ inline constexpr eng::Rgba8 Blue{0, 0, 255, 255};
 
 inline std::string DataDir() { return std::string(RICOCHET_TEST_DATA) + "/render"; }
 
-/// Collects what SDL logs while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&m_oldFn, &m_oldData);
-        SDL_LogSetOutputFunction(&LogCapture::Collect, this);
-    }
-    ~LogCapture() { SDL_LogSetOutputFunction(m_oldFn, m_oldData); }
-    const std::vector<std::string>& Lines() const { return m_lines; }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (const std::string& l : m_lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-
-private:
-    static void Collect(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->m_lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction m_oldFn = nullptr;
-    void* m_oldData = nullptr;
-    std::vector<std::string> m_lines;
-};
+using eng::LogCapture;
 
 /// A 200 x 200 headless target cleared to black at the start of each test.
 class RenderTest : public ::testing::Test {

@@ -1,6 +1,5 @@
 #include "RenderFixture.h"
 
-#include "engine/render/ResourcePath.h"
 #include "engine/render/SpriteCache.h"
 
 using namespace eng;
@@ -90,20 +89,3 @@ TEST_F(SpriteTest, MissingAndBrokenPicturesAreNullAndLoggedOnce) {
     EXPECT_EQ(log.Count("broken.vec.json: shapes[0].fil: unknown key"), 1);
 }
 
-TEST(ResourcePath, NormalisesSeparatorsAndDotsAndRefusesEscapes) {
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"UI/gunpicture/1_00", "UI/gunpicture/1_00"},
-        {"UI//gunpicture/./1_00/", "UI/gunpicture/1_00"},
-        {"Prefabs\\Hero\\Hero1", "Prefabs/Hero/Hero1"},
-        {"./a", "a"},
-        {"a..b/c", "a..b/c"},
-        {"", std::nullopt},
-        {".", std::nullopt},
-        {"/abs", std::nullopt},
-        {"\\\\server\\x", std::nullopt},
-        {"D:\\x", std::nullopt},
-        {"a/../b", std::nullopt},
-        {"..", std::nullopt},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(NormalizeResourcePath(in), out) << in;
-}
