@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/app/VideoOverlayBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -16,6 +17,7 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/VideoAds.h"
 
 namespace eng {
 
@@ -73,8 +75,11 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         ~RendererReset() { g_renderer = nullptr; }
     } rendererReset;
     Engine engine;
+    // Ahead of Input in the frame, so a video that just opened takes this frame's pointer events.
+    engine.AddSystem<VideoOverlayBridge>();
     Input& input = Input::Get();
     input.SetScreenSize(renderer->Size());
+    VideoAds::Get().Overlay().SetScreenSize(renderer->Width(), renderer->Height());
     if (game.start) game.start(engine);
     // With a start-up scene, it runs as usual and the override replaces its choice.
     std::string first = game.firstScene;
