@@ -20,8 +20,9 @@ public:
 /// poster under the centre marker). Once per frame, after LateUpdate, the UI system compares the
 /// world-space bounds of every active trigger (canvas units): a pair whose bounds start to share
 /// area gets enter, a pair that stops gets exit. Switching a trigger off (or its object) ends its
-/// overlaps with an exit to each side whose handlers are still active; a pair whose other trigger
-/// was destroyed ends silently (there is nothing left to name).
+/// overlaps with an exit to each side whose handlers are still active (one marked for destruction
+/// is still named until the frame's flush); a pair whose other trigger is already gone (destroyed
+/// at once) ends silently.
 class UiTrigger final : public Component {
 private:
     void OnEnable() override;
