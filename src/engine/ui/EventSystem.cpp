@@ -44,47 +44,59 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 
 EventSystem& EventSystem::Current() { return UiSystem::Get().Events(); }
 
-bool EventSystem::Execute(GameObject& target, UiEventKind kind, PointerEventData& d) {
+namespace {
+
+template <class I> struct HandlerType {
+    using type = I;
+};
+
+/// Calls `f(HandlerType<I>{}, hookName, call)` with the handler interface of `kind`, where
+/// `call(handler, data)` delivers the event to one handler.
+template <class F> auto WithHandlerOf(UiEventKind kind, F&& f) {
     switch (kind) {
     case UiEventKind::PointerEnter:
-        return Dispatch<IPointerEnterHandler>(target, "OnPointerEnter", [&](auto& h) { h.OnPointerEnter(d); });
+        return f(HandlerType<IPointerEnterHandler>{}, "OnPointerEnter",
+                 [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); });
     case UiEventKind::PointerExit:
-        return Dispatch<IPointerExitHandler>(target, "OnPointerExit", [&](auto& h) { h.OnPointerExit(d); });
+        return f(HandlerType<IPointerExitHandler>{}, "OnPointerExit",
+                 [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
     case UiEventKind::PointerDown:
-        return Dispatch<IPointerDownHandler>(target, "OnPointerDown", [&](auto& h) { h.OnPointerDown(d); });
+        return f(HandlerType<IPointerDownHandler>{}, "OnPointerDown",
+                 [](IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
     case UiEventKind::PointerUp:
-        return Dispatch<IPointerUpHandler>(target, "OnPointerUp", [&](auto& h) { h.OnPointerUp(d); });
+        return f(HandlerType<IPointerUpHandler>{}, "OnPointerUp",
+                 [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
     case UiEventKind::PointerClick:
-        return Dispatch<IPointerClickHandler>(target, "OnPointerClick", [&](auto& h) { h.OnPointerClick(d); });
+        return f(HandlerType<IPointerClickHandler>{}, "OnPointerClick",
+                 [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
     case UiEventKind::InitializePotentialDrag:
-        return Dispatch<IInitializePotentialDragHandler>(target, "OnInitializePotentialDrag",
-                                                         [&](auto& h) { h.OnInitializePotentialDrag(d); });
+        return f(HandlerType<IInitializePotentialDragHandler>{}, "OnInitializePotentialDrag",
+                 [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
     case UiEventKind::BeginDrag:
-        return Dispatch<IBeginDragHandler>(target, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(d); });
+        return f(HandlerType<IBeginDragHandler>{}, "OnBeginDrag",
+                 [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
     case UiEventKind::Drag:
-        return Dispatch<IDragHandler>(target, "OnDrag", [&](auto& h) { h.OnDrag(d); });
+        return f(HandlerType<IDragHandler>{}, "OnDrag", [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
     case UiEventKind::EndDrag:
-        return Dispatch<IEndDragHandler>(target, "OnEndDrag", [&](auto& h) { h.OnEndDrag(d); });
+        return f(HandlerType<IEndDragHandler>{}, "OnEndDrag",
+                 [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
     case UiEventKind::Submit:
-        return Dispatch<ISubmitHandler>(target, "OnSubmit", [&](auto& h) { h.OnSubmit(d); });
+        break;
     }
-    return false;
+    return f(HandlerType<ISubmitHandler>{}, "OnSubmit", [](ISubmitHandler& h, PointerEventData& d) { h.OnSubmit(d); });
+}
+
+} // namespace
+
+bool EventSystem::Execute(GameObject& target, UiEventKind kind, PointerEventData& d) {
+    return WithHandlerOf(kind, [&](auto type, const char* hook, auto call) {
+        using I = typename decltype(type)::type;
+        return Dispatch<I>(target, hook, [&](I& h) { call(h, d); });
+    });
 }
 
 bool EventSystem::CanHandle(const GameObject& go, UiEventKind kind) {
-    switch (kind) {
-    case UiEventKind::PointerEnter: return Handles<IPointerEnterHandler>(go);
-    case UiEventKind::PointerExit: return Handles<IPointerExitHandler>(go);
-    case UiEventKind::PointerDown: return Handles<IPointerDownHandler>(go);
-    case UiEventKind::PointerUp: return Handles<IPointerUpHandler>(go);
-    case UiEventKind::PointerClick: return Handles<IPointerClickHandler>(go);
-    case UiEventKind::InitializePotentialDrag: return Handles<IInitializePotentialDragHandler>(go);
-    case UiEventKind::BeginDrag: return Handles<IBeginDragHandler>(go);
-    case UiEventKind::Drag: return Handles<IDragHandler>(go);
-    case UiEventKind::EndDrag: return Handles<IEndDragHandler>(go);
-    case UiEventKind::Submit: return Handles<ISubmitHandler>(go);
-    }
-    return false;
+    return WithHandlerOf(kind, [&](auto type, const char*, auto) { return Handles<typename decltype(type)::type>(go); });
 }
 
 GameObject* EventSystem::GetEventHandler(GameObject* start, UiEventKind kind) {
@@ -119,15 +131,17 @@ void EventSystem::PointerUp(int finger, Vec2 position) {
     m_queue.push_back({Queued::Kind::Up, finger, position});
 }
 
+bool EventSystem::IsOverUi(Vec2 screen) const { return m_ui.ModalActive() || !m_ui.RaycastAll(screen).empty(); }
+
 bool EventSystem::IsPointerOverGameObject() const {
     if (m_ui.ModalActive()) return true;
-    return m_lastPosition && !m_ui.RaycastAll(*m_lastPosition).empty();
+    return m_lastPosition && IsOverUi(*m_lastPosition);
 }
 
 bool EventSystem::IsPointerOverGameObject(int finger) const {
     if (m_ui.ModalActive()) return true;
     auto it = m_lastByFinger.find(finger);
-    return it != m_lastByFinger.end() && !m_ui.RaycastAll(it->second).empty();
+    return it != m_lastByFinger.end() && IsOverUi(it->second);
 }
 
 const PointerEventData* EventSystem::PointerData(int finger) const {

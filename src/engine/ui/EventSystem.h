@@ -47,6 +47,9 @@ public:
     bool IsPointerOverGameObject() const;
     /// The same at the last known position of one finger.
     bool IsPointerOverGameObject(int finger) const;
+    /// True when a raycast target lies under a screen point, or while a modal layer is up (the
+    /// input module's over-UI test).
+    bool IsOverUi(Vec2 screen) const;
     /// The last position any pointer reported, or nullopt before the first.
     std::optional<Vec2> LastPointerPosition() const { return m_lastPosition; }
     /// The state of a finger's pointer, or null when it never reported.

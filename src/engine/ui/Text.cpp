@@ -45,7 +45,7 @@ void Text::PopulateDraw(UiDrawBuilder& out) const {
         for (const RichTextRun& run : line) lineWidth += widths.emplace_back(ui.MeasureText(run.text, px).x);
         float x = column == 0 ? box.xMin() : column == 1 ? box.center().x - lineWidth * 0.5f : box.xMax() - lineWidth;
         for (size_t k = 0; k < line.size(); ++k) {
-            out.Text(line[k].text, px, {x, top}, line[k].DrawColor(color));
+            out.Text(line[k].text, px, {x, top - lineHeight, widths[k], lineHeight}, line[k].DrawColor(color));
             x += widths[k];
         }
     }

@@ -19,8 +19,8 @@ void UiDrawBuilder::Mesh(std::vector<UiVertex> localVertices, std::vector<int> i
     m_list.AddMesh(std::move(localVertices), std::move(indices), texture, material);
 }
 
-void UiDrawBuilder::Text(std::string text, int pixelSize, Vec2 topLeftScreen, Color color) {
-    m_list.AddText(std::move(text), pixelSize, topLeftScreen, color);
+void UiDrawBuilder::Text(std::string text, int pixelSize, const UiRect& screenRect, Color color) {
+    m_list.AddText(std::move(text), pixelSize, screenRect, color);
 }
 
 } // namespace eng

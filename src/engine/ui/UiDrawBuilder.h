@@ -28,7 +28,7 @@ public:
     void Mesh(std::vector<UiVertex> localVertices, std::vector<int> indices, const UiTexture& texture,
               const UiMaterial* material);
     /// A run of text, placed in screen pixels already.
-    void Text(std::string text, int pixelSize, Vec2 topLeftScreen, Color color);
+    void Text(std::string text, int pixelSize, const UiRect& screenRect, Color color);
 
 private:
     UiDrawList& m_list;

@@ -23,12 +23,12 @@ void UiDrawList::AddMesh(std::vector<UiVertex> vertices, std::vector<int> indice
     c.material = material;
 }
 
-void UiDrawList::AddText(std::string text, int pixelSize, Vec2 topLeft, Color color) {
+void UiDrawList::AddText(std::string text, int pixelSize, const UiRect& rect, Color color) {
     UiDrawCommand& c = m_commands.emplace_back();
     c.kind = UiDrawCommand::Kind::Text;
     c.text = std::move(text);
     c.pixelSize = pixelSize;
-    c.topLeft = topLeft;
+    c.rect = rect;
     c.color = color;
 }
 

@@ -39,7 +39,7 @@ struct UiDrawCommand {
     enum class Kind {
         Quad,     // `corners` textured by `texture` over `uv`, tinted by `color`
         Mesh,     // triangles `indices` over `vertices`, textured by `texture`
-        Text,     // one run of one line: `text` at `pixelSize`, `topLeft` its box's top-left corner
+        Text,     // one run of one line, already placed: `text` at `pixelSize` filling `rect`
         PushClip, // later steps are limited to `clip` (already intersected with enclosing clips)
         PopClip,  // back to the clip before the matching PushClip
     };
@@ -61,10 +61,11 @@ struct UiDrawCommand {
     // Quad tint, text colour
     Color color = Color::White();
 
-    // Text
+    // Text: plain text (colour tags already applied as runs), drawn from the top-left corner of
+    // `rect`, whose size is the run's measured width and the line height
     std::string text;
     int pixelSize = 0;
-    Vec2 topLeft;
+    UiRect rect;
 
     // PushClip
     UiRect clip;
@@ -82,7 +83,7 @@ public:
                  const UiMaterial* material);
     void AddMesh(std::vector<UiVertex> vertices, std::vector<int> indices, UiTexture texture,
                  const UiMaterial* material);
-    void AddText(std::string text, int pixelSize, Vec2 topLeft, Color color);
+    void AddText(std::string text, int pixelSize, const UiRect& rect, Color color);
     void PushClip(const UiRect& clip);
     void PopClip();
 

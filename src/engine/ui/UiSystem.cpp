@@ -35,6 +35,17 @@ template <class T> void Prune(std::vector<Handle<T>>& v) {
     std::erase_if(v, [](const Handle<T>& h) { return !h.Get(); });
 }
 
+template <class T> void AddOnce(std::vector<Handle<T>>& v, T& item) {
+    for (auto& h : v)
+        if (h.Get() == &item) return;
+    v.emplace_back(&item);
+}
+
+/// Removes `item`, and the dead handles met on the way.
+template <class T> void RemoveItem(std::vector<Handle<T>>& v, T& item) {
+    std::erase_if(v, [&](const Handle<T>& h) { return !h.Get() || h.Get() == &item; });
+}
+
 } // namespace
 
 UiSystem::UiSystem() : m_events(*this) {}
@@ -85,25 +96,10 @@ std::optional<Vec2> UiSystem::SpriteSize(const std::string& path) const {
     return m_spriteSize ? m_spriteSize(path) : std::nullopt;
 }
 
-void UiSystem::AddCanvas(Canvas& c) {
-    for (auto& h : m_canvases)
-        if (h.Get() == &c) return;
-    m_canvases.emplace_back(&c);
-}
-
-void UiSystem::RemoveCanvas(Canvas& c) {
-    std::erase_if(m_canvases, [&](const Handle<Canvas>& h) { return !h.Get() || h.Get() == &c; });
-}
-
-void UiSystem::AddTrigger(UiTrigger& t) {
-    for (auto& h : m_triggers)
-        if (h.Get() == &t) return;
-    m_triggers.emplace_back(&t);
-}
-
-void UiSystem::RemoveTrigger(UiTrigger& t) {
-    std::erase_if(m_triggers, [&](const Handle<UiTrigger>& h) { return !h.Get() || h.Get() == &t; });
-}
+void UiSystem::AddCanvas(Canvas& c) { AddOnce(m_canvases, c); }
+void UiSystem::RemoveCanvas(Canvas& c) { RemoveItem(m_canvases, c); }
+void UiSystem::AddTrigger(UiTrigger& t) { AddOnce(m_triggers, t); }
+void UiSystem::RemoveTrigger(UiTrigger& t) { RemoveItem(m_triggers, t); }
 
 void UiSystem::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Input) {
@@ -197,7 +193,9 @@ void UiSystem::WalkNode(GameObject& go, bool isLayerRoot, const UiRect& parentRe
 
 bool UiSystem::PassesFilters(GameObject& go, const GameObject& layerRoot, Vec2 screen) {
     for (GameObject* g = &go; g; g = g->parent()) {
-        for (auto& [handle, filter] : m_nodes.Get(*g).filters) {
+        // A copy: a filter is game code and may ask the UI things that refresh this node.
+        auto filters = m_nodes.Get(*g).filters;
+        for (auto& [handle, filter] : filters) {
             Component* c = handle.Get();
             if (!c || !c->isActiveAndEnabled()) continue;
             bool valid = true;
@@ -289,7 +287,8 @@ void UiSystem::RunTriggerPass() {
         if (std::optional<UiRect> b = WorldBounds(t->gameObject())) live.push_back({t, *b});
     }
     auto key = [](const UiTrigger& a, const UiTrigger& b) {
-        return std::minmax(a.InstanceId(), b.InstanceId());
+        uint64_t x = a.InstanceId(), y = b.InstanceId();
+        return std::pair<uint64_t, uint64_t>(std::min(x, y), std::max(x, y));
     };
     std::map<std::pair<uint64_t, uint64_t>, Pair> now;
     for (size_t i = 0; i < live.size(); ++i)

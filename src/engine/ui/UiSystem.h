@@ -87,6 +87,7 @@ public:
     void OnObjectDestroyed(GameObject& go) override;
     void OnSceneLoaded(Scene& s) override;
 
+private:
     /// One element met by the walk of a layer.
     struct Element {
         GameObject* object = nullptr;
@@ -97,7 +98,6 @@ public:
         std::optional<UiRect> clip; // screen clip in force, if any
     };
 
-private:
     struct Layer {
         Canvas* canvas = nullptr;
         Canvas* root = nullptr;

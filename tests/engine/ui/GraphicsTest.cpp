@@ -131,14 +131,16 @@ TEST_F(GraphicsTest, TextIsDrawnAsAlignedColourRuns) {
     EXPECT_EQ(list[0].kind, Kind::Text);
     EXPECT_EQ(list[0].text, "ab");
     EXPECT_EQ(list[0].pixelSize, 20);
-    EXPECT_NEAR(list[0].topLeft.x, 348, 1e-3f);
-    EXPECT_NEAR(list[0].topLeft.y, 640 + 23.4f, 1e-3f);
+    EXPECT_NEAR(list[0].rect.xMin(), 348, 1e-3f);
+    EXPECT_NEAR(list[0].rect.yMax(), 640 + 23.4f, 1e-3f);
+    EXPECT_NEAR(list[0].rect.width, 24, 1e-3f);
+    EXPECT_NEAR(list[0].rect.height, 23.4f, 1e-3f);
     EXPECT_EQ(list[1].text, "c");
     EXPECT_EQ(list[1].color, (Color{1, 0, 0, 0.5f}));
-    EXPECT_NEAR(list[1].topLeft.x, 348, 1e-3f);
-    EXPECT_NEAR(list[1].topLeft.y, 640, 1e-3f);
+    EXPECT_NEAR(list[1].rect.xMin(), 348, 1e-3f);
+    EXPECT_NEAR(list[1].rect.yMax(), 640, 1e-3f);
     EXPECT_EQ(list[2].text, "d");
-    EXPECT_NEAR(list[2].topLeft.x, 360, 1e-3f);
+    EXPECT_NEAR(list[2].rect.xMin(), 360, 1e-3f);
     EXPECT_EQ(list[2].color, t->color);
 
     // The measure is the renderer's to give; right and bottom alignment follow it.
@@ -147,8 +149,8 @@ TEST_F(GraphicsTest, TextIsDrawnAsAlignedColourRuns) {
     t->alignment = TextAnchor::LowerRight;
     list = Draw();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_NEAR(list[0].topLeft.x, 460 - 40, 1e-3f);
-    EXPECT_NEAR(list[0].topLeft.y, 640 - 100 / 3.0f + 20, 1e-3f);
+    EXPECT_NEAR(list[0].rect.xMin(), 460 - 40, 1e-3f);
+    EXPECT_NEAR(list[0].rect.yMax(), 640 - 100 / 3.0f + 20, 1e-3f);
 
     // A hidden (scaled to nothing) text draws nothing.
     go->transform().SetLocalScale({0, 0, 1});

@@ -17,6 +17,13 @@ protected:
     GameObject* Parent() { return MakeRect(canvas, "Parent", {0, 0}, {400, 200}); }
 };
 
+/// Both anchors at `anchor` and the pivot at `pivot`.
+void Pin(RectTransform* rt, Vec2 anchor, Vec2 pivot) {
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot(pivot);
+}
+
 void ExpectNear(Vec2 a, Vec2 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
@@ -83,9 +90,7 @@ TEST_F(RectTransformTest, ResizingAParentKeepsChildrenAtTheirAnchors) {
     GameObject* parent = Parent();
     GameObject* corner = MakeRect(parent, "Corner", {0, 0}, {50, 50});
     auto* crt = corner->GetComponent<RectTransform>();
-    crt->SetAnchorMin({0, 1});
-    crt->SetAnchorMax({0, 1});
-    crt->SetPivot({0, 1});
+    Pin(crt, {0, 1}, {0, 1});
     crt->SetAnchoredPosition({10, -10});
     GameObject* fill = MakeRect(parent, "Fill", {0, 0}, {0, 0});
     auto* frt = fill->GetComponent<RectTransform>();
@@ -108,15 +113,11 @@ TEST_F(RectTransformTest, TopLeftContentGrowsDownwardWithoutMovingItsCells) {
     // The recycling grid's layout: content and cells anchored and pivoted at the top-left.
     GameObject* content = MakeRect(Parent(), "Content", {0, 0}, {400, 100});
     auto* rt = content->GetComponent<RectTransform>();
-    rt->SetAnchorMin({0, 1});
-    rt->SetAnchorMax({0, 1});
-    rt->SetPivot({0, 1});
+    Pin(rt, {0, 1}, {0, 1});
     rt->SetAnchoredPosition({0, 0});
     GameObject* cell = MakeRect(content, "0", {0, 0}, {100, 100});
     auto* cellRt = cell->GetComponent<RectTransform>();
-    cellRt->SetAnchorMin({0, 1});
-    cellRt->SetAnchorMax({0, 1});
-    cellRt->SetPivot({0, 1});
+    Pin(cellRt, {0, 1}, {0, 1});
     cellRt->SetAnchoredPosition({110, -220});
     Vec3 before = cell->transform().position();
 
