@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RichTextRun.h"
+#include "engine/render/RichTextRun.h"
 
 namespace eng {
 

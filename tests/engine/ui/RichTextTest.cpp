@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ui/RichTextRun.h"
+#include "engine/render/RichTextRun.h"
 
 using namespace eng;
 

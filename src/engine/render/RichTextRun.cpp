@@ -1,15 +1,8 @@
-#include "engine/ui/RichTextRun.h"
+#include "engine/render/RichTextRun.h"
 
 namespace eng {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 /// Reads "<color=#RRGGBB>" or "<color=#RRGGBBAA>" at the start of `s`; its length, or 0.
 size_t ReadColorTag(std::string_view s, Color& out) {
@@ -17,14 +10,8 @@ size_t ReadColorTag(std::string_view s, Color& out) {
     if (s.substr(0, open.size()) != open) return 0;
     size_t end = s.find('>', open.size());
     if (end == std::string_view::npos) return 0;
-    std::string_view hex = s.substr(open.size(), end - open.size());
-    if (hex.size() != 6 && hex.size() != 8) return 0;
-    int bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-        if (hi < 0 || lo < 0) return 0;
-        bytes[i / 2] = hi * 16 + lo;
-    }
+    uint8_t bytes[4];
+    if (!ParseHexRgba(s.substr(open.size() - 1, end - open.size() + 1), bytes)) return 0;
     out = Color::Bytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     return end + 1;
 }
