@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/VideoAds.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -79,6 +81,8 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     engine.AddSystem<VideoOverlayBridge>();
     Input& input = Input::Get();
     input.SetScreenSize(renderer->Size());
+    UiSystem::Get().SetScreenSize(renderer->Size());
+    engine.AddSystem<UiInputBridge>();
     VideoAds::Get().Overlay().SetScreenSize(renderer->Width(), renderer->Height());
     if (game.start) game.start(engine);
     // With a start-up scene, it runs as usual and the override replaces its choice.
