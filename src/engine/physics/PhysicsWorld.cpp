@@ -72,6 +72,13 @@ int Depth(const GameObject& g) {
 
 bool Live(const Component& c) { return c.isActiveAndEnabled() && Lifecycle::IsLive(c.gameObject()); }
 
+// Box2D leaves bodies asleep when what held them up goes away; wake what touches or is joined to `b`.
+void WakeNeighbours(b2Body* b) {
+    for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next)
+        if (ce->contact->IsTouching()) ce->other->SetAwake(true);
+    for (b2JointEdge* je = b->GetJointList(); je; je = je->next) je->other->SetAwake(true);
+}
+
 } // namespace
 
 struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
@@ -233,7 +240,10 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
             c->m_rt.rigidbody = nullptr;
         }
     // Box2D removes the joints on the body and tells the joints through SayGoodbye.
-    if (rb.m_rt.body) m->world.DestroyBody(rb.m_rt.body);
+    if (rb.m_rt.body) {
+        WakeNeighbours(rb.m_rt.body);
+        m->world.DestroyBody(rb.m_rt.body);
+    }
     rb.m_rt.body = nullptr;
     rb.m_rt.world = nullptr;
     auto& v = m->bodies;
@@ -249,7 +259,7 @@ void PhysicsWorld::Register(Collider2D& c) {
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     RemoveFixtures(c);
-    if (c.m_rt.ownBody) m->world.DestroyBody(c.m_rt.ownBody);
+    if (c.m_rt.ownBody) m->world.DestroyBody(c.m_rt.ownBody); // no fixtures left: nothing to wake
     c.m_rt.ownBody = nullptr;
     c.m_rt.rigidbody = nullptr;
     c.m_rt.world = nullptr;
@@ -270,12 +280,17 @@ void PhysicsWorld::Unregister(Joint2D& j) {
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& j) {
-    if (j.m_rt.joint) m->world.DestroyJoint(j.m_rt.joint);
+    if (j.m_rt.joint) {
+        j.m_rt.joint->GetBodyA()->SetAwake(true);
+        j.m_rt.joint->GetBodyB()->SetAwake(true);
+        m->world.DestroyJoint(j.m_rt.joint);
+    }
     j.m_rt.joint = nullptr;
 }
 
 void PhysicsWorld::RemoveFixtures(Collider2D& c) {
     if (c.m_rt.body) {
+        if (!c.m_rt.fixtures.empty()) WakeNeighbours(c.m_rt.body);
         for (b2Fixture* f : c.m_rt.fixtures) c.m_rt.body->DestroyFixture(f);
         if (c.m_rt.rigidbody) c.m_rt.rigidbody->m_rt.massDirty = true;
     }
@@ -308,6 +323,8 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
         b->SetTransform(ToB2(p.pos), p.angle);
         rb.m_rt.syncedPos = rb.m_rt.bodyPos = p.pos;
         rb.m_rt.syncedAngle = rb.m_rt.bodyAngle = p.angle;
+    } else {
+        WakeNeighbours(b);
     }
     b->SetEnabled(want);
 }
