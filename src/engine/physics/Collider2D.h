@@ -94,7 +94,7 @@ private:
         bool filterDirty = false;
         bool refused = false;
         Vec2 syncedPos;              // own static body: transform pose at the last sync
-        float syncedAngle = 0;
+        Vec2 syncedAxis;
     } m_rt;
 };
 

@@ -31,13 +31,16 @@ struct ContactEvent {
     Vec2 relative; // B's velocity minus A's
 };
 
+// Where an object stands: its world position and the direction of its world x axis, compared
+// exactly to notice moves without trigonometry.
 struct Pose {
     Vec2 pos;
-    float angle = 0; // radians: the direction of the object's world x axis
+    Vec2 axis;
     bool operator==(const Pose&) const = default;
+    float Angle() const { return std::atan2(axis.y, axis.x); } // radians
 };
 
-Pose PoseOf(const Affine2& w) { return {{w.tx, w.ty}, std::atan2(w.b, w.a)}; }
+Pose PoseOf(const Affine2& w) { return {{w.tx, w.ty}, {w.a, w.b}}; }
 
 float WrapRadians(float a) {
     a = std::fmod(a, 2 * Pi);
@@ -46,10 +49,15 @@ float WrapRadians(float a) {
     return a;
 }
 
-// Collider-local -> body-local: the collider's world matrix seen from the body's frame.
+// Collider-local -> body-local: the collider's world matrix seen from the body's frame, whose
+// rotation is the direction of the body object's x axis (no trigonometry needed).
 Affine2 ToBodyFrame(const Affine2& bodyWorld, const Affine2& colliderWorld) {
-    Pose p = PoseOf(bodyWorld);
-    return Affine2::Rotate(-p.angle * Rad2Deg) * Affine2::Translate(-p.pos) * colliderWorld;
+    float len = std::sqrt(bodyWorld.a * bodyWorld.a + bodyWorld.b * bodyWorld.b);
+    float c = len > 0 ? bodyWorld.a / len : 1, s = len > 0 ? bodyWorld.b / len : 0;
+    Affine2 inverse{c, -s, s, c, 0, 0};
+    inverse.tx = -(c * bodyWorld.tx + s * bodyWorld.ty);
+    inverse.ty = -(-s * bodyWorld.tx + c * bodyWorld.ty);
+    return inverse * colliderWorld;
 }
 
 bool Near(const Affine2& x, const Affine2& y) {
@@ -320,9 +328,10 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
     if (want) {
         // Re-enabled where the object is now, as a re-lent pooled body expects.
         Pose p = PoseOf(rb.transform().WorldMatrix());
-        b->SetTransform(ToB2(p.pos), p.angle);
+        b->SetTransform(ToB2(p.pos), p.Angle());
         rb.m_rt.syncedPos = rb.m_rt.bodyPos = p.pos;
-        rb.m_rt.syncedAngle = rb.m_rt.bodyAngle = p.angle;
+        rb.m_rt.syncedAxis = p.axis;
+        rb.m_rt.bodyAngle = p.Angle();
     } else {
         WakeNeighbours(b);
     }
@@ -369,7 +378,7 @@ void PhysicsWorld::Refresh() {
             b2BodyDef d;
             d.type = ToB2(rb.m_bodyType);
             d.position = ToB2(p.pos);
-            d.angle = p.angle;
+            d.angle = p.Angle();
             d.gravityScale = rb.m_gravityScale;
             d.fixedRotation = rb.m_fixedRotation;
             d.bullet = rb.m_bullet;
@@ -379,7 +388,8 @@ void PhysicsWorld::Refresh() {
             d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
             rb.m_rt.body = w.world.CreateBody(&d);
             rb.m_rt.syncedPos = rb.m_rt.bodyPos = p.pos;
-            rb.m_rt.syncedAngle = rb.m_rt.bodyAngle = p.angle;
+            rb.m_rt.syncedAxis = p.axis;
+            rb.m_rt.bodyAngle = d.angle;
             rb.m_rt.massDirty = true;
             ++w.bodyEpoch;
         }
@@ -434,10 +444,10 @@ void PhysicsWorld::Refresh() {
                 b2BodyDef d;
                 d.type = b2_staticBody;
                 d.position = ToB2(p.pos);
-                d.angle = p.angle;
+                d.angle = p.Angle();
                 c.m_rt.ownBody = w.world.CreateBody(&d);
                 c.m_rt.syncedPos = p.pos;
-                c.m_rt.syncedAngle = p.angle;
+                c.m_rt.syncedAxis = p.axis;
             }
             target = c.m_rt.ownBody;
             toBody = ToBodyFrame(colliderWorld, colliderWorld);
@@ -503,33 +513,33 @@ void PhysicsWorld::FixedStep() {
         b2Body* b = rb->m_rt.body;
         if (!b || !b->IsEnabled()) continue;
         Pose now = PoseOf(rb->transform().WorldMatrix());
-        if (now == Pose{rb->m_rt.syncedPos, rb->m_rt.syncedAngle}) continue;
+        if (now == Pose{rb->m_rt.syncedPos, rb->m_rt.syncedAxis}) continue;
         if (b->GetType() == b2_kinematicBody) {
             // Steered there during the step, so what it moves into is pushed rather than overlapped.
             rb->m_rt.steered = true;
             rb->m_rt.steerSaveV = FromB2(b->GetLinearVelocity());
             rb->m_rt.steerSaveW = b->GetAngularVelocity();
             Vec2 v = (now.pos - FromB2(b->GetPosition())) / dt;
-            float av = WrapRadians(now.angle - b->GetAngle()) / dt;
+            float av = WrapRadians(now.Angle() - b->GetAngle()) / dt;
             b->SetLinearVelocity(ToB2(rb->m_rt.steerSaveV + v));
             b->SetAngularVelocity(rb->m_rt.steerSaveW + av);
         } else {
-            b->SetTransform(ToB2(now.pos), now.angle);
+            b->SetTransform(ToB2(now.pos), now.Angle());
             if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
             rb->m_rt.bodyPos = now.pos;
-            rb->m_rt.bodyAngle = now.angle;
+            rb->m_rt.bodyAngle = b->GetAngle();
         }
         rb->m_rt.syncedPos = now.pos;
-        rb->m_rt.syncedAngle = now.angle;
+        rb->m_rt.syncedAxis = now.axis;
     }
     for (Collider2D* c : w.colliders) {
         b2Body* b = c->m_rt.ownBody;
         if (!b) continue;
         Pose now = PoseOf(c->transform().WorldMatrix());
-        if (now == Pose{c->m_rt.syncedPos, c->m_rt.syncedAngle}) continue;
-        b->SetTransform(ToB2(now.pos), now.angle);
+        if (now == Pose{c->m_rt.syncedPos, c->m_rt.syncedAxis}) continue;
+        b->SetTransform(ToB2(now.pos), now.Angle());
         c->m_rt.syncedPos = now.pos;
-        c->m_rt.syncedAngle = now.angle;
+        c->m_rt.syncedAxis = now.axis;
     }
 
     // Joints last: their anchors are read from bodies that now stand where their objects are.
@@ -615,20 +625,24 @@ void PhysicsWorld::FixedStep() {
         Transform& t = rb->transform();
         Vec2 p = FromB2(b->GetPosition());
         float turn = WrapRadians(b->GetAngle() - rb->m_rt.bodyAngle);
-        t.SetPosition({p.x, p.y, t.WorldZ()});
+        GameObject* parent = rb->gameObject().parent();
+        Affine2 parentWorld = parent ? parent->transform().WorldMatrix() : Affine2{};
+        Vec3 lp = t.localPosition();
+        Vec2 local = parentWorld.Inverse().Apply(p);
+        t.SetLocalPosition({local.x, local.y, lp.z});
         if (turn != 0) {
             // A world turn is a local turn whose sense flips with each mirror above and on the object.
-            GameObject* parent = rb->gameObject().parent();
             Vec3 e = t.localEulerAngles();
-            float sense = (parent && parent->transform().WorldMatrix().Det() < 0) ? -1.0f : 1.0f;
+            float sense = parentWorld.Det() < 0 ? -1.0f : 1.0f;
             if (IsMirroredEuler(e.y)) sense = -sense;
             t.SetLocalEulerAngles({e.x, e.y, WrapAngle(e.z + sense * turn * Rad2Deg)});
         }
         rb->m_rt.bodyPos = p;
         rb->m_rt.bodyAngle = b->GetAngle();
+        // Read back exactly as the next sync will, or rounding would look like a move by code.
         Pose seen = PoseOf(t.WorldMatrix());
         rb->m_rt.syncedPos = seen.pos;
-        rb->m_rt.syncedAngle = seen.angle;
+        rb->m_rt.syncedAxis = seen.axis;
     }
 
     // Contacts, after the step, where every call is legal.

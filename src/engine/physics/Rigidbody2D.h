@@ -99,7 +99,7 @@ private:
         PhysicsWorld* world = nullptr;
         b2Body* body = nullptr;
         Vec2 syncedPos;        // transform pose seen at the last sync or write-back
-        float syncedAngle = 0; // radians
+        Vec2 syncedAxis;       // and the direction of its x axis
         Vec2 bodyPos;          // body pose after the last sync or write-back
         float bodyAngle = 0;
         Vec2 pendingForce, pendingImpulse;

@@ -79,6 +79,23 @@ TEST_F(BodyTest, MovingBodiesWriteBackUnderTheirCurrentParent) {
     EXPECT_LT(world.y, startY - 0.15f) << "it fell";
 }
 
+TEST_F(BodyTest, WrittenBackPosesAreNotMistakenForMovesByCode) {
+    // Nested bodies under a turned parent come to rest and sleep: nothing teleports or wakes them.
+    Box("Ground", {0, -0.5f}, {20, 1}, true, RigidbodyType2D::Static);
+    GameObject* rig = Object("Rig", {0, 0});
+    rig->transform().SetLocalEulerAngles({0, 180, 17});
+    GameObject* prev = rig;
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* limb = Object("Limb" + std::to_string(i), {i * 1.1f, 0.6f}, prev);
+        bodies.push_back(limb->AddComponent<Rigidbody2D>());
+        limb->AddComponent<BoxCollider2D>();
+        prev = limb;
+    }
+    Steps(300);
+    for (auto* rb : bodies) EXPECT_FALSE(rb->IsAwake()) << rb->gameObject().name();
+}
+
 TEST_F(BodyTest, CodeMovesAreSyncedBeforeTheStep) {
     GameObject* wall = Box("Wall", {0, 0}, {1, 1}, false); // collider only: a static body of its own
     GameObject* crate = Box("Crate", {10, 10}, {1, 1});
