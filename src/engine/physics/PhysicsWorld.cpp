@@ -248,10 +248,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
             c->m_rt.rigidbody = nullptr;
         }
     // Box2D removes the joints on the body and tells the joints through SayGoodbye.
-    if (rb.m_rt.body) {
-        WakeNeighbours(rb.m_rt.body);
-        m->world.DestroyBody(rb.m_rt.body);
-    }
+    if (b2Body* b = rb.m_rt.body) DestroyBody(b);
     rb.m_rt.body = nullptr;
     rb.m_rt.world = nullptr;
     auto& v = m->bodies;
@@ -267,7 +264,7 @@ void PhysicsWorld::Register(Collider2D& c) {
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     RemoveFixtures(c);
-    if (c.m_rt.ownBody) m->world.DestroyBody(c.m_rt.ownBody); // no fixtures left: nothing to wake
+    if (c.m_rt.ownBody) DestroyBody(c.m_rt.ownBody);
     c.m_rt.ownBody = nullptr;
     c.m_rt.rigidbody = nullptr;
     c.m_rt.world = nullptr;
@@ -288,23 +285,46 @@ void PhysicsWorld::Unregister(Joint2D& j) {
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& j) {
-    if (j.m_rt.joint) {
-        j.m_rt.joint->GetBodyA()->SetAwake(true);
-        j.m_rt.joint->GetBodyB()->SetAwake(true);
-        m->world.DestroyJoint(j.m_rt.joint);
+    if (b2Joint* joint = j.m_rt.joint) {
+        joint->GetUserData().pointer = 0;
+        Run([this, joint] {
+            joint->GetBodyA()->SetAwake(true);
+            joint->GetBodyB()->SetAwake(true);
+            m->world.DestroyJoint(joint);
+        });
     }
     j.m_rt.joint = nullptr;
 }
 
 void PhysicsWorld::RemoveFixtures(Collider2D& c) {
-    if (c.m_rt.body) {
-        if (!c.m_rt.fixtures.empty()) WakeNeighbours(c.m_rt.body);
-        for (b2Fixture* f : c.m_rt.fixtures) c.m_rt.body->DestroyFixture(f);
+    if (b2Body* b = c.m_rt.body; b && !c.m_rt.fixtures.empty()) {
+        if (IsLocked()) {
+            // Removed after the step; by then the collider may be gone, so the fixtures forget it.
+            std::vector<b2Fixture*> gone = c.m_rt.fixtures;
+            for (b2Fixture* f : gone) f->GetUserData().pointer = 0;
+            for (auto it = m->touching.begin(); it != m->touching.end();)
+                it = it->first.first == c.InstanceId() || it->first.second == c.InstanceId() ? m->touching.erase(it) : ++it;
+            m->queued.push_back([b, gone] {
+                WakeNeighbours(b);
+                for (b2Fixture* f : gone) b->DestroyFixture(f);
+            });
+        } else {
+            // Box2D reports the ends of the touching contacts here, so exits go out as usual.
+            WakeNeighbours(b);
+            for (b2Fixture* f : c.m_rt.fixtures) b->DestroyFixture(f);
+        }
         if (c.m_rt.rigidbody) c.m_rt.rigidbody->m_rt.massDirty = true;
     }
     c.m_rt.fixtures.clear();
     c.m_rt.body = nullptr;
     c.m_rt.shapeDirty = true;
+}
+
+void PhysicsWorld::DestroyBody(b2Body* b) {
+    Run([this, b] {
+        WakeNeighbours(b);
+        m->world.DestroyBody(b);
+    });
 }
 
 void PhysicsWorld::Refilter(Collider2D& c) {
@@ -406,7 +426,7 @@ void PhysicsWorld::Refresh() {
         }
         if (!Live(c)) {
             if (!c.m_rt.fixtures.empty() || c.m_rt.body) RemoveFixtures(c);
-            if (c.m_rt.ownBody) w.world.DestroyBody(c.m_rt.ownBody);
+            if (c.m_rt.ownBody) DestroyBody(c.m_rt.ownBody);
             c.m_rt.ownBody = nullptr;
             continue;
         }
@@ -432,7 +452,7 @@ void PhysicsWorld::Refresh() {
         if (Rigidbody2D* rb = c.m_rt.rigidbody) {
             if (c.m_rt.ownBody) {
                 RemoveFixtures(c);
-                w.world.DestroyBody(c.m_rt.ownBody);
+                DestroyBody(c.m_rt.ownBody);
                 c.m_rt.ownBody = nullptr;
             }
             target = rb->m_rt.body;

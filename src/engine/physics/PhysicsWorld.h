@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
+class b2Body;
 class b2World;
 
 namespace eng {
@@ -77,6 +78,7 @@ public:
     void Refilter(Collider2D& c);
 
 private:
+    void DestroyBody(b2Body* b);
     struct Impl;
     std::unique_ptr<Impl> m;
 };

@@ -71,6 +71,24 @@ TEST_F(ContactTest, TriggersReportEnterAndExitAlsoBetweenTwoSensors) {
     EXPECT_TRUE(Records("CollisionEnter").empty());
 }
 
+TEST_F(ContactTest, DisablingAColliderEndsItsContactsAndEnablingStartsThemAgain) {
+    GameObject* zone = Box("Zone", {0, 0}, {2, 2}, false);
+    auto* shape = zone->GetComponent<Collider2D>();
+    shape->SetIsTrigger(true);
+    zone->AddComponent<ContactLog>();
+    GameObject* probe = Ball("Probe", {0, 0}, 0.2f);
+    probe->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    probe->AddComponent<ContactLog>();
+    Steps(2);
+    ASSERT_EQ(Records("TriggerEnter", "Probe").size(), 1u);
+    shape->SetEnabled(false);
+    Steps(2);
+    EXPECT_EQ(Records("TriggerExit", "Probe").size(), 1u);
+    shape->SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(Records("TriggerEnter", "Probe").size(), 2u);
+}
+
 TEST_F(ContactTest, ACapsuleOfThreeFixturesEntersOnce) {
     Box("Ground", {0, -0.5f}, {10, 1}, true, RigidbodyType2D::Static);
     GameObject* pill = Object("Pill", {0, 2});
