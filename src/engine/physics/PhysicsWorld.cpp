@@ -125,7 +125,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         Collider2D* cb = ColliderOf(fb);
         if (!ca || !cb) return;
         // Colliders made of several fixtures report one enter and one exit per pair of colliders.
-        auto key = std::minmax(ca->InstanceId(), cb->InstanceId());
+        uint64_t ia = ca->InstanceId(), ib = cb->InstanceId();
+        std::pair<uint64_t, uint64_t> key{std::min(ia, ib), std::max(ia, ib)};
         if (begin) {
             if (touching[key]++ > 0) return;
         } else {
