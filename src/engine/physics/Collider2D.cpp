@@ -5,57 +5,49 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeBuild.h"
 
 namespace eng {
 
 Collider2D::~Collider2D() {
-    if (m_rt.world) m_rt.world->Unregister(*this);
+    if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
 void Collider2D::OnEnable() {
-    if (m_rt.world || m_rt.refused) return; // fixtures come back at the next step or query
-    Scene* s = gameObject().scene();
-    if (!s) return;
-    if (s->IsPersistent()) {
-        m_rt.refused = true;
-        Log::Error(TypeName(), " on persistent object '", gameObject().name(), "' gets no fixtures: persistent objects carry no bodies");
-        return;
-    }
-    PhysicsSystem::Get();
-    PhysicsWorld::Of(*s).Register(*this);
+    // Fixtures come back at the next step or query.
+    if (!m_rt->world)
+        if (PhysicsWorld* w = PhysicsWorld::Join(*this, m_rt->refused)) w->Register(*this);
 }
 
 void Collider2D::OnDisable() {
     // Destroyed, not filtered out: queries ignore filters, and a disabled collider must leave them.
-    if (!m_rt.world) return;
+    if (!m_rt->world) return;
     Handle<Collider2D> self(this);
-    m_rt.world->Run([self] {
-        if (Collider2D* c = self.Get(); c && c->m_rt.world) c->m_rt.world->RemoveFixtures(*c);
+    m_rt->world->Run([self] {
+        if (Collider2D* c = self.Get(); c && c->m_rt->world) c->m_rt->world->RemoveFixtures(*c);
     });
 }
 
 void Collider2D::OnDestroy() {
-    if (m_rt.world) m_rt.world->Unregister(*this);
+    if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
 void Collider2D::SetIsTrigger(bool on) {
     m_isTrigger = on;
-    for (b2Fixture* f : m_rt.fixtures) f->SetSensor(on);
+    for (b2Fixture* f : m_rt->fixtures) f->SetSensor(on);
 }
 
 void Collider2D::SetFriction(float f) {
     if (!std::isfinite(f)) return;
     m_friction = f;
-    for (b2Fixture* fx : m_rt.fixtures) fx->SetFriction(f);
+    for (b2Fixture* fx : m_rt->fixtures) fx->SetFriction(f);
 }
 
 void Collider2D::SetBounciness(float b) {
     if (!std::isfinite(b)) return;
     m_bounciness = b;
-    for (b2Fixture* fx : m_rt.fixtures) fx->SetRestitution(b);
+    for (b2Fixture* fx : m_rt->fixtures) fx->SetRestitution(b);
 }
 
 void Collider2D::SetDensity(float d) {
@@ -72,17 +64,17 @@ void Collider2D::SetOffset(Vec2 o) {
 
 void Collider2D::SetMaskOverride(uint32_t mask) {
     m_maskOverride = mask;
-    m_rt.filterDirty = true;
-    if (m_rt.world && !m_rt.fixtures.empty()) m_rt.world->Refilter(*this);
+    m_rt->filterDirty = true;
+    if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 
 void Collider2D::ClearMaskOverride() {
     m_maskOverride.reset();
-    m_rt.filterDirty = true;
-    if (m_rt.world && !m_rt.fixtures.empty()) m_rt.world->Refilter(*this);
+    m_rt->filterDirty = true;
+    if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return m_rt.rigidbody; }
+Rigidbody2D* Collider2D::attachedRigidbody() const { return m_rt->rigidbody; }
 
 namespace {
 
@@ -102,14 +94,14 @@ template <class F> void ForEachShapeChild(const std::vector<b2Fixture*>& fixture
 Vec2 Collider2D::ClosestPoint(Vec2 p) const {
     if (!IsFinite(p)) return p;
     ShapeList loose;
-    if (m_rt.fixtures.empty()) BuildShapes(transform().WorldMatrix(), loose);
+    if (m_rt->fixtures.empty()) BuildShapes(transform().WorldMatrix(), loose);
     bool inside = false;
     float best = 1e30f;
     Vec2 closest = p;
     b2DistanceProxy point;
     b2Vec2 pv = ToB2(p);
     point.Set(&pv, 1, 0.0f);
-    ForEachShapeChild(m_rt.fixtures, loose, [&](const b2Shape& s, int32 child, const b2Transform& xf) {
+    ForEachShapeChild(m_rt->fixtures, loose, [&](const b2Shape& s, int32 child, const b2Transform& xf) {
         if (inside) return;
         if (s.TestPoint(xf, pv)) {
             inside = true;
@@ -136,9 +128,9 @@ Vec2 Collider2D::ClosestPoint(Vec2 p) const {
 bool Collider2D::OverlapPoint(Vec2 p) const {
     if (!IsFinite(p)) return false;
     ShapeList loose;
-    if (m_rt.fixtures.empty()) BuildShapes(transform().WorldMatrix(), loose);
+    if (m_rt->fixtures.empty()) BuildShapes(transform().WorldMatrix(), loose);
     bool inside = false;
-    ForEachShapeChild(m_rt.fixtures, loose, [&](const b2Shape& s, int32, const b2Transform& xf) {
+    ForEachShapeChild(m_rt->fixtures, loose, [&](const b2Shape& s, int32, const b2Transform& xf) {
         inside = inside || s.TestPoint(xf, ToB2(p));
     });
     return inside;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PerInstance.h"
 
 class b2Body;
 class b2Fixture;
@@ -53,11 +54,11 @@ public:
     /// True when the world point lies inside the collider.
     bool OverlapPoint(Vec2 p) const;
     /// Number of Box2D fixtures now built for this collider (a capsule makes 3, an edge one per segment).
-    int FixtureCount() const { return static_cast<int>(m_rt.fixtures.size()); }
+    int FixtureCount() const { return static_cast<int>(m_rt->fixtures.size()); }
 
 protected:
     /// Geometry changed: the fixtures are rebuilt at the next step or query.
-    void MarkShapeDirty() { m_rt.shapeDirty = true; }
+    void MarkShapeDirty() { m_rt->shapeDirty = true; }
     /// Appends the shapes in collider-local coordinates mapped into body space by `toBody`.
     virtual void BuildShapes(const Affine2& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
@@ -77,9 +78,6 @@ private:
     std::optional<uint32_t> m_maskOverride;
 
     struct Runtime {
-        Runtime() = default;
-        Runtime(const Runtime&) {}
-        Runtime& operator=(const Runtime&) { return *this; }
         PhysicsWorld* world = nullptr;
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;      // the body the fixtures are on
@@ -95,7 +93,8 @@ private:
         bool refused = false;
         Vec2 syncedPos;              // own static body: transform pose at the last sync
         Vec2 syncedAxis;
-    } m_rt;
+    };
+    PerInstance<Runtime> m_rt;
 };
 
 } // namespace eng

@@ -20,11 +20,7 @@ void DistanceJoint2D::SetRange(float minDistance, float maxDistance) {
 
 b2Joint* DistanceJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB) {
     b2DistanceJointDef d;
-    d.bodyA = a;
-    d.bodyB = b;
-    d.localAnchorA = a->GetLocalPoint(ToB2(anchorA));
-    d.localAnchorB = b->GetLocalPoint(ToB2(anchorB));
-    d.collideConnected = enableCollision();
+    LinkBodies(d, a, b, anchorA, anchorB, enableCollision());
     if (m_autoConfigureDistance) m_distance = (anchorB - anchorA).Length();
     // Box2D keeps lengths above its linear slop.
     float len = std::max(m_distance, b2_linearSlop);

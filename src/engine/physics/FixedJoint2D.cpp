@@ -6,12 +6,8 @@ namespace eng {
 
 b2Joint* FixedJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB) {
     b2WeldJointDef d;
-    d.bodyA = a;
-    d.bodyB = b;
-    d.localAnchorA = a->GetLocalPoint(ToB2(anchorA));
-    d.localAnchorB = b->GetLocalPoint(ToB2(anchorB));
+    LinkBodies(d, a, b, anchorA, anchorB, enableCollision());
     d.referenceAngle = b->GetAngle() - a->GetAngle();
-    d.collideConnected = enableCollision();
     return world.CreateJoint(&d);
 }
 

@@ -18,12 +18,8 @@ float HingeJoint2D::jointAngle() const {
 
 b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB) {
     b2RevoluteJointDef d;
-    d.bodyA = a;
-    d.bodyB = b;
-    d.localAnchorA = a->GetLocalPoint(ToB2(anchorA));
-    d.localAnchorB = b->GetLocalPoint(ToB2(anchorB));
+    LinkBodies(d, a, b, anchorA, anchorB, enableCollision());
     d.referenceAngle = b->GetAngle() - a->GetAngle();
-    d.collideConnected = enableCollision();
     d.enableLimit = m_useLimits;
     d.lowerAngle = std::min(m_lowerAngle, m_upperAngle) * Deg2Rad;
     d.upperAngle = std::max(m_lowerAngle, m_upperAngle) * Deg2Rad;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PerInstance.h"
 
 class b2Body;
 class b2Joint;
@@ -34,15 +35,15 @@ public:
     bool enableCollision() const { return m_enableCollision; }
 
     /// True while the Box2D joint exists.
-    bool IsBuilt() const { return m_rt.joint != nullptr; }
+    bool IsBuilt() const { return m_rt->joint != nullptr; }
 
 protected:
     /// Makes the Box2D joint between `a` (the connected side) and `b` (this object's body), given both
     /// anchors in world space.
     virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, Vec2 worldAnchorA, Vec2 worldAnchorB) = 0;
     /// Settings changed: the joint is made again at the next step.
-    void MarkDirty() { m_rt.dirty = true; }
-    b2Joint* BuiltJoint() const { return m_rt.joint; }
+    void MarkDirty() { m_rt->dirty = true; }
+    b2Joint* BuiltJoint() const { return m_rt->joint; }
 
 private:
     friend class PhysicsWorld;
@@ -59,14 +60,13 @@ private:
     bool m_enableCollision = false;
 
     struct Runtime {
-        Runtime() = default;
-        Runtime(const Runtime&) {}
-        Runtime& operator=(const Runtime&) { return *this; }
         PhysicsWorld* world = nullptr;
         b2Joint* joint = nullptr;
         bool dirty = true;
         bool broken = false;
-    } m_rt;
+        bool refused = false;
+    };
+    PerInstance<Runtime> m_rt;
 };
 
 } // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuild.h"
 
@@ -64,6 +65,15 @@ bool Near(const Affine2& x, const Affine2& y) {
     const float e = 1e-5f;
     return std::fabs(x.a - y.a) < e && std::fabs(x.b - y.b) < e && std::fabs(x.c - y.c) < e &&
            std::fabs(x.d - y.d) < e && std::fabs(x.tx - y.tx) < e && std::fabs(x.ty - y.ty) < e;
+}
+
+b2Body* MakeBody(b2World& world, b2BodyType type, const Pose& p, bool enabled) {
+    b2BodyDef d;
+    d.type = type;
+    d.position = ToB2(p.pos);
+    d.angle = p.Angle();
+    d.enabled = enabled;
+    return world.CreateBody(&d);
 }
 
 bool IsMirroredEuler(float y) { return std::fabs(std::fabs(std::fmod(y, 360.0f)) - 180.0f) < 1.0f; }
@@ -165,7 +175,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         events.push_back(e);
     }
 
-    static bool BySerial(const Collider2D* x, const Collider2D* y) { return x->m_rt.serial < y->m_rt.serial; }
+    static bool BySerial(const Collider2D* x, const Collider2D* y) { return x->m_rt->serial < y->m_rt->serial; }
 
     // The colliders containing `p`, in fixture creation order.
     std::vector<Collider2D*> ContainingPoint(Vec2 p, uint32_t mask);
@@ -174,14 +184,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     void EndContact(b2Contact* c) override { Record(c, false); }
 
     void SayGoodbye(b2Joint* j) override {
-        if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->m_rt.joint = nullptr;
+        if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
     }
     void SayGoodbye(b2Fixture* f) override {
         if (Collider2D* c = ColliderOf(f)) {
-            auto& v = c->m_rt.fixtures;
+            auto& v = c->m_rt->fixtures;
             v.erase(std::remove(v.begin(), v.end(), f), v.end());
-            if (v.empty()) c->m_rt.body = nullptr;
-            c->m_rt.shapeDirty = true;
+            if (v.empty()) c->m_rt->body = nullptr;
+            c->m_rt->shapeDirty = true;
         }
     }
 };
@@ -191,18 +201,18 @@ PhysicsWorld::PhysicsWorld() : m(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() {
     // The components may outlive the world (scene teardown order): leave them nothing to touch.
     for (Rigidbody2D* rb : m->bodies) {
-        rb->m_rt.world = nullptr;
-        rb->m_rt.body = nullptr;
+        rb->m_rt->world = nullptr;
+        rb->m_rt->body = nullptr;
     }
     for (Collider2D* c : m->colliders) {
-        c->m_rt.world = nullptr;
-        c->m_rt.body = c->m_rt.ownBody = nullptr;
-        c->m_rt.fixtures.clear();
-        c->m_rt.rigidbody = nullptr;
+        c->m_rt->world = nullptr;
+        c->m_rt->body = c->m_rt->ownBody = nullptr;
+        c->m_rt->fixtures.clear();
+        c->m_rt->rigidbody = nullptr;
     }
     for (Joint2D* j : m->joints) {
-        j->m_rt.world = nullptr;
-        j->m_rt.joint = nullptr;
+        j->m_rt->world = nullptr;
+        j->m_rt->joint = nullptr;
     }
 }
 
@@ -210,6 +220,19 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     PhysicsWorld& w = scene.EnsureExtension<PhysicsWorld>();
     w.m->scene = &scene;
     return w;
+}
+
+PhysicsWorld* PhysicsWorld::Join(Component& c, bool& refused) {
+    Scene* s = c.gameObject().scene();
+    if (refused || !s) return nullptr;
+    if (s->IsPersistent()) {
+        refused = true;
+        Log::Error(c.TypeName(), " on persistent object '", c.gameObject().name(),
+                   "' gets no body: persistent objects carry no bodies");
+        return nullptr;
+    }
+    PhysicsSystem::Get();
+    return &Of(*s);
 }
 
 PhysicsWorld* PhysicsWorld::Active() {
@@ -237,56 +260,56 @@ void PhysicsWorld::Schedule(int stepsAhead, std::function<void()> fn) {
 // ---- registration ---------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
-    rb.m_rt.world = this;
+    rb.m_rt->world = this;
     m->bodies.push_back(&rb);
     ++m->bodyEpoch;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
     for (Collider2D* c : m->colliders)
-        if (c->m_rt.rigidbody == &rb) {
+        if (c->m_rt->rigidbody == &rb) {
             RemoveFixtures(*c);
-            c->m_rt.rigidbody = nullptr;
+            c->m_rt->rigidbody = nullptr;
         }
     // Box2D removes the joints on the body and tells the joints through SayGoodbye.
-    if (b2Body* b = rb.m_rt.body) DestroyBody(b);
-    rb.m_rt.body = nullptr;
-    rb.m_rt.world = nullptr;
+    if (b2Body* b = rb.m_rt->body) DestroyBody(b);
+    rb.m_rt->body = nullptr;
+    rb.m_rt->world = nullptr;
     auto& v = m->bodies;
     v.erase(std::remove(v.begin(), v.end(), &rb), v.end());
     ++m->bodyEpoch;
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
-    c.m_rt.world = this;
-    c.m_rt.shapeDirty = true;
+    c.m_rt->world = this;
+    c.m_rt->shapeDirty = true;
     m->colliders.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
     RemoveFixtures(c);
-    if (c.m_rt.ownBody) DestroyBody(c.m_rt.ownBody);
-    c.m_rt.ownBody = nullptr;
-    c.m_rt.rigidbody = nullptr;
-    c.m_rt.world = nullptr;
+    if (c.m_rt->ownBody) DestroyBody(c.m_rt->ownBody);
+    c.m_rt->ownBody = nullptr;
+    c.m_rt->rigidbody = nullptr;
+    c.m_rt->world = nullptr;
     auto& v = m->colliders;
     v.erase(std::remove(v.begin(), v.end(), &c), v.end());
 }
 
 void PhysicsWorld::Register(Joint2D& j) {
-    j.m_rt.world = this;
+    j.m_rt->world = this;
     m->joints.push_back(&j);
 }
 
 void PhysicsWorld::Unregister(Joint2D& j) {
     RemoveJoint(j);
-    j.m_rt.world = nullptr;
+    j.m_rt->world = nullptr;
     auto& v = m->joints;
     v.erase(std::remove(v.begin(), v.end(), &j), v.end());
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& j) {
-    if (b2Joint* joint = j.m_rt.joint) {
+    if (b2Joint* joint = j.m_rt->joint) {
         joint->GetUserData().pointer = 0;
         Run([this, joint] {
             joint->GetBodyA()->SetAwake(true);
@@ -294,14 +317,14 @@ void PhysicsWorld::RemoveJoint(Joint2D& j) {
             m->world.DestroyJoint(joint);
         });
     }
-    j.m_rt.joint = nullptr;
+    j.m_rt->joint = nullptr;
 }
 
 void PhysicsWorld::RemoveFixtures(Collider2D& c) {
-    if (b2Body* b = c.m_rt.body; b && !c.m_rt.fixtures.empty()) {
+    if (b2Body* b = c.m_rt->body; b && !c.m_rt->fixtures.empty()) {
         if (IsLocked()) {
             // Removed after the step; by then the collider may be gone, so the fixtures forget it.
-            std::vector<b2Fixture*> gone = c.m_rt.fixtures;
+            std::vector<b2Fixture*> gone = c.m_rt->fixtures;
             for (b2Fixture* f : gone) f->GetUserData().pointer = 0;
             for (auto it = m->touching.begin(); it != m->touching.end();)
                 it = it->first.first == c.InstanceId() || it->first.second == c.InstanceId() ? m->touching.erase(it) : ++it;
@@ -312,13 +335,13 @@ void PhysicsWorld::RemoveFixtures(Collider2D& c) {
         } else {
             // Box2D reports the ends of the touching contacts here, so exits go out as usual.
             WakeNeighbours(b);
-            for (b2Fixture* f : c.m_rt.fixtures) b->DestroyFixture(f);
+            for (b2Fixture* f : c.m_rt->fixtures) b->DestroyFixture(f);
         }
-        if (c.m_rt.rigidbody) c.m_rt.rigidbody->m_rt.massDirty = true;
+        if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
     }
-    c.m_rt.fixtures.clear();
-    c.m_rt.body = nullptr;
-    c.m_rt.shapeDirty = true;
+    c.m_rt->fixtures.clear();
+    c.m_rt->body = nullptr;
+    c.m_rt->shapeDirty = true;
 }
 
 void PhysicsWorld::DestroyBody(b2Body* b) {
@@ -336,13 +359,13 @@ void PhysicsWorld::Refilter(Collider2D& c) {
     b2Filter f;
     f.categoryBits = LayerMatrix::CategoryOf(layer);
     f.maskBits = c.m_maskOverride ? static_cast<uint16_t>(*c.m_maskOverride) : LayerMatrix::Global().MaskOf(layer);
-    for (b2Fixture* fx : c.m_rt.fixtures) fx->SetFilterData(f);
-    c.m_rt.layer = layer;
-    c.m_rt.filterDirty = false;
+    for (b2Fixture* fx : c.m_rt->fixtures) fx->SetFilterData(f);
+    c.m_rt->layer = layer;
+    c.m_rt->filterDirty = false;
 }
 
 void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
-    b2Body* b = rb.m_rt.body;
+    b2Body* b = rb.m_rt->body;
     if (!b) return;
     bool want = rb.m_simulated && Live(rb);
     if (b->IsEnabled() == want) return;
@@ -350,9 +373,9 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
         // Re-enabled where the object is now, as a re-lent pooled body expects.
         Pose p = PoseOf(rb.transform().WorldMatrix());
         b->SetTransform(ToB2(p.pos), p.Angle());
-        rb.m_rt.syncedPos = rb.m_rt.bodyPos = p.pos;
-        rb.m_rt.syncedAxis = p.axis;
-        rb.m_rt.bodyAngle = p.Angle();
+        rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
+        rb.m_rt->syncedAxis = p.axis;
+        rb.m_rt->bodyAngle = p.Angle();
     } else {
         WakeNeighbours(b);
     }
@@ -389,29 +412,24 @@ void PhysicsWorld::Refresh() {
     for (size_t i = 0; i < w.bodies.size(); ++i) {
         Rigidbody2D& rb = *w.bodies[i];
         if (leftScene(rb)) {
-            rb.m_rt.refused = true;
+            rb.m_rt->refused = true;
             Unregister(rb);
             --i;
             continue;
         }
-        if (!rb.m_rt.body) {
+        if (!rb.m_rt->body) {
             Pose p = PoseOf(rb.transform().WorldMatrix());
-            b2BodyDef d;
-            d.type = ToB2(rb.m_bodyType);
-            d.position = ToB2(p.pos);
-            d.angle = p.Angle();
-            d.gravityScale = rb.m_gravityScale;
-            d.fixedRotation = rb.m_fixedRotation;
-            d.bullet = rb.m_bullet;
-            d.linearVelocity = ToB2(rb.m_linearVelocity);
-            d.angularVelocity = rb.m_angularVelocity * Deg2Rad;
-            d.enabled = false;
-            d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-            rb.m_rt.body = w.world.CreateBody(&d);
-            rb.m_rt.syncedPos = rb.m_rt.bodyPos = p.pos;
-            rb.m_rt.syncedAxis = p.axis;
-            rb.m_rt.bodyAngle = d.angle;
-            rb.m_rt.massDirty = true;
+            b2Body* b = rb.m_rt->body = MakeBody(w.world, ToB2(rb.m_bodyType), p, false); // enabled just below
+            b->SetGravityScale(rb.m_gravityScale);
+            b->SetFixedRotation(rb.m_fixedRotation);
+            b->SetBullet(rb.m_bullet);
+            b->SetLinearVelocity(ToB2(rb.m_linearVelocity));
+            b->SetAngularVelocity(rb.m_angularVelocity * Deg2Rad);
+            b->GetUserData().pointer = reinterpret_cast<uintptr_t>(&rb);
+            rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
+            rb.m_rt->syncedAxis = p.axis;
+            rb.m_rt->bodyAngle = b->GetAngle();
+            rb.m_rt->massDirty = true;
             ++w.bodyEpoch;
         }
         UpdateEnabled(rb);
@@ -420,68 +438,64 @@ void PhysicsWorld::Refresh() {
     for (size_t i = 0; i < w.colliders.size(); ++i) {
         Collider2D& c = *w.colliders[i];
         if (leftScene(c)) {
-            c.m_rt.refused = true;
+            c.m_rt->refused = true;
             Unregister(c);
             --i;
             continue;
         }
         if (!Live(c)) {
-            if (!c.m_rt.fixtures.empty() || c.m_rt.body) RemoveFixtures(c);
-            if (c.m_rt.ownBody) DestroyBody(c.m_rt.ownBody);
-            c.m_rt.ownBody = nullptr;
+            if (!c.m_rt->fixtures.empty() || c.m_rt->body) RemoveFixtures(c);
+            if (c.m_rt->ownBody) DestroyBody(c.m_rt->ownBody);
+            c.m_rt->ownBody = nullptr;
             continue;
         }
         GameObject& go = c.gameObject();
-        if (c.m_rt.bodyEpoch != w.bodyEpoch || !SameChain(c.m_rt.chain, go)) {
-            c.m_rt.bodyEpoch = w.bodyEpoch;
-            c.m_rt.chain.clear();
+        if (c.m_rt->bodyEpoch != w.bodyEpoch || !SameChain(c.m_rt->chain, go)) {
+            c.m_rt->bodyEpoch = w.bodyEpoch;
+            c.m_rt->chain.clear();
             Rigidbody2D* found = nullptr;
             for (GameObject* g = &go; g; g = g->parent()) {
-                c.m_rt.chain.push_back(g);
+                c.m_rt->chain.push_back(g);
                 if (!found)
-                    if (Rigidbody2D* rb = g->GetComponent<Rigidbody2D>(); rb && rb->m_rt.world == this && rb->m_rt.body)
+                    if (Rigidbody2D* rb = g->GetComponent<Rigidbody2D>(); rb && rb->m_rt->world == this && rb->m_rt->body)
                         found = rb;
             }
-            if (found != c.m_rt.rigidbody) {
+            if (found != c.m_rt->rigidbody) {
                 RemoveFixtures(c);
-                c.m_rt.rigidbody = found;
+                c.m_rt->rigidbody = found;
             }
         }
         Affine2 colliderWorld = c.transform().WorldMatrix();
         b2Body* target;
         Affine2 toBody;
-        if (Rigidbody2D* rb = c.m_rt.rigidbody) {
-            if (c.m_rt.ownBody) {
+        if (Rigidbody2D* rb = c.m_rt->rigidbody) {
+            if (c.m_rt->ownBody) {
                 RemoveFixtures(c);
-                DestroyBody(c.m_rt.ownBody);
-                c.m_rt.ownBody = nullptr;
+                DestroyBody(c.m_rt->ownBody);
+                c.m_rt->ownBody = nullptr;
             }
-            target = rb->m_rt.body;
+            target = rb->m_rt->body;
             toBody = &rb->gameObject() == &go ? ToBodyFrame(colliderWorld, colliderWorld)
                                               : ToBodyFrame(rb->transform().WorldMatrix(), colliderWorld);
         } else {
-            if (!c.m_rt.ownBody) {
+            if (!c.m_rt->ownBody) {
                 Pose p = PoseOf(colliderWorld);
-                b2BodyDef d;
-                d.type = b2_staticBody;
-                d.position = ToB2(p.pos);
-                d.angle = p.Angle();
-                c.m_rt.ownBody = w.world.CreateBody(&d);
-                c.m_rt.syncedPos = p.pos;
-                c.m_rt.syncedAxis = p.axis;
+                c.m_rt->ownBody = MakeBody(w.world, b2_staticBody, p, true);
+                c.m_rt->syncedPos = p.pos;
+                c.m_rt->syncedAxis = p.axis;
             }
-            target = c.m_rt.ownBody;
+            target = c.m_rt->ownBody;
             toBody = ToBodyFrame(colliderWorld, colliderWorld);
         }
-        bool built = !c.m_rt.shapeDirty;
-        if (built && (c.m_rt.body != target || !Near(toBody, c.m_rt.toBody))) {
+        bool built = !c.m_rt->shapeDirty;
+        if (built && (c.m_rt->body != target || !Near(toBody, c.m_rt->toBody))) {
             RemoveFixtures(c);
             built = false;
         }
         if (!built) {
             ShapeList shapes;
             c.BuildShapes(toBody, shapes);
-            c.m_rt.serial = ++w.serial;
+            c.m_rt->serial = ++w.serial;
             for (auto& s : shapes) {
                 b2FixtureDef fd;
                 fd.shape = s.get();
@@ -490,21 +504,21 @@ void PhysicsWorld::Refresh() {
                 fd.restitution = c.m_bounciness;
                 fd.isSensor = c.m_isTrigger;
                 fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-                c.m_rt.fixtures.push_back(target->CreateFixture(&fd));
+                c.m_rt->fixtures.push_back(target->CreateFixture(&fd));
             }
-            c.m_rt.body = target;
-            c.m_rt.toBody = toBody;
-            c.m_rt.shapeDirty = false;
-            c.m_rt.filterDirty = true;
-            if (c.m_rt.rigidbody) c.m_rt.rigidbody->m_rt.massDirty = true;
+            c.m_rt->body = target;
+            c.m_rt->toBody = toBody;
+            c.m_rt->shapeDirty = false;
+            c.m_rt->filterDirty = true;
+            if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
         }
-        if (refilterAll || c.m_rt.filterDirty || c.m_rt.layer != go.layer()) Refilter(c);
+        if (refilterAll || c.m_rt->filterDirty || c.m_rt->layer != go.layer()) Refilter(c);
     }
 
     for (Rigidbody2D* rb : w.bodies) {
-        b2Body* b = rb->m_rt.body;
-        if (rb->m_rt.massDirty) {
-            rb->m_rt.massDirty = false;
+        b2Body* b = rb->m_rt->body;
+        if (rb->m_rt->massDirty) {
+            rb->m_rt->massDirty = false;
             b->ResetMassData();
             if (rb->m_mass > 0 && b->GetType() == b2_dynamicBody) {
                 b2MassData md;
@@ -516,9 +530,9 @@ void PhysicsWorld::Refresh() {
             }
         }
         // Pushes given before the body existed act now that its mass is known.
-        if (rb->m_rt.pendingImpulse != Vec2{}) b->ApplyLinearImpulseToCenter(ToB2(rb->m_rt.pendingImpulse), true);
-        if (rb->m_rt.pendingForce != Vec2{}) b->ApplyForceToCenter(ToB2(rb->m_rt.pendingForce), true);
-        rb->m_rt.pendingImpulse = rb->m_rt.pendingForce = {};
+        if (rb->m_rt->pendingImpulse != Vec2{}) b->ApplyLinearImpulseToCenter(ToB2(rb->m_rt->pendingImpulse), true);
+        if (rb->m_rt->pendingForce != Vec2{}) b->ApplyForceToCenter(ToB2(rb->m_rt->pendingForce), true);
+        rb->m_rt->pendingImpulse = rb->m_rt->pendingForce = {};
     }
 }
 
@@ -531,69 +545,69 @@ void PhysicsWorld::FixedStep() {
 
     // Sync from transforms moved by code, tweens, animation or reparenting.
     for (Rigidbody2D* rb : w.bodies) {
-        b2Body* b = rb->m_rt.body;
+        b2Body* b = rb->m_rt->body;
         if (!b || !b->IsEnabled()) continue;
         Pose now = PoseOf(rb->transform().WorldMatrix());
-        if (now == Pose{rb->m_rt.syncedPos, rb->m_rt.syncedAxis}) continue;
+        if (now == Pose{rb->m_rt->syncedPos, rb->m_rt->syncedAxis}) continue;
         if (b->GetType() == b2_kinematicBody) {
             // Steered there during the step, so what it moves into is pushed rather than overlapped.
-            rb->m_rt.steered = true;
-            rb->m_rt.steerSaveV = FromB2(b->GetLinearVelocity());
-            rb->m_rt.steerSaveW = b->GetAngularVelocity();
+            rb->m_rt->steered = true;
+            rb->m_rt->steerSaveV = FromB2(b->GetLinearVelocity());
+            rb->m_rt->steerSaveW = b->GetAngularVelocity();
             Vec2 v = (now.pos - FromB2(b->GetPosition())) / dt;
             float av = WrapRadians(now.Angle() - b->GetAngle()) / dt;
-            b->SetLinearVelocity(ToB2(rb->m_rt.steerSaveV + v));
-            b->SetAngularVelocity(rb->m_rt.steerSaveW + av);
+            b->SetLinearVelocity(ToB2(rb->m_rt->steerSaveV + v));
+            b->SetAngularVelocity(rb->m_rt->steerSaveW + av);
         } else {
             b->SetTransform(ToB2(now.pos), now.Angle());
             if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
-            rb->m_rt.bodyPos = now.pos;
-            rb->m_rt.bodyAngle = b->GetAngle();
+            rb->m_rt->bodyPos = now.pos;
+            rb->m_rt->bodyAngle = b->GetAngle();
         }
-        rb->m_rt.syncedPos = now.pos;
-        rb->m_rt.syncedAxis = now.axis;
+        rb->m_rt->syncedPos = now.pos;
+        rb->m_rt->syncedAxis = now.axis;
     }
     for (Collider2D* c : w.colliders) {
-        b2Body* b = c->m_rt.ownBody;
+        b2Body* b = c->m_rt->ownBody;
         if (!b) continue;
         Pose now = PoseOf(c->transform().WorldMatrix());
-        if (now == Pose{c->m_rt.syncedPos, c->m_rt.syncedAxis}) continue;
+        if (now == Pose{c->m_rt->syncedPos, c->m_rt->syncedAxis}) continue;
         b->SetTransform(ToB2(now.pos), now.Angle());
-        c->m_rt.syncedPos = now.pos;
-        c->m_rt.syncedAxis = now.axis;
+        c->m_rt->syncedPos = now.pos;
+        c->m_rt->syncedAxis = now.axis;
     }
 
     // Joints last: their anchors are read from bodies that now stand where their objects are.
     for (Joint2D* j : w.joints) {
-        bool want = Live(*j) && !j->m_rt.broken;
-        if (j->m_rt.joint && (!want || j->m_rt.dirty)) RemoveJoint(*j);
-        j->m_rt.dirty = false;
-        if (!want || j->m_rt.joint) continue;
+        bool want = Live(*j) && !j->m_rt->broken;
+        if (j->m_rt->joint && (!want || j->m_rt->dirty)) RemoveJoint(*j);
+        j->m_rt->dirty = false;
+        if (!want || j->m_rt->joint) continue;
         Rigidbody2D* own = j->gameObject().GetComponent<Rigidbody2D>();
-        if (!own || own->m_rt.world != this) {
+        if (!own || own->m_rt->world != this) {
             Log::ErrorOnce("joint-body-" + std::to_string(j->InstanceId()), j->TypeName(), " on '",
                            j->gameObject().name(), "' needs a Rigidbody2D on its object");
             continue;
         }
-        if (!own->m_rt.body) continue;
+        if (!own->m_rt->body) continue;
         b2Body* a = w.ground;
         Rigidbody2D* other = nullptr;
         if (j->m_connectedBody.WasSet()) {
             other = j->m_connectedBody.Get();
             if (!other) {
-                j->m_rt.broken = true;
+                j->m_rt->broken = true;
                 continue;
             }
-            if (other->m_rt.world != this || !other->m_rt.body) continue;
-            a = other->m_rt.body;
+            if (other->m_rt->world != this || !other->m_rt->body) continue;
+            a = other->m_rt->body;
         }
         Vec2 anchorB = j->transform().TransformPoint(Vec3(j->m_anchor)).xy();
         Vec2 anchorA = j->m_autoConfigureConnectedAnchor
                            ? anchorB
                            : (other ? other->transform().TransformPoint(Vec3(j->m_connectedAnchor)).xy() : j->m_connectedAnchor);
-        b2Joint* made = j->Create(w.world, a, own->m_rt.body, anchorA, anchorB);
+        b2Joint* made = j->Create(w.world, a, own->m_rt->body, anchorA, anchorB);
         if (made) made->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
-        j->m_rt.joint = made;
+        j->m_rt->joint = made;
     }
 
     auto queued = std::move(w.queued);
@@ -622,30 +636,30 @@ void PhysicsWorld::FixedStep() {
     // Write moving bodies back, parents before children, so each converts under its parent's new pose.
     std::vector<Rigidbody2D*> moved;
     for (Rigidbody2D* rb : w.bodies) {
-        b2Body* b = rb->m_rt.body;
+        b2Body* b = rb->m_rt->body;
         if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
-        if (rb->m_rt.steered) {
-            rb->m_rt.steered = false;
-            b->SetLinearVelocity(ToB2(rb->m_rt.steerSaveV));
-            b->SetAngularVelocity(rb->m_rt.steerSaveW);
-            if (rb->m_rt.steerSaveV == Vec2{} && rb->m_rt.steerSaveW == 0) {
+        if (rb->m_rt->steered) {
+            rb->m_rt->steered = false;
+            b->SetLinearVelocity(ToB2(rb->m_rt->steerSaveV));
+            b->SetAngularVelocity(rb->m_rt->steerSaveW);
+            if (rb->m_rt->steerSaveV == Vec2{} && rb->m_rt->steerSaveW == 0) {
                 // Moved only to follow its transform: the transform already stands there.
-                rb->m_rt.bodyPos = FromB2(b->GetPosition());
-                rb->m_rt.bodyAngle = b->GetAngle();
+                rb->m_rt->bodyPos = FromB2(b->GetPosition());
+                rb->m_rt->bodyAngle = b->GetAngle();
                 continue;
             }
         }
-        if (FromB2(b->GetPosition()) == rb->m_rt.bodyPos && b->GetAngle() == rb->m_rt.bodyAngle) continue;
-        rb->m_rt.depth = Depth(rb->gameObject());
+        if (FromB2(b->GetPosition()) == rb->m_rt->bodyPos && b->GetAngle() == rb->m_rt->bodyAngle) continue;
+        rb->m_rt->depth = Depth(rb->gameObject());
         moved.push_back(rb);
     }
     std::stable_sort(moved.begin(), moved.end(),
-                     [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->m_rt.depth < y->m_rt.depth; });
+                     [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->m_rt->depth < y->m_rt->depth; });
     for (Rigidbody2D* rb : moved) {
-        b2Body* b = rb->m_rt.body;
+        b2Body* b = rb->m_rt->body;
         Transform& t = rb->transform();
         Vec2 p = FromB2(b->GetPosition());
-        float turn = WrapRadians(b->GetAngle() - rb->m_rt.bodyAngle);
+        float turn = WrapRadians(b->GetAngle() - rb->m_rt->bodyAngle);
         GameObject* parent = rb->gameObject().parent();
         Affine2 parentWorld = parent ? parent->transform().WorldMatrix() : Affine2{};
         Vec3 lp = t.localPosition();
@@ -658,12 +672,12 @@ void PhysicsWorld::FixedStep() {
             if (IsMirroredEuler(e.y)) sense = -sense;
             t.SetLocalEulerAngles({e.x, e.y, WrapAngle(e.z + sense * turn * Rad2Deg)});
         }
-        rb->m_rt.bodyPos = p;
-        rb->m_rt.bodyAngle = b->GetAngle();
+        rb->m_rt->bodyPos = p;
+        rb->m_rt->bodyAngle = b->GetAngle();
         // Read back exactly as the next sync will, or rounding would look like a move by code.
         Pose seen = PoseOf(t.WorldMatrix());
-        rb->m_rt.syncedPos = seen.pos;
-        rb->m_rt.syncedAxis = seen.axis;
+        rb->m_rt->syncedPos = seen.pos;
+        rb->m_rt->syncedAxis = seen.axis;
     }
 
     // Contacts, after the step, where every call is legal.

@@ -13,6 +13,7 @@ class b2World;
 namespace eng {
 
 class Collider2D;
+class Component;
 class Joint2D;
 class Rigidbody2D;
 struct RaycastHit2D;
@@ -66,6 +67,9 @@ public:
     Collider2D* OverlapPoint(Vec2 point, uint32_t mask);
 
     // Called by the components (engine use).
+    /// The world a physics component of `c`'s object joins, or null: none for templates, and none on
+    /// persistent objects, which carry no bodies (logged once per component through `refused`).
+    static PhysicsWorld* Join(Component& c, bool& refused);
     void Register(Rigidbody2D& rb);
     void Unregister(Rigidbody2D& rb);
     void Register(Collider2D& c);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeBuild.h"
 
@@ -24,136 +23,127 @@ bool Finite(const Component& c, Vec2 v, const char* what) {
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (m_rt.world) m_rt.world->Unregister(*this);
+    if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
 void Rigidbody2D::OnEnable() {
-    if (m_rt.world || m_rt.refused) {
-        if (m_rt.world) m_rt.world->UpdateEnabled(*this);
-        return;
-    }
-    Scene* s = gameObject().scene();
-    if (!s) return;
-    if (s->IsPersistent()) {
-        m_rt.refused = true;
-        Log::Error("Rigidbody2D on persistent object '", gameObject().name(), "' gets no body: persistent objects carry no bodies");
-        return;
-    }
-    PhysicsSystem::Get();
-    PhysicsWorld::Of(*s).Register(*this);
+    if (m_rt->world)
+        m_rt->world->UpdateEnabled(*this);
+    else if (PhysicsWorld* w = PhysicsWorld::Join(*this, m_rt->refused))
+        w->Register(*this);
 }
 
 void Rigidbody2D::OnDisable() {
     // Out of contacts and queries at once, not at the next step.
-    if (m_rt.world && m_rt.body) {
+    if (m_rt->world && m_rt->body) {
         Handle<Rigidbody2D> self(this);
-        m_rt.world->Run([self] {
-            if (Rigidbody2D* rb = self.Get(); rb && rb->m_rt.world) rb->m_rt.world->UpdateEnabled(*rb);
+        m_rt->world->Run([self] {
+            if (Rigidbody2D* rb = self.Get(); rb && rb->m_rt->world) rb->m_rt->world->UpdateEnabled(*rb);
         });
     }
 }
 
 void Rigidbody2D::OnDestroy() {
-    if (m_rt.world) m_rt.world->Unregister(*this);
+    if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
     m_bodyType = t;
-    if (!m_rt.body) return;
+    if (!m_rt->body) return;
     Handle<Rigidbody2D> self(this);
-    m_rt.world->Run([self, t] {
+    m_rt->world->Run([self, t] {
         Rigidbody2D* rb = self.Get();
-        if (!rb || !rb->m_rt.body) return;
-        rb->m_rt.body->SetType(ToB2(t));
-        rb->m_rt.massDirty = true;
+        if (!rb || !rb->m_rt->body) return;
+        rb->m_rt->body->SetType(ToB2(t));
+        rb->m_rt->massDirty = true;
     });
 }
 
 void Rigidbody2D::SetGravityScale(float s) {
     if (!std::isfinite(s)) return;
     m_gravityScale = s;
-    if (m_rt.body) {
-        m_rt.body->SetGravityScale(s);
+    if (m_rt->body) {
+        m_rt->body->SetGravityScale(s);
         // A resting body would otherwise hang on at the old scale until something touches it.
-        m_rt.body->SetAwake(true);
+        m_rt->body->SetAwake(true);
     }
 }
 
-float Rigidbody2D::mass() const { return m_rt.body ? m_rt.body->GetMass() : m_mass; }
+float Rigidbody2D::mass() const { return m_rt->body ? m_rt->body->GetMass() : m_mass; }
 
 void Rigidbody2D::SetMass(float m) {
     if (!std::isfinite(m) || m < 0) return;
     m_mass = m;
-    m_rt.massDirty = true; // applied at the next step or query
+    m_rt->massDirty = true; // applied at the next step or query
 }
 
-Vec2 Rigidbody2D::linearVelocity() const { return m_rt.body ? FromB2(m_rt.body->GetLinearVelocity()) : m_linearVelocity; }
+Vec2 Rigidbody2D::linearVelocity() const { return m_rt->body ? FromB2(m_rt->body->GetLinearVelocity()) : m_linearVelocity; }
 
 void Rigidbody2D::SetLinearVelocity(Vec2 v) {
     if (!Finite(*this, v, "velocity")) return;
     m_linearVelocity = v;
-    if (m_rt.body) m_rt.body->SetLinearVelocity(ToB2(v)); // wakes the body unless v is zero
+    if (m_rt->body) m_rt->body->SetLinearVelocity(ToB2(v)); // wakes the body unless v is zero
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return m_rt.body ? m_rt.body->GetAngularVelocity() * Rad2Deg : m_angularVelocity;
+    return m_rt->body ? m_rt->body->GetAngularVelocity() * Rad2Deg : m_angularVelocity;
 }
 
 void Rigidbody2D::SetAngularVelocity(float w) {
     if (!std::isfinite(w)) return;
     m_angularVelocity = w;
-    if (m_rt.body) m_rt.body->SetAngularVelocity(w * Deg2Rad);
+    if (m_rt->body) m_rt->body->SetAngularVelocity(w * Deg2Rad);
 }
 
 void Rigidbody2D::SetFixedRotation(bool on) {
     m_fixedRotation = on;
-    if (m_rt.body) m_rt.body->SetFixedRotation(on);
+    if (m_rt->body) m_rt->body->SetFixedRotation(on);
 }
 
 void Rigidbody2D::SetBullet(bool on) {
     m_bullet = on;
-    if (m_rt.body) m_rt.body->SetBullet(on);
+    if (m_rt->body) m_rt->body->SetBullet(on);
 }
 
 void Rigidbody2D::SetSimulated(bool on) {
     m_simulated = on;
-    if (!m_rt.body) return;
+    if (!m_rt->body) return;
     Handle<Rigidbody2D> self(this);
-    m_rt.world->Run([self] {
-        if (Rigidbody2D* rb = self.Get(); rb && rb->m_rt.world) rb->m_rt.world->UpdateEnabled(*rb);
+    m_rt->world->Run([self] {
+        if (Rigidbody2D* rb = self.Get(); rb && rb->m_rt->world) rb->m_rt->world->UpdateEnabled(*rb);
     });
 }
 
 void Rigidbody2D::Sleep() {
-    if (m_rt.body) {
-        m_rt.body->SetAwake(false);
+    if (m_rt->body) {
+        m_rt->body->SetAwake(false);
         return;
     }
     m_linearVelocity = {};
     m_angularVelocity = 0;
-    m_rt.pendingForce = m_rt.pendingImpulse = {};
+    m_rt->pendingForce = m_rt->pendingImpulse = {};
 }
 
 void Rigidbody2D::WakeUp() {
-    if (m_rt.body) m_rt.body->SetAwake(true);
+    if (m_rt->body) m_rt->body->SetAwake(true);
 }
 
-bool Rigidbody2D::IsAwake() const { return m_rt.body ? m_rt.body->IsAwake() : true; }
+bool Rigidbody2D::IsAwake() const { return m_rt->body ? m_rt->body->IsAwake() : true; }
 
 void Rigidbody2D::AddForce(Vec2 f) {
     if (!Finite(*this, f, "force")) return;
-    if (m_rt.body)
-        m_rt.body->ApplyForceToCenter(ToB2(f), true);
+    if (m_rt->body)
+        m_rt->body->ApplyForceToCenter(ToB2(f), true);
     else
-        m_rt.pendingForce += f;
+        m_rt->pendingForce += f;
 }
 
 void Rigidbody2D::AddImpulse(Vec2 i) {
     if (!Finite(*this, i, "impulse")) return;
-    if (m_rt.body)
-        m_rt.body->ApplyLinearImpulseToCenter(ToB2(i), true);
+    if (m_rt->body)
+        m_rt->body->ApplyLinearImpulseToCenter(ToB2(i), true);
     else
-        m_rt.pendingImpulse += i;
+        m_rt->pendingImpulse += i;
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
@@ -172,11 +162,11 @@ void Rigidbody2D::MoveTowards(Vec2 target, float speed) {
 }
 
 Vec2 Rigidbody2D::position() const {
-    return m_rt.body ? FromB2(m_rt.body->GetPosition()) : transform().position().xy();
+    return m_rt->body ? FromB2(m_rt->body->GetPosition()) : transform().position().xy();
 }
 
 float Rigidbody2D::rotation() const {
-    if (m_rt.body) return m_rt.body->GetAngle() * Rad2Deg;
+    if (m_rt->body) return m_rt->body->GetAngle() * Rad2Deg;
     Affine2 w = transform().WorldMatrix();
     return std::atan2(w.b, w.a) * Rad2Deg;
 }

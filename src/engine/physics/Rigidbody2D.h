@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/physics/PerInstance.h"
 
 class b2Body;
 
@@ -72,7 +73,7 @@ public:
     float rotation() const;
 
     /// The Box2D body, or null before the first step or query (engine use).
-    b2Body* Body() const { return m_rt.body; }
+    b2Body* Body() const { return m_rt->body; }
 
 private:
     friend class PhysicsWorld;
@@ -91,11 +92,8 @@ private:
     bool m_bullet = false;
     bool m_simulated = true;
 
-    /// What the world keeps per body; never copied with the component.
+    /// What the world keeps per body.
     struct Runtime {
-        Runtime() = default;
-        Runtime(const Runtime&) {}
-        Runtime& operator=(const Runtime&) { return *this; }
         PhysicsWorld* world = nullptr;
         b2Body* body = nullptr;
         Vec2 syncedPos;        // transform pose seen at the last sync or write-back
@@ -109,7 +107,8 @@ private:
         bool massDirty = true;
         bool refused = false; // on a persistent object: never gets a body
         int depth = 0;
-    } m_rt;
+    };
+    PerInstance<Runtime> m_rt;
 };
 
 } // namespace eng

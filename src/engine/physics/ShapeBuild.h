@@ -22,6 +22,15 @@ inline b2BodyType ToB2(RigidbodyType2D t) {
     }
 }
 
+/// Fills the bodies and local anchors common to every joint definition (anchors in world space).
+template <class Def> void LinkBodies(Def& d, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB, bool collide) {
+    d.bodyA = a;
+    d.bodyB = b;
+    d.localAnchorA = a->GetLocalPoint(ToB2(anchorA));
+    d.localAnchorB = b->GetLocalPoint(ToB2(anchorB));
+    d.collideConnected = collide;
+}
+
 using ShapeList = std::vector<std::unique_ptr<b2Shape>>;
 
 /// Shape builders for colliders: points are collider-local and mapped to body space by `toBody`.

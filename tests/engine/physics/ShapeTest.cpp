@@ -126,6 +126,13 @@ TEST_F(ShapeTest, ContentMakesBodiesCollidersAndJoints) {
     EXPECT_EQ(Find("Top")->layer(), 12);
     EXPECT_EQ(*Find("Top")->GetComponent<Collider2D>()->maskOverride(), (1u << 0) | (1u << 8));
     EXPECT_TRUE(Find("Weight")->GetComponent<Collider2D>()->isTrigger());
+    // A copy takes the settings and gets bodies of its own.
+    int before = World().BodyCount();
+    GameObject* copy = Instantiate(*weight, Vec3{3, 2, 0}, Vec3{});
+    Steps(1);
+    EXPECT_EQ(World().BodyCount(), before + 1);
+    EXPECT_EQ(copy->GetComponent<Rigidbody2D>()->gravityScale(), 2);
+    EXPECT_NE(copy->GetComponent<Rigidbody2D>()->Body(), weight->GetComponent<Rigidbody2D>()->Body());
 
     LoadContext bad("Scenes/Bad.json");
     nlohmann::json wrong = nlohmann::json::parse(
