@@ -13,7 +13,9 @@ void HingeJoint2D::SetLimits(bool on, float lower, float upper) {
 }
 
 float HingeJoint2D::jointAngle() const {
-    return IsBuilt() ? static_cast<const b2RevoluteJoint*>(BuiltJoint())->GetJointAngle() * Rad2Deg : 0.0f;
+    if (!IsBuilt()) return 0.0f;
+    float a = static_cast<const b2RevoluteJoint*>(BuiltJoint())->GetJointAngle() * Rad2Deg;
+    return m_mirrored ? -a : a;
 }
 
 b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA, Vec2 anchorB) {
@@ -21,8 +23,12 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, Vec2 anchorA
     LinkBodies(d, a, b, anchorA, anchorB, enableCollision());
     d.referenceAngle = b->GetAngle() - a->GetAngle();
     d.enableLimit = m_useLimits;
-    d.lowerAngle = std::min(m_lowerAngle, m_upperAngle) * Deg2Rad;
-    d.upperAngle = std::max(m_lowerAngle, m_upperAngle) * Deg2Rad;
+    float lo = std::min(m_lowerAngle, m_upperAngle), hi = std::max(m_lowerAngle, m_upperAngle);
+    // A mirrored rig (a character facing left) bends the other way in the world.
+    m_mirrored = transform().WorldMatrix().Det() < 0;
+    if (m_mirrored) std::swap(lo, hi), lo = -lo, hi = -hi;
+    d.lowerAngle = lo * Deg2Rad;
+    d.upperAngle = hi * Deg2Rad;
     return world.CreateJoint(&d);
 }
 

@@ -12,19 +12,26 @@ using namespace eng;
 
 class JointTest : public PhysicsFixture {};
 
-TEST_F(JointTest, RevoluteLimitsHoldARagdollChain) {
-    Box("Ground", {0, -6}, {20, 1}, true, RigidbodyType2D::Static);
-    // A limb chain hanging sideways from a fixed point, each hinge limited to +-20 degrees: gravity
-    // pulls every joint against its limit.
-    GameObject* anchor = Box("Anchor", {0, 0}, {0.2f, 0.2f}, true, RigidbodyType2D::Static);
+class RagdollLimits : public JointTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RagdollLimits, RevoluteLimitsHoldARagdollChainMirroredOrNot) {
+    // A limb chain hanging sideways from a fixed point under a rig that may face left. Each hinge
+    // allows -20..5 degrees in the rig's sense: gravity pulls every joint against its -20 limit.
+    GameObject* rig = Object("Rig", {0, 0});
+    if (GetParam()) rig->transform().SetLocalEulerAngles({0, 180, 0});
+    GameObject* anchor = Object("Anchor", {0, 0}, rig);
+    anchor->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
     GameObject* prev = anchor;
     std::vector<HingeJoint2D*> hinges;
     for (int i = 0; i < 6; ++i) {
-        GameObject* limb = Box("Limb" + std::to_string(i), {0.5f + i * 1.0f, 0}, {1, 0.2f});
+        GameObject* limb = Object("Limb" + std::to_string(i), {0, 0}, rig);
+        limb->transform().SetLocalPosition({0.5f + i * 1.0f, 0, 0});
+        limb->AddComponent<Rigidbody2D>();
+        limb->AddComponent<BoxCollider2D>()->SetSize({1, 0.2f});
         auto* hinge = limb->AddComponent<HingeJoint2D>();
         hinge->SetConnectedBody(prev->GetComponent<Rigidbody2D>());
         hinge->SetAnchor({-0.5f, 0});
-        hinge->SetLimits(true, -20, 20);
+        hinge->SetLimits(true, -20, 5);
         hinges.push_back(hinge);
         prev = limb;
     }
@@ -33,17 +40,18 @@ TEST_F(JointTest, RevoluteLimitsHoldARagdollChain) {
     for (auto* h : hinges) {
         ASSERT_TRUE(h->IsBuilt());
         EXPECT_GE(h->jointAngle(), -20 - 3.0f);
-        EXPECT_LE(h->jointAngle(), 20 + 3.0f);
+        EXPECT_LE(h->jointAngle(), 5 + 3.0f);
     }
-    // The chain did bend down to its limits rather than stay rigid or fold freely.
-    EXPECT_LT(hinges[0]->jointAngle(), -15);
+    EXPECT_LT(hinges[0]->jointAngle(), -15) << "bent down to the limit, not held up by the other one";
     // Limbs stay joined: each limb's start touches the previous limb's end.
     for (int i = 1; i < 6; ++i) {
-        Vec3 start = Find("Limb" + std::to_string(i))->transform().TransformPoint({-0.5f, 0, 0});
-        Vec3 end = Find("Limb" + std::to_string(i - 1))->transform().TransformPoint({0.5f, 0, 0});
+        Vec3 start = hinges[i]->transform().TransformPoint({-0.5f, 0, 0});
+        Vec3 end = hinges[i - 1]->transform().TransformPoint({0.5f, 0, 0});
         EXPECT_LT(Vec3::Distance(start, end), 0.05f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Facing, RagdollLimits, ::testing::Bool());
 
 TEST_F(JointTest, AJointIsOffWhileItsOtherBodyIsNotSimulated) {
     GameObject* ropeTop = Box("RopeTop", {0, 5}, {0.2f, 0.2f}, true, RigidbodyType2D::Kinematic);
