@@ -11,6 +11,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -19,6 +20,8 @@ namespace eng {
 void RegisterPhysicsTypes() {
     auto& r = TypeRegistry::Global();
     if (r.Find("Rigidbody2D")) return;
+    // Content names physics layers ("layer": "Bullet"); the matrix file gives those names.
+    LayerMatrix::Global();
 
     // "mask": a bit mask, or a list of layer names or indices; null keeps the layer matrix.
     auto colliderFields = []<class T>(TypeBuilder<T>& b) {

@@ -222,6 +222,16 @@ TEST_F(BodyTest, PersistentObjectsCarryNoBodies) {
     Steps(2);
     EXPECT_TRUE(cap.Contains("persistent objects carry no bodies"));
     EXPECT_EQ(World().BodyCount(), 0);
+    // One that becomes persistent later loses its body at the next step.
+    GameObject* late = Box("Late", {0, 0}, {1, 1});
+    Steps(1);
+    EXPECT_EQ(World().BodyCount(), 1);
+    cap.Clear();
+    MarkPersistent(late);
+    Steps(1);
+    EXPECT_TRUE(cap.Contains("persistent objects carry no bodies"));
+    EXPECT_EQ(World().BodyCount(), 0);
+    EXPECT_EQ(late->GetComponent<Rigidbody2D>()->Body(), nullptr);
 }
 
 TEST_F(BodyTest, EachSceneLoadStartsAFreshWorld) {
