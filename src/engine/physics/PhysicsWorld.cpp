@@ -487,12 +487,8 @@ void PhysicsWorld::Refresh() {
             target = c.m_rt->ownBody;
             toBody = ToBodyFrame(colliderWorld, colliderWorld);
         }
-        bool built = !c.m_rt->shapeDirty;
-        if (built && (c.m_rt->body != target || !Near(toBody, c.m_rt->toBody))) {
+        if (c.m_rt->shapeDirty || c.m_rt->body != target || !Near(toBody, c.m_rt->toBody)) {
             RemoveFixtures(c);
-            built = false;
-        }
-        if (!built) {
             ShapeList shapes;
             c.BuildShapes(toBody, shapes);
             c.m_rt->serial = ++w.serial;

@@ -73,6 +73,10 @@ TEST_F(ShapeTest, FixturesFollowWorldScaleIncludingMirrors) {
     EXPECT_TRUE(Physics2D::OverlapPoint({-1.6f, 0.4f}));
     EXPECT_FALSE(Physics2D::OverlapPoint({1.6f, 0.4f}));
     EXPECT_EQ(Physics2D::OverlapPoint({-10.8f, 0}), circle);
+    // Geometry set at run time replaces the fixtures.
+    circle->SetRadius(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({-11.8f, 0}), circle);
+    EXPECT_EQ(circle->FixtureCount(), 1);
     // Rewound, the mirrored polygon keeps outward normals: a ray from above meets its slope y = -x, facing up and right.
     RaycastHit2D hit = Physics2D::Raycast({-1.5f, 5}, {0, -1}, 10);
     ASSERT_EQ(hit.collider, poly);
