@@ -15,11 +15,11 @@ protected:
     GameObject* Plank() {
         GameObject* g = Object("Plank", {0, 5});
         g->SetLayer(14);
-        auto spec = nlohmann::json::parse(R"({"outline": [[-1, -0.5], [1, -0.5], [1, 0.5], [0.2, 0.5], [0, 0.2], [-0.2, 0.5],
+        auto fields = nlohmann::json::parse(R"({"outline": [[-1, -0.5], [1, -0.5], [1, 0.5], [0.2, 0.5], [0, 0.2], [-0.2, 0.5],
                                                         [-1, 0.5]], "columns": 3, "rows": 2})");
         auto made = TypeRegistry::Global().Find("BreakableSprite")->create();
         LoadContext ctx("test");
-        for (auto& [k, v] : spec.items()) TypeRegistry::Global().Find("BreakableSprite")->FindField(k)->read(*made, v, ctx);
+        for (auto& [k, v] : fields.items()) TypeRegistry::Global().Find("BreakableSprite")->FindField(k)->read(*made, v, ctx);
         g->AttachComponent(std::move(made));
         return g;
     }
