@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/app/EngineTypes.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
 #include "engine/core/Engine.h"
@@ -62,6 +63,7 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     if (!cmd.assets.empty()) Resources::SetRoot(cmd.assets);
     Paths::SetPersistentDataPath(cmd.dataDir.empty() ? DefaultDataDir() : cmd.dataDir);
     Random::Seed(cmd.seed ? *cmd.seed : std::random_device{}());
+    RegisterEngineTypes();
     if (game.registerTypes) game.registerTypes();
 
     // The renderer outlives the engine, so nothing the scenes drew with is left pointing at it.
