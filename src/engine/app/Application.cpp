@@ -6,6 +6,8 @@
 #include <iostream>
 #include <random>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -72,6 +74,15 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     struct RendererReset {
         ~RendererReset() { g_renderer = nullptr; }
     } rendererReset;
+    // The sound output outlives the engine too: sources stop on it as their scenes unload. A
+    // headless run times its silent output by the engine's frames, so runs repeat exactly.
+    if (cmd.headless)
+        AudioSystem::Install(AudioSystem::EngineTimedSilent(Resources::Root()));
+    else
+        AudioSystem::Install(MixerAudioBackend::OpenOrSilent(Resources::Root()));
+    struct AudioReset {
+        ~AudioReset() { AudioSystem::Install(nullptr); }
+    } audioReset;
     Engine engine;
     Input& input = Input::Get();
     input.SetScreenSize(renderer->Size());
