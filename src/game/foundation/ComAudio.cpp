@@ -21,15 +21,10 @@ eng::AudioSource* PlayerOf(eng::GameObject* go) {
 
 } // namespace
 
-eng::Handle<ComAudio>& ComAudio::Registered() {
-    static eng::Handle<ComAudio> registered;
-    return registered;
-}
-
-ComAudio* ComAudio::instance() { return Live(Registered()); }
+ComAudio* ComAudio::instance() { return Live(Registration<ComAudio>()); }
 
 void ComAudio::Awake() {
-    Registered() = this;
+    Registration<ComAudio>() = this;
     effectClip = eng::Resources::LoadTemplate("Sound/EffectClip");
     bgmClip = eng::Resources::LoadTemplate("Sound/BgmClip");
 }

@@ -58,6 +58,4 @@ private:
 
     // The clip path of `type`, loading the clip on its first request.
     const std::string& ClipOf(AudioType type);
-
-    static eng::Handle<ComAudio>& Registered();
 };

@@ -34,17 +34,12 @@ void ReportAppActive() {
 
 } // namespace
 
-eng::Handle<GameManager2>& GameManager2::Registered() {
-    static eng::Handle<GameManager2> registered;
-    return registered;
-}
-
-GameManager2* GameManager2::Instance() { return Live(Registered()); }
+GameManager2* GameManager2::Instance() { return Live(Registration<GameManager2>()); }
 
 void GameManager2::Awake() {
     if (Instance()) return; // a second one is left alone
     eng::MarkPersistent(&gameObject());
-    Registered() = this;
+    Registration<GameManager2>() = this;
 
     const FoundationHooks& hooks = FoundationHooks::Get();
     const FoundationHooks::FirstAnalytics& analytics = hooks.firstAnalytics;

@@ -112,6 +112,4 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool pause) override;
-
-    static eng::Handle<GameManager2>& Registered();
 };

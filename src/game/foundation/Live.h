@@ -8,3 +8,10 @@ T* Live(const eng::Handle<T>& handle) {
     T* obj = handle.Get();
     return obj && !obj->IsMarkedDestroyed() ? obj : nullptr;
 }
+
+// The one registered object of type T, kept as a handle: it reads null once that object is gone.
+template <class T>
+eng::Handle<T>& Registration() {
+    static eng::Handle<T> registered;
+    return registered;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Objects.h"
+#include "game/foundation/Live.h"
 
 #include <string>
 
@@ -14,25 +15,20 @@ public:
     // registered; when there is none, a new object "Velkor Single of" + T's name in the active scene,
     // given a T.
     static T* Instance() {
-        if (T* registered = Registered().Get()) return registered;
+        if (T* registered = Live(Registration<T>())) return registered;
         if (T* found = eng::FindObjectOfType<T>()) {
-            Registered() = found;
+            Registration<T>() = found;
             return found;
         }
         eng::GameObject* go = eng::CreateObject(std::string("Velkor Single of") + T::SingletonTypeName);
         T* made = go->template AddComponent<T>();
-        Registered() = made;
+        Registration<T>() = made;
         return made;
     }
 
 private:
     // The first one created registers itself.
     void Awake() final {
-        if (!Registered().Get()) Registered() = static_cast<T*>(this);
-    }
-
-    static eng::Handle<T>& Registered() {
-        static eng::Handle<T> registered;
-        return registered;
+        if (!Live(Registration<T>())) Registration<T>() = static_cast<T*>(this);
     }
 };

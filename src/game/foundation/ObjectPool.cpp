@@ -6,15 +6,10 @@
 
 #include <algorithm>
 
-eng::Handle<ObjectPool>& ObjectPool::Registered() {
-    static eng::Handle<ObjectPool> registered;
-    return registered;
-}
-
 ObjectPool* ObjectPool::GetInstance() {
-    if (ObjectPool* registered = Live(Registered())) return registered;
+    if (ObjectPool* registered = Live(Registration<ObjectPool>())) return registered;
     if (ObjectPool* found = eng::FindObjectOfType<ObjectPool>()) {
-        Registered() = found;
+        Registration<ObjectPool>() = found;
         return found;
     }
     eng::GameObject* go = eng::CreateObject("MyObjectPool");
@@ -22,7 +17,7 @@ ObjectPool* ObjectPool::GetInstance() {
     return go->AddComponent<ObjectPool>();
 }
 
-void ObjectPool::Awake() { Registered() = this; }
+void ObjectPool::Awake() { Registration<ObjectPool>() = this; }
 
 eng::GameObject* ObjectPool::GetObj(const std::string& path, const std::string& objName) {
     if (auto it = pool.find(objName); it != pool.end()) {

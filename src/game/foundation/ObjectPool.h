@@ -36,6 +36,4 @@ public:
 
 private:
     void Awake() override;
-
-    static eng::Handle<ObjectPool>& Registered();
 };

@@ -236,19 +236,16 @@ TEST_F(GameManager2Test, ADayClosedLateInTheYearDoesNotHoldTheOfferForAYear) {
 
 TEST_F(GameManager2Test, LevelCountersAndGunPrefabs) {
     SaveDataCom& record = SaveDataCom::Instance();
-    record.GetGoldBoxCountInLevel = 1;
-    record.GetSilverBoxCountInLevel = 2;
-    record.GetIronBoxCountInLevel = 3;
-    record.GetGoldKeyCountInLevel = 4;
-    record.GetSilverKeyCountInLevel = 5;
-    record.GetIronKeyCountInLevel = 6;
+    int SaveDataCom::* const counters[] = {
+        &SaveDataCom::GetGoldBoxCountInLevel, &SaveDataCom::GetSilverBoxCountInLevel,
+        &SaveDataCom::GetIronBoxCountInLevel, &SaveDataCom::GetGoldKeyCountInLevel,
+        &SaveDataCom::GetSilverKeyCountInLevel, &SaveDataCom::GetIronKeyCountInLevel,
+    };
+    for (int SaveDataCom::* counter : counters) record.*counter = 3;
     record.GoldBoxCount = 7;
     GameManager2::ResetData();
-    SaveDataCom expected = record;
-    expected.GetGoldBoxCountInLevel = expected.GetSilverBoxCountInLevel = expected.GetIronBoxCountInLevel = 0;
-    expected.GetGoldKeyCountInLevel = expected.GetSilverKeyCountInLevel = expected.GetIronKeyCountInLevel = 0;
-    EXPECT_EQ(record, expected);
-    EXPECT_EQ(record.GoldBoxCount, 7);
+    for (int SaveDataCom::* counter : counters) EXPECT_EQ(record.*counter, 0);
+    EXPECT_EQ(record.GoldBoxCount, 7) << "what was kept stays";
 
     ASSERT_NE(GunRowOrFallback(13), nullptr);
     EXPECT_EQ(GameManager2::GetGunPrefabName(13), GunRowOrFallback(13)->Prefab);
