@@ -56,7 +56,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake) Play();
+    if (playOnAwake && !m_clip.empty()) Play();
 }
 
 void AudioSource::OnDisable() {
