@@ -9,6 +9,8 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -78,6 +80,15 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     struct RendererReset {
         ~RendererReset() { g_renderer = nullptr; }
     } rendererReset;
+    // The sound output outlives the engine too: sources stop on it as their scenes unload. A
+    // headless run times its silent output by the engine's frames, so runs repeat exactly.
+    if (cmd.headless)
+        AudioSystem::Install(AudioSystem::EngineTimedSilent(Resources::Root()));
+    else
+        AudioSystem::Install(MixerAudioBackend::OpenOrSilent(Resources::Root()));
+    struct AudioReset {
+        ~AudioReset() { AudioSystem::Install(nullptr); }
+    } audioReset;
     Engine engine;
     // Ahead of Input in the frame, so a video that just opened takes this frame's pointer events.
     engine.AddSystem<VideoOverlayBridge>();
