@@ -1,0 +1,125 @@
+#include "game/level/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SpawnPool.h"
+#include "engine/input/Input.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/Gun.h"
+#include "game/level/LevelContract.h"
+
+namespace gameplay {
+
+namespace {
+
+eng::Handle<GameManager>& InstanceSlot() {
+    static eng::Handle<GameManager> instance;
+    return instance;
+}
+
+} // namespace
+
+GameManager* GameManager::Instance() { return InstanceSlot().Get(); }
+
+void GameManager::Awake() {
+    if (Instance()) return;
+    InstanceSlot() = this;
+    m_isInstance = true;
+    transform().SetPosition({0, 0, 0});
+
+    eng::GestureHandlers handlers;
+    // Start and up are registered as the touch input expects all three; only the held finger aims.
+    handlers.onStart = [](const eng::Gesture&) {};
+    handlers.onHeld = [this](const eng::Gesture& g) {
+        if (::Gun* gun = Gun()) gun->OnTouchDown(g);
+    };
+    handlers.onUp = [](const eng::Gesture&) {};
+    eng::Input::Get().AddGestureHandlers(eng::Handle<eng::Component>(this), std::move(handlers));
+
+    const SaveDataCom& save = SaveDataCom::Instance();
+    const HeroItem* hero = HeroRowOrFallback(save.HeroId);
+    PlayerName = hero ? hero->prefab : std::string();
+    PlayerSkinId = save.HeroSkinDic.empty() ? "00" : "0" + std::to_string(save.GetHeroSkin(save.HeroId - 1));
+    if (!save.FirstGame) canFire = false;
+}
+
+void GameManager::Start() { Pool(); }
+
+eng::SpawnPool* GameManager::Pool() {
+    // Asked for before the manager started, the scene's pool is the same one.
+    if (!BulletPool && gameObject().scene())
+        BulletPool = &eng::SpawnPool::Get(*gameObject().scene(), LevelContract::PoolBullet);
+    return BulletPool;
+}
+
+void GameManager::OnDestroy() {
+    if (!m_isInstance) return;
+    eng::Input::Get().RemoveGestureHandlers(*this);
+}
+
+::Gun* GameManager::Gun() const {
+    ::Gun* gun = _gun.Get();
+    if (!gun || gun->IsDestroyed()) {
+        eng::Log::ErrorOnce("gameplay.GameManager.Gun", "There must be one Gun component in the scene");
+        return nullptr;
+    }
+    return gun;
+}
+
+GameManager::GunState GameManager::GetGunTypeForUI(int id) {
+    switch (id) {
+    case 1: case 2: case 3: case 9: case 10: return GunState::handGun;
+    case 4: case 5: return GunState::shotgun;
+    case RocketGunId: return GunState::rocket;
+    case GatlingGunId: return GunState::gatlin;
+    case GrenadeGunId: return GunState::grenade;
+    default: return GunState::rifle;
+    }
+}
+
+int GameManager::GunIdInHand() {
+    const GameManager2* shared = GameManager2::Instance();
+    return shared ? shared->CurrentGunId : SaveDataCom::Instance().CurrentGunId;
+}
+
+GameManager::GunState GameManager::GetGunType() const { return GetGunTypeForUI(GunIdInHand()); }
+
+const eng::AssetRef<eng::GameObject>* GameManager::BulletPrefabForGunInHand() const {
+    const int id = GunIdInHand();
+    if (id == 4) return &_shotgunBulletPrefab1;
+    if (id == 5) return &_shotgunBulletPrefab2;
+    switch (GetGunTypeForUI(id)) {
+    case GunState::handGun: return &_bulletPrefab;
+    case GunState::rocket: return &_rocketBulletPrefab;
+    case GunState::gatlin: return &_gatlinBulletPrefab;
+    case GunState::grenade: return nullptr;
+    default: return &_rifleBulletPrefab;
+    }
+}
+
+eng::GameObject* GameManager::SpawnFrom(const eng::AssetRef<eng::GameObject>& prefab, const char* what) {
+    const eng::GameObject* original = prefab.Get();
+    if (!original) {
+        eng::Log::ErrorOnce(std::string("gameplay.GameManager.noprefab:") + what + prefab.path(), "GameManager: no ",
+                            what, " template \"", prefab.path(), "\"");
+        return nullptr;
+    }
+    eng::SpawnPool* pool = Pool();
+    return pool ? pool->Spawn(*original) : nullptr;
+}
+
+eng::GameObject* GameManager::SpawnBullet() {
+    const eng::AssetRef<eng::GameObject>* prefab = BulletPrefabForGunInHand();
+    return prefab ? SpawnFrom(*prefab, "bullet") : nullptr;
+}
+
+eng::GameObject* GameManager::SpawnBulletTrigger() { return SpawnFrom(_bulletHitTriggerPrefab, "bullet hit trigger"); }
+
+void GameManager::DeSpawnBullet(eng::GameObject& bulletTrans) {
+    if (eng::SpawnPool* pool = Pool()) pool->Despawn(bulletTrans);
+}
+
+} // namespace gameplay

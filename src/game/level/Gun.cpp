@@ -1,0 +1,425 @@
+#include "game/level/Gun.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gesture.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/services/VibrationBridge.h"
+#include "engine/tween/Ease.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelContract.h"
+#include "game/level/PlayHooks.h"
+#include "game/level/Shooter.h"
+
+using gameplay::GameManager;
+
+namespace {
+
+// `Enemy.EnemyState` values the aim reads and writes.
+constexpr int StateIdle = 0;
+constexpr int StateDead = 3;
+constexpr int StatePassive = 6;
+
+constexpr int GunRocket = GameManager::RocketGunId;
+constexpr int GunGatling = GameManager::GatlingGunId;
+constexpr int GunGrenade = GameManager::GrenadeGunId;
+
+// Aim ray length from the muzzle, and the straight aim line's drawn length.
+constexpr float AimRayLength = 50;
+constexpr float AimLineLength = 100;
+constexpr float AutoFireInterval = 0.2f;
+constexpr float GrenadeFlightSeconds = 6;
+constexpr float GrenadeSpinDegreesPerSecond = -500;
+
+eng::Vec2 Flat(eng::Vec3 v) { return {v.x, v.y}; }
+
+bool InScene(const char* name) {
+    return eng::Engine::Current().Scenes().ActiveSceneName() == name;
+}
+
+eng::Vec3 Bezier(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, float t) {
+    const float u = 1 - t;
+    return a * (u * u) + b * (2 * t * u) + c * (t * t);
+}
+
+} // namespace
+
+float Gun::AimLength(float dist, float h, int gunId, bool arc) {
+    float d = std::sqrt(dist * dist - h * h);
+    if (std::isnan(d)) d = 2;
+    if (!arc) {
+        if (gunId == GunRocket) return std::max(d, 4.5f);
+        if (gunId == GunGatling) return std::max(d, 8.0f);
+        if (GameManager::GetGunTypeForUI(gunId) == GameManager::GunState::shotgun) return std::max(d, 3.5f);
+        if (gunId == 7) return std::max(d, 4.0f);
+        if (gunId == 8 || gunId == 11) return std::max(d, 4.5f);
+    }
+    return d < 2 ? 2.5f : d;
+}
+
+void Gun::Awake() {
+    PlayHooks& hooks = PlayHooks::Get();
+    if (PlayHooks::Ask(hooks.animator.has, false, gameObject())) _gunAnimator = &gameObject();
+    _spriteResolvers.clear();
+    if (eng::GameObject* root = _sprite.Get())
+        for (eng::GameObject* r : PlayHooks::Ask(hooks.sprites.resolvers, std::vector<eng::GameObject*>{}, *root))
+            _spriteResolvers.emplace_back(r);
+
+    const SaveDataCom& save = SaveDataCom::Instance();
+    eng::GameObject* hand = HandRightSprite.Get();
+    if (hand && !save.GunSkinDic.empty()) {
+        const HeroItem* hero = HeroRowOrFallback(save.HeroId);
+        const std::string category =
+            (hero ? hero->name : std::string()) + "0" + std::to_string(save.GetGunSkin(save.CurrentGunId - 1));
+        PlayHooks::Call(hooks.sprites.setCategoryAndLabel, *hand, category, std::string("00"));
+    }
+}
+
+void Gun::Start() {
+    // The vibration plugin is the process-wide bridge, looked up at each shot.
+    if (InScene(LevelContract::SceneMain)) {
+        // No aiming on the menu.
+        SetEnabled(false);
+        return;
+    }
+    player = eng::FindWithTag(LevelContract::TagPlayer);
+    LuoDian = eng::FindWithTag(LevelContract::TagLuodian);
+    if (GameManager* manager = GameManager::Instance()) manager->RegisterGun(*this);
+    _localOffsetEndPoint = eng::CreateObject("LocalOffsetEndPoint", &gameObject());
+}
+
+Shooter* Gun::Hero() const {
+    eng::GameObject* hero = player.Get();
+    return hero ? hero->GetComponent<Shooter>() : nullptr;
+}
+
+bool Gun::CanFire() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->canFire;
+}
+
+void Gun::SetCanFire(bool on) const {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    // After the end sequence nothing opens fire again.
+    if (on) {
+        const Shooter* hero = Hero();
+        if (hero && hero->over) return;
+    }
+    manager->canFire = on;
+}
+
+void Gun::OnTouchDown(const eng::Gesture& gesture) {
+    eng::Input& input = eng::Input::Get();
+    if (gesture.fingerIndex != 0 || input.IsOverUi(gesture.position)) return;
+    if (!CanFire() && isDown1) {
+        if (Shooter* hero = Hero()) hero->speedupAnimator = true;
+        CloseLaserLine();
+        return;
+    }
+    isDown = true;
+    if (GameManager* manager = GameManager::Instance()) manager->RightHandFollow = true;
+    if (eng::GameObject* c = _cursor.Get()) c->SetActive(true);
+    const std::optional<eng::Vec3> world = PlayHooks::Ask(PlayHooks::Get().camera.screenToWorld,
+                                                          std::optional<eng::Vec3>{},
+                                                          eng::Vec3{gesture.position.x, gesture.position.y, 10});
+    if (world) SetLaserLine(*world);
+    if (GameManager::GunIdInHand() == GunGatling) isGatling = true;
+}
+
+void Gun::Update() {
+    if (isGatling) {
+        time1 += eng::Time::deltaTime();
+        if (time1 >= AutoFireInterval) {
+            time1 = 0;
+            FireBullet();
+        }
+    }
+    eng::Input& input = eng::Input::Get();
+    if (!input.AnyFingerDown()) {
+        if (!input.IsPointerOverUi()) isDown1 = true;
+        if (isDown) {
+            isDown = false;
+            FingerUp();
+        }
+    }
+}
+
+void Gun::FingerUp() {
+    // A release over the UI leaves the aim drawn and fires nothing.
+    if (eng::Input::Get().IsPointerOverUi()) return;
+    if (!CanFire()) {
+        CloseLaserLine();
+        return;
+    }
+    if (GameManager* manager = GameManager::Instance()) manager->RightHandFollow = false;
+    isGatling = false;
+    time1 = 0;
+    CloseLaserLine();
+    FireBullet();
+    CalmEnemy();
+    PlayAnimatorState("fire");
+}
+
+void Gun::PlaceCursor(eng::Vec3 cursorPos) {
+    if (eng::GameObject* c = _cursor.Get()) {
+        c->SetActive(true);
+        c->transform().SetPosition(cursorPos);
+    }
+    eng::GameObject* hero = player.Get();
+    eng::GameObject* holder = hero ? hero->parent() : nullptr;
+    if (!holder) return;
+    const float heroX = hero->transform().position().x;
+    const float facing = holder->transform().localEulerAngles().y;
+    if (cursorPos.x <= heroX && facing == 0)
+        holder->transform().SetLocalEulerAngles({0, 180, 0});
+    else if (cursorPos.x > heroX && facing == 180)
+        holder->transform().SetLocalEulerAngles({0, 0, 0});
+}
+
+bool Gun::PlaceEndPoint(eng::Vec3 cursorPos, int gunId, bool arc) {
+    eng::GameObject* muzzle = _startPoint.Get();
+    eng::GameObject* end = _localOffsetEndPoint.Get();
+    if (!muzzle || !end) return false;
+    const eng::GameObject* mount = _gunHand ? _gunHand.Get() : &gameObject();
+    const float dist = eng::Vec2::Distance(Flat(mount->transform().position()), Flat(cursorPos));
+    const float h = muzzle->transform().localPosition().y;
+    // On the muzzle's line, as far from the gun mount as the finger.
+    end->transform().SetLocalPosition({AimLength(dist, h, gunId, arc), h, 0});
+    return true;
+}
+
+void Gun::SetLaserLine(eng::Vec3 cursorPos) {
+    const int gunId = GameManager::GunIdInHand();
+    if (gunId == GunGrenade) {
+        SetLaserLine2(cursorPos);
+        return;
+    }
+    PlaceCursor(cursorPos);
+    if (!PlaceEndPoint(cursorPos, gunId, false)) return;
+    eng::GameObject* muzzle = _startPoint.Get();
+    eng::GameObject* end = _localOffsetEndPoint.Get();
+    const eng::Vec3 from = muzzle->transform().position();
+    const eng::Vec3 to = end->transform().position();
+    const eng::Vec2 direction = (Flat(to) - Flat(from)).Normalized();
+    // Muzzle and end point in one place: no ray (the scared enemy stays as it is) and the line
+    // keeps its last points.
+    const bool aimed = direction != eng::Vec2{};
+    if (aimed) ScareAlong(Flat(from), direction);
+
+    eng::GameObject* line = _aimLaserLine.Get();
+    if (!line) return;
+    PlayHooks& hooks = PlayHooks::Get();
+    PlayHooks::Call(hooks.line.setEnabled, *line, true);
+    if (aimed) {
+        const eng::Vec3 unit = (eng::Vec3{to.x, to.y, 0} - from).Normalized();
+        PlayHooks::Call(hooks.line.setPositions, *line, std::vector<eng::Vec3>{from, from + unit * AimLineLength});
+    }
+    const GunItem* row = GunRowOrFallback(gunId);
+    const float width = (row ? row->line : 0) * 0.05f;
+    PlayHooks::Call(hooks.line.setWidths, *line, width, width);
+}
+
+void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
+    PlayHooks& hooks = PlayHooks::Get();
+    const eng::RaycastHit2D hit = eng::Physics2D::Raycast(from, direction, AimRayLength);
+    eng::GameObject* target = hit ? &hit.collider->gameObject() : nullptr;
+    const bool enemyTag = target && target->CompareTag(LevelContract::TagEnemy);
+    const bool headTag = target && target->CompareTag(LevelContract::TagHead);
+    if (!enemyTag && !headTag) {
+        CalmEnemy();
+        PlayPassiveSound(false);
+        return;
+    }
+    eng::GameObject* enemy = PlayHooks::Ask(enemyTag ? hooks.enemy.of : hooks.enemy.ofHead,
+                                            static_cast<eng::GameObject*>(nullptr), *target);
+    if (!enemy) {
+        eng::Log::ErrorOnce("Gun.noenemy:" + target->name(), "Gun: '", target->name(), "' is tagged \"",
+                            target->tag(), "\" but belongs to no Enemy");
+        return;
+    }
+    if (PlayHooks::Ask(hooks.enemy.state, StateIdle, *enemy) != StateDead) {
+        PlayHooks::Call(hooks.enemy.setState, *enemy, StatePassive);
+        PlayHooks::Call(hooks.enemy.checkState, *enemy);
+    }
+    if (!EnemyPassive) EnemyPassive = enemy;
+    PlayPassiveSound(true);
+}
+
+void Gun::CalmEnemy() {
+    if (eng::GameObject* enemy = EnemyPassive.Get()) {
+        PlayHooks& hooks = PlayHooks::Get();
+        if (PlayHooks::Ask(hooks.enemy.state, StateIdle, *enemy) != StateDead) {
+            PlayHooks::Call(hooks.enemy.setState, *enemy, StateIdle);
+            PlayHooks::Call(hooks.enemy.checkState, *enemy);
+        }
+    }
+    EnemyPassive.Reset();
+}
+
+void Gun::SetLaserLine2(eng::Vec3 cursorPos) {
+    PlaceCursor(cursorPos);
+    if (!PlaceEndPoint(cursorPos, GunGrenade, true)) return;
+    eng::GameObject* muzzle = _startPoint.Get();
+    eng::GameObject* line = _aimLaserLine.Get();
+    if (line) PlayHooks::Call(PlayHooks::Get().line.setEnabled, *line, true);
+
+    p0 = muzzle->transform().position();
+    eng::GameObject* marker = LuoDian.Get();
+    if (!marker) {
+        eng::Log::ErrorOnce("Gun.noluodian", "Gun: no object tagged \"", LevelContract::TagLuodian,
+                            "\" to land the grenade on");
+        return;
+    }
+    eng::Vec3 landing = marker->transform().position();
+    landing.x = cursorPos.x;
+    marker->transform().SetPosition(landing);
+    p1 = (p0 + landing) * 0.5f + eng::Vec3{0, 6 * cursorPos.y, 0};
+    _path.assign(100, {});
+    for (int i = 0; i < 100; ++i) _path[i] = Bezier(p0, p1, landing, (i + 1) / 100.0f);
+    _path2.assign(_path.begin(), _path.begin() + 50);
+    if (line) PlayHooks::Call(PlayHooks::Get().line.setPositions, *line, _path2);
+}
+
+void Gun::SetLaserLine(eng::GameObject& lineRenderer) {
+    _aimLaserLine = &lineRenderer;
+    PlayHooks& hooks = PlayHooks::Get();
+    PlayHooks::Call(hooks.line.setColors, lineRenderer, eng::Color{1, 1, 0, 0.5f}, eng::Color{0, 1, 1, 0.5f});
+    PlayHooks::Call(hooks.line.setWidths, lineRenderer, 0.1f, 0.1f);
+}
+
+void Gun::CloseLaserLine() {
+    if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
+    if (eng::GameObject* line = _aimLaserLine.Get()) PlayHooks::Call(PlayHooks::Get().line.setEnabled, *line, false);
+}
+
+void Gun::FireBullet() {
+    const int gunId = GameManager::GunIdInHand();
+    if (gunId == GunGrenade) {
+        FireGrenade();
+        return;
+    }
+    // Nothing of a shot, the count and the last-bullet rule included, happens while fire is blocked.
+    if (!CanFire()) return;
+    PlayHooks& hooks = PlayHooks::Get();
+    GameManager* manager = GameManager::Instance();
+    PlayFireSound();
+    eng::GameObject* muzzle = _startPoint.Get();
+    eng::GameObject* end = _localOffsetEndPoint.Get();
+    if (eng::GameObject* bullet = manager->SpawnBullet()) {
+        if (muzzle) {
+            bullet->transform().SetPosition(muzzle->transform().position());
+            bullet->transform().SetEulerAngles(muzzle->transform().eulerAngles());
+        }
+        eng::Vec2 direction;
+        if (muzzle && end) direction = Flat(end->transform().position()) - Flat(muzzle->transform().position());
+        PlayHooks::Call(hooks.bullet.setDirection, *bullet, direction);
+    }
+    if (eng::GameObject* effect = FireEffect.Get()) PlayHooks::Call(hooks.particles.play, *effect);
+    PlayAnimatorState("fire");
+
+    GameManager2* shared = GameManager2::Instance();
+    if (!shared) return;
+    const GameManager::GunState kind = GameManager::GetGunTypeForUI(gunId);
+    if (kind != GameManager::GunState::gatlin && kind != GameManager::GunState::rocket) shared->_currentBulletCount -= 1;
+    if (PlayHooks::Ask(hooks.hud.getShake, false)) {
+        const std::vector<std::int64_t> pattern(ls.begin(), ls.end());
+        eng::VibrationBridge::Current().GetInstance(gameObject().name()).SetVibrator(pattern, -1);
+    }
+    PlayHooks::Call(hooks.hud.refreshBullet, shared->_currentBulletCount);
+    if (shared->_currentBulletCount > 0) return;
+    if (!InScene(LevelContract::SceneBoss) && shared->CurrentGunId != shared->StartGunId) {
+        // The last bullet of a temporary gun gives the own gun back; the level goes on.
+        if (Shooter* hero = Hero()) hero->BuQiang();
+        return;
+    }
+    manager->canFire = false;
+    shared->BulletOver = true;
+    ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);
+}
+
+void Gun::FireGrenade() {
+    // Never aimed: there is no flight to throw along.
+    if (_path.empty()) return;
+    shouleirotate = true;
+    SetCanFire(false);
+    eng::Handle<Gun> self(this);
+    t = eng::Tweens::Path(gameObject(), _path, GrenadeFlightSeconds)
+            .SetEase(eng::Ease::OutQuint)
+            .OnComplete([self] {
+                Gun* gun = self.Get();
+                if (!gun) return;
+                gun->SetCanFire(true);
+                if (gun->gameObject().activeInHierarchy())
+                    PlayHooks::Call(PlayHooks::Get().grenade.playExplose, gun->gameObject());
+            });
+}
+
+void Gun::FixedUpdate() {
+    eng::GameObject* spin = RotateSprite.Get();
+    if (!shouleirotate || !spin) return;
+    eng::Vec3 e = spin->transform().localEulerAngles();
+    e.z += GrenadeSpinDegreesPerSecond * eng::Time::deltaTime();
+    spin->transform().SetLocalEulerAngles(e);
+}
+
+void Gun::PlayAnimatorState(const char* state) {
+    if (eng::GameObject* animator = _gunAnimator.Get())
+        PlayHooks::Call(PlayHooks::Get().animator.play, *animator, std::string(state));
+}
+
+void Gun::PlayPassiveSound(bool b) {
+    if (SaveDataCom::Instance().MuteEffect) return;
+    GameManager2* shared = GameManager2::Instance();
+    eng::AudioSource* source = shared ? shared->gameObject().GetComponent<eng::AudioSource>() : nullptr;
+    if (source && source->enabled() != b) source->SetEnabled(b);
+}
+
+void Gun::PlayFireSound() {
+    if (SaveDataCom::Instance().MuteEffect) return;
+    PlayPassiveSound(false);
+    eng::AudioSource* source = GetComponent<eng::AudioSource>();
+    if (source && !FireSound.empty()) source->PlayOneShot(FireSound);
+}
+
+void Gun::PlayReloadSound() {
+    if (SaveDataCom::Instance().MuteEffect || ReloadSound.empty() || InScene(LevelContract::SceneMain)) return;
+    PlayPassiveSound(false);
+    if (eng::AudioSource* source = GetComponent<eng::AudioSource>()) source->PlayOneShot(ReloadSound);
+}
+
+void Gun::ChangeSkin(const std::string& skingName) {
+    PlayHooks& hooks = PlayHooks::Get();
+    for (const auto& handle : _spriteResolvers)
+        if (eng::GameObject* resolver = handle.Get())
+            PlayHooks::Call(hooks.sprites.setCategoryAndLabel, *resolver, resolver->name(), skingName);
+}
+
+void Gun::ChangeSkin() {
+    SaveDataCom& save = SaveDataCom::Instance();
+    if (save.GunSkinDic.empty()) return;
+    const int index = save.CurrentGunId - 1;
+    int value = save.GetGunSkin(index);
+    if (value > 1) {
+        save.GunSkinDic[index] = 1;
+        value = 1;
+    }
+    ChangeSkin("0" + std::to_string(value));
+}
+
+void Gun::ChangeSkinForMessage(int, int skinid) {
+    if (SaveDataCom::Instance().GunSkinDic.empty()) return;
+    ChangeSkin(skinid <= 0 ? "0" + std::to_string(skinid) : std::string("01"));
+}

@@ -1,0 +1,586 @@
+#include "game/level/Shooter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/AudioType.h"
+#include "game/foundation/ComAudio.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/GameManager.h"
+#include "game/level/Gun.h"
+#include "game/level/LevelContract.h"
+
+using gameplay::GameManager;
+namespace lc = LevelContract;
+
+namespace {
+
+constexpr int GunRocket = GameManager::RocketGunId;
+constexpr int GunGatling = GameManager::GatlingGunId;
+constexpr int GunGrenade = GameManager::GrenadeGunId;
+// Speed of the entrance while the player taps through it, and how long the speed-up lasts.
+constexpr float SpeedUp = 13;
+constexpr float SpeedUpSeconds = 1.5f;
+constexpr float ResultDelaySeconds = 3;
+
+std::string SceneName() { return eng::Engine::Current().Scenes().ActiveSceneName(); }
+
+// The hero name the chapter's enemies (and its boss) wear: the chapter boss's hero.
+std::string ChapterEnemyHeroName() {
+    const ChapterItem* chapter = ChapterRowOrLast(SaveDataCom::Instance().BossId);
+    const HeroItem* hero = HeroRowOrFallback(chapter ? chapter->boss : FallbackHeroId);
+    return hero ? hero->name : std::string();
+}
+
+const eng::GameObject* LoadTemplateOrLog(const std::string& path, const char* what) {
+    const eng::GameObject* original = eng::Resources::LoadTemplate(path);
+    if (!original) eng::Log::ErrorOnce("Shooter.notemplate:" + path, "Shooter: no ", what, " template \"", path, "\"");
+    return original;
+}
+
+// A copy of `original` in the marker's place: under its parent, with its local placement.
+void ReplaceMarker(const eng::GameObject& original, eng::GameObject& marker) {
+    eng::GameObject* copy = eng::Instantiate(original, marker.parent(), {.inactive = true});
+    if (!copy) return;
+    copy->transform().SetLocalPosition(marker.transform().localPosition());
+    copy->transform().SetLocalEulerAngles(marker.transform().localEulerAngles());
+    copy->transform().SetLocalScale(marker.transform().localScale());
+    copy->SetActive(true);
+}
+
+std::vector<eng::Handle<eng::GameObject>> Handles(const std::vector<eng::GameObject*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+} // namespace
+
+// --- Creation: populating a level ---
+
+void Shooter::Awake() {
+    if (lc::IsLevelScene(SceneName())) PopulateLevel();
+}
+
+void Shooter::PopulateLevel() {
+    const SaveDataCom& save = SaveDataCom::Instance();
+    const bool boxLevel = save.isBoxLevel || save.CurrentLevel == 20;
+    if (boxLevel && !save.BoxOrKeyDic.contains(save.CurrentLevel) && eng::FindWithTag(lc::TagRewardPosition)) {
+        RewardPosArray = Handles(eng::FindGameObjectsWithTag(lc::TagRewardPosition));
+        for (int i = 0; i < static_cast<int>(RewardPosArray.size()); ++i) {
+            eng::GameObject* spot = RewardPosArray[i].Get();
+            if (spot && spot->childCount() > 0) spot->GetChild(0)->SetActive(false);
+            CreatBox(i);
+        }
+    }
+
+    EnemyPosArray = Handles(eng::FindGameObjectsWithTag(lc::TagEnemy));
+    const eng::GameObject* enemy = LoadTemplateOrLog("Prefabs/Hero/Enemy" + ChapterEnemyHeroName(), "enemy");
+    for (const auto& handle : EnemyPosArray) {
+        eng::GameObject* marker = handle.Get();
+        if (!marker) continue;
+        marker->SetActive(false);
+        if (enemy) ReplaceMarker(*enemy, *marker);
+    }
+
+    HostagePosArray = Handles(eng::FindGameObjectsWithTag(lc::TagHostage));
+    for (const auto& handle : HostagePosArray)
+        if (eng::GameObject* marker = handle.Get()) marker->SetActive(false);
+    for (const auto& handle : HostagePosArray) {
+        eng::GameObject* marker = handle.Get();
+        if (!marker) continue;
+        // A hostage kept on a pickup's spot stays a marker.
+        if (marker->parent() && marker->parent()->name() == lc::NameRewardPosition) continue;
+        if (const eng::GameObject* hostage = LoadTemplateOrLog("Prefabs/Hero/" + marker->name(), "hostage"))
+            ReplaceMarker(*hostage, *marker);
+    }
+}
+
+void Shooter::CreatBox(int index) {
+    const int a = eng::Random::RangeInclusive(1, 10);
+    const int b = eng::Random::RangeInclusive(1, 100);
+    const std::string kind = a <= 5 ? "Treasure" : "Key";
+    const std::string grade = b <= 10 ? "03" : b <= 40 ? "02" : "01";
+    eng::GameObject* spot =
+        index >= 0 && index < static_cast<int>(RewardPosArray.size()) ? RewardPosArray[index].Get() : nullptr;
+    if (!spot) return;
+    const eng::GameObject* pickup = LoadTemplateOrLog("Prefabs/" + kind + "_" + grade, "pickup");
+    if (!pickup) return;
+    eng::GameObject* copy = eng::Instantiate(*pickup, spot, {.inactive = true});
+    if (!copy) return;
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalEulerAngles({0, 0, 0});
+    copy->SetActive(true);
+}
+
+// --- Start ---
+
+void Shooter::Start() {
+    const std::string scene = SceneName();
+    if (scene == lc::SceneBoss) PlaceBoss();
+    if (scene == lc::SceneMain && isCapsuleShow) {
+        if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
+        PhysicsOff();
+        ApplyOverride();
+        SetClipSlot("Enemy_normal", NormalClipList, "NormalClipList");
+        SetBool("normal", true);
+        Play("normal");
+        return;
+    }
+    SetBool("Idle", scene == lc::SceneMain);
+    SetCanFire(false);
+    if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
+    if (scene == lc::SceneNewChapteb || scene == lc::SceneBossStart) {
+        DisableSkinAnimator();
+        PhysicsOff();
+        return;
+    }
+    if (scene == lc::SceneLoad) return;
+
+    SaveDataCom& save = SaveDataCom::Instance();
+    // A gatling kept in the record is taken back, except for the boss fight it was granted for.
+    if (scene != lc::SceneBoss) TakeBackGatling(scene == lc::SceneMain);
+    GameManager2* shared = GameManager2::Instance();
+    if (shared) {
+        shared->hostagedie = false;
+        shared->CurrentGunId = save.CurrentGunId;
+        shared->StartGunId = save.CurrentGunId;
+    }
+    if (save.CurrentGunId == GunGatling) SetBool("gatling", true);
+
+    Gun* gun = MountOwnGun(save.CurrentGunId);
+    if (gun) gun->ChangeSkin();
+    _gun = gun;
+    _GunRightHand = gun;
+    PhysicsOff();
+    ArmGun(gun, _shootLine.Get());
+
+    if (auto clip = RandomClip(BeginClipList, "BeginClipList")) animatorOverrideController["Hero_begin"] = *clip;
+    if (!IdleClipList.empty())
+        if (auto clip = RandomClip(IdleClipList, "IdleClipList")) animatorOverrideController["Enemy_idle"] = *clip;
+    ApplyOverride();
+
+    if (lc::IsLevelScene(scene) && shared) shared->EnemyCount = static_cast<int>(EnemyPosArray.size());
+    if (scene == lc::SceneMain) return;
+    rightHandFollwo = RigPart(PlayHooks::RigPart::RightHandTarget) && gun && gun->R_hand;
+}
+
+void Shooter::TakeBackGatling(bool inMain) {
+    SaveDataCom& save = SaveDataCom::Instance();
+    GameManager2* shared = GameManager2::Instance();
+    const int before = save.CurrentGunId;
+    if (save.LastGunId == GunGatling) save.LastGunId = 1;
+    if (save.CurrentGunId == GunGatling)
+        save.CurrentGunId = save.LastGunId;
+    else if (shared && shared->CurrentGunId == GunGatling)
+        save.CurrentGunId = save.LastGunId;
+    // The menu's gun list starts from the selection: it follows the stored gun.
+    if (inMain && shared && save.CurrentGunId != before) shared->SelectGunId = save.CurrentGunId;
+}
+
+void Shooter::PlaceBoss() {
+    BossLeft = eng::Find(lc::NameBossLeft);
+    BossRight = eng::Find(lc::NameBossRight);
+    const eng::GameObject* original = LoadTemplateOrLog("Prefabs/Hero/Boss" + ChapterEnemyHeroName(), "boss");
+    if (!original) return;
+    eng::GameObject* boss = eng::Instantiate(*original, nullptr, {.inactive = true});
+    if (!boss) return;
+    const bool left = eng::Random::RangeInclusive(0, 1) == 1;
+    eng::GameObject* spawn = left ? BossLeft.Get() : BossRight.Get();
+    if (spawn) {
+        boss->transform().SetPosition(spawn->transform().position());
+        boss->transform().SetLocalScale(spawn->transform().localScale());
+        boss->transform().SetLocalEulerAngles(spawn->transform().localEulerAngles());
+    } else {
+        eng::Log::ErrorOnce("Shooter.nobossspawn", "Shooter: no \"", left ? lc::NameBossLeft : lc::NameBossRight,
+                            "\" in the boss scene");
+    }
+    const char* near = left ? lc::NameLeftPoint : lc::NameRightPoint;
+    const char* nearTarget = left ? lc::NameBossLeftTargetPos : lc::NameBossRightTargetPos;
+    const char* far = left ? lc::NameRightPoint : lc::NameLeftPoint;
+    const char* farTarget = left ? lc::NameBossRightTargetPos : lc::NameBossLeftTargetPos;
+    auto place = [](const char* name) -> eng::Transform* {
+        eng::GameObject* go = eng::Find(name);
+        return go ? &go->transform() : nullptr;
+    };
+    std::vector<eng::Transform*> route{place(near), place(nearTarget), place(far), place(farTarget), place(near)};
+    PlayHooks::Call(PlayHooks::Get().boss.setRoute, *boss, route, place(nearTarget), place(farTarget));
+    boss->SetActive(true);
+}
+
+// --- Each physics step and each frame ---
+
+void Shooter::FixedUpdate() {
+    const GameManager* manager = GameManager::Instance();
+    if (!rightHandFollwo || !manager || !manager->RightHandFollow) return;
+    eng::GameObject* target = RigPart(PlayHooks::RigPart::RightHandTarget);
+    const Gun* gun = _GunRightHand.Get();
+    const eng::GameObject* grip = gun ? gun->R_hand.Get() : nullptr;
+    if (target && grip) target->transform().SetPosition(grip->transform().position());
+}
+
+void Shooter::Update() {
+    eng::GameObject* animator = ShooterAnimator.Get();
+    if (!animator) return;
+    PlayHooks& hooks = PlayHooks::Get();
+    const PlayHooks::AnimatorState state = PlayHooks::Ask(hooks.animator.state, PlayHooks::AnimatorState{}, *animator);
+
+    if (!isBeginFinish && speedupAnimator && state.name == "begin") {
+        PlayHooks::Call(hooks.animator.setSpeed, *animator, SpeedUp);
+        eng::Invoke(*this, "SetAniSpeed", SpeedUpSeconds, [this] { SetAniSpeed(); });
+    }
+    if (state.name == "begin" && state.normalizedTime >= 1 && !isBeginFinish) {
+        speedupAnimator = false;
+        if (SceneName() != lc::SceneMain) {
+            isBeginFinish = true;
+            PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+            SetGunAnimatorSpeed(1);
+            // After the end sequence the video buttons stay hidden.
+            if (!over) PlayHooks::Call(hooks.hud.showAdBtn, true);
+            SetCCD(false);
+            // The rocket opens fire when its raise has played.
+            if (GameManager::GetGunTypeForUI(GameManager::GunIdInHand()) != GameManager::GunState::rocket) {
+                SetCanFire(true);
+                DisableSkinAnimator();
+            }
+        }
+    }
+    if (!isRocket && state.name == "rocket" && state.normalizedTime > 1) {
+        isRocket = true;
+        SetCanFire(true);
+        DisableSkinAnimator();
+        SetCCD2(false);
+    }
+    if (!isGatling && state.name == "gatling" && state.normalizedTime > 1) {
+        PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+        SetGunAnimatorSpeed(1);
+        speedupAnimator = false;
+        SetCanFire(true);
+        SetCCD(false);
+        isGatling = true;
+        DisableSkinAnimator();
+    }
+    if (!isShanShuo && state.name == "shanshuo") Play("overshanshuo");
+    if (state.name == "overshanshuo" && state.normalizedTime > 1) {
+        SetCCD(false);
+        DisableSkinAnimator();
+        SetCanFire(true);
+    }
+}
+
+void Shooter::SetAniSpeed() {
+    eng::GameObject* animator = ShooterAnimator.Get();
+    PlayHooks& hooks = PlayHooks::Get();
+    const float speed = animator ? PlayHooks::Ask(hooks.animator.speed, 1.0f, *animator) : 1.0f;
+    if (speed != SpeedUp && !speedupAnimator) return;
+    if (animator) PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+    speedupAnimator = false;
+    SetGunAnimatorSpeed(1);
+    SetCanFire(true);
+}
+
+// --- Hands and the hit flash ---
+
+void Shooter::SetCCD(bool isShow) {
+    if (GameManager::GunIdInHand() == GunRocket) {
+        SetBool("rocket", true);
+        return;
+    }
+    SetCCD2(isShow);
+}
+
+void Shooter::SetCCD2(bool isShow) {
+    using P = PlayHooks::RigPart;
+    for (P part : {P::AniHandL, P::AniHandR})
+        if (eng::GameObject* hand = RigPart(part)) hand->SetActive(isShow);
+    for (P part : {P::LeftHandTarget, P::RightHandTarget}) {
+        eng::GameObject* target = RigPart(part);
+        if (target && target->parent()) target->parent()->SetActive(!isShow);
+    }
+}
+
+void Shooter::PlayShanShuo() {
+    isShanShuo = true;
+    SetCCD(true);
+    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.ableAnimator, *skin);
+    Play("shanshuo");
+}
+
+void Shooter::DisAnimator() { isShanShuo = false; }
+
+// --- Gun swaps ---
+
+void Shooter::ShouLei() {
+    if (GameManager2* shared = GameManager2::Instance()) shared->CurrentGunId = GunGrenade;
+    HideGun(_gun);
+    HideGun(_gun3);
+    gunObj4 = LoadTemplateOrLog("Prefabs/Gun/Gun_" + std::to_string(GunGrenade), "grenade");
+    if (!gunObj4) return;
+    Gun* grenade = MountGun(*gunObj4);
+    _gun4 = grenade;
+    PhysicsOff();
+    ArmGun(grenade, _shootLineForGrenade.Get());
+}
+
+void Shooter::Gatling() {
+    isGatling = false;
+    SaveDataCom& save = SaveDataCom::Instance();
+    GameManager2* shared = GameManager2::Instance();
+    const int inHand = shared ? shared->CurrentGunId : save.CurrentGunId;
+    // The gun to give back is never the gatling itself.
+    if (inHand != GunGatling) save.LastGunId = inHand;
+    if (shared) shared->CurrentGunId = GunGatling;
+    save.CurrentGunId = GunGatling;
+    HideGun(_gun);
+    HideGun(_gun4);
+    gunObj3 = LoadTemplateOrLog("Prefabs/Gun/Item_Gatling", "gatling");
+    if (gunObj3) {
+        Gun* gatling = MountGun(*gunObj3);
+        _gun3 = gatling;
+        PhysicsOff();
+        ArmGun(gatling, _shootLine.Get());
+        if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
+    }
+    // Fire waits for the raise to play.
+    SetCanFire(false);
+    SetCCD(true);
+    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.ableAnimator, *skin);
+    SetClipSlot("Hero_gatling", GatlinClipList, "GatlinClipList");
+    Play("gatling");
+}
+
+void Shooter::BuQiang() {
+    PlayHooks& hooks = PlayHooks::Get();
+    PlayHooks::Call(hooks.hud.showAdBtn, false);
+    SaveDataCom& save = SaveDataCom::Instance();
+    GameManager2* shared = GameManager2::Instance();
+    if (shared)
+        shared->CurrentGunId = shared->CurrentGunId == GunGatling || save.CurrentGunId == GunGatling ? save.LastGunId
+                                                                                               : shared->StartGunId;
+    isBeginFinish = false;
+    SetCanFire(false);
+    // The rocket's raise plays again after the entrance and must open fire again.
+    isRocket = false;
+    HideGun(_gun4);
+    HideGun(_gun3);
+    if (Gun* old = _gun.Get()) eng::DestroyAtOnce(&old->gameObject());
+    Gun* gun = MountOwnGun(GameManager::GunIdInHand());
+    _gun = gun;
+    _GunRightHand = gun;
+    const std::string scene = SceneName();
+    if (scene != lc::SceneMain && scene != lc::SceneNewChapteb)
+        rightHandFollwo = RigPart(PlayHooks::RigPart::RightHandTarget) && gun && gun->R_hand;
+    PhysicsOff();
+    ArmGun(gun, _shootLine.Get());
+    if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
+    if (BeginClipList.size() >= 2)
+        animatorOverrideController["Hero_begin"] = BeginClipList[1];
+    else
+        eng::Log::ErrorOnce("Shooter.begin2", "Shooter: BeginClipList needs a second clip for the gun given back");
+    ApplyOverride();
+    SetCCD(true);
+}
+
+void Shooter::ChangeGunInMainScene(int ChangeGunId) {
+    if (Gun* old = _gun.Get()) eng::DestroyAtOnce(&old->gameObject());
+    SaveDataCom::Instance().CurrentGunId = ChangeGunId;
+    Gun* gun = MountOwnGun(ChangeGunId);
+    if (gun) gun->ChangeSkin();
+    _gun = gun;
+    _GunRightHand = gun;
+}
+
+Gun* Shooter::MountOwnGun(int gunId) {
+    gunObj = LoadTemplateOrLog("Prefabs/Gun/" + GameManager2::GetGunPrefabName(gunId), "gun");
+    return gunObj ? MountGun(*gunObj) : nullptr;
+}
+
+Gun* Shooter::MountGun(const eng::GameObject& original) {
+    eng::GameObject* mount = RigPart(PlayHooks::RigPart::Gun);
+    if (!mount) {
+        eng::Log::ErrorOnce("Shooter.nomount", "Shooter: the rig has no gun mount");
+        return nullptr;
+    }
+    eng::GameObject* copy = eng::Instantiate(original, mount, {.inactive = true});
+    if (!copy) return nullptr;
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalEulerAngles({0, 0, 0});
+    copy->SetActive(true);
+    Gun* gun = copy->GetComponent<Gun>();
+    if (!gun) eng::Log::ErrorOnce("Shooter.nogun:" + original.name(), "Shooter: '", original.name(), "' has no Gun");
+    return gun;
+}
+
+void Shooter::ArmGun(Gun* gun, eng::GameObject* line) {
+    if (!gun) return;
+    eng::GameObject* target = RigPart(PlayHooks::RigPart::LeftHandTarget);
+    gun->SetGunHand(RigPart(PlayHooks::RigPart::Gun));
+    gun->SetCursor(target);
+    if (eng::GameObject* c = _cursor.Get(); c && target) {
+        c->SetParent(target, false);
+        c->transform().SetLocalPosition({0, 0, 0});
+    }
+    if (line) gun->SetLaserLine(*line);
+}
+
+void Shooter::HideGun(const eng::Handle<Gun>& gun) {
+    if (Gun* g = gun.Get()) g->gameObject().SetActive(false);
+}
+
+// --- The end sequence ---
+
+void Shooter::PlayEndAni(bool isVectory) {
+    if (over) return;
+    over = true;
+    SetCanFire(false);
+    if (ComAudio* audio = ComAudio::instance()) audio->ChangeBgmVolume(0);
+    PlayHooks& hooks = PlayHooks::Get();
+    PlayHooks::Call(hooks.hud.setStarResult);
+    SetCCD(true);
+    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(hooks.skin.ableAnimator, *skin);
+    ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);
+
+    const bool inBoss = SceneName() == lc::SceneBoss;
+    ComAudio* audio = ComAudio::instance();
+    GameManager2* shared = GameManager2::Instance();
+    if (!isVectory) {
+        SetClipSlot("Hero_lose", FailClipList, "FailClipList");
+        Play("fail");
+        ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, true);
+        if (inBoss) {
+            // Time up with bullets left or the boss beaten is the HUD's to show.
+            if (SaveDataCom::Instance().CurrentBossHp > 0 && shared && shared->_currentBulletCount <= 0) {
+                if (audio) audio->PlaySound(AudioType::StageFail);
+                PlayHooks::Call(hooks.pushPanel, std::string("BossNoBulletPanel"));
+            }
+            return;
+        }
+        if (audio) audio->PlaySound(AudioType::StageFail);
+        if (shared && shared->hostagedie) {
+            shared->hostagedie = false;
+            PlayHooks::Call(hooks.pushPanel, std::string("HostageDiePanel"));
+            return;
+        }
+        eng::StartRoutine(*this, DelayShowFailPanel());
+        return;
+    }
+    if (audio) audio->PlaySound(AudioType::StageSuccess);
+    SetClipSlot("Hero_success", SuccessClipList, "SuccessClipList");
+    Play("success");
+    if (inBoss) return;
+    ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, false);
+    eng::StartRoutine(*this, ShowVictory());
+}
+
+eng::Routine Shooter::DelayShowFailPanel() {
+    co_await eng::WaitForSeconds(ResultDelaySeconds);
+    // The last enemy may have died since the loss began: then it is a win after all.
+    const GameManager2* shared = GameManager2::Instance();
+    if (shared && shared->EnemyCount <= 0) {
+        if (ComAudio* audio = ComAudio::instance()) audio->PlaySound(AudioType::StageSuccess);
+        PlayHooks::Call(PlayHooks::Get().pushPanel, std::string("VictoryPanel"));
+    } else {
+        PlayHooks::Call(PlayHooks::Get().pushPanel, std::string("FailPanel"));
+    }
+}
+
+eng::Routine Shooter::ShowVictory() {
+    co_await eng::WaitForSeconds(ResultDelaySeconds);
+    const GameManager2* shared = GameManager2::Instance();
+    PlayHooks::Call(PlayHooks::Get().pushPanel,
+                    std::string(shared && shared->openBox ? "OpenBoxRewardPanel" : "VictoryPanel"));
+}
+
+// --- Reload, skins ---
+
+void Shooter::PlayGunLoad() {
+    const Gun* own = _gun.Get();
+    eng::GameObject* gunAnimator = own ? own->_gunAnimator.Get() : nullptr;
+    if (!gunAnimator) return;
+    PlayHooks& hooks = PlayHooks::Get();
+    if (speedupAnimator) PlayHooks::Call(hooks.animator.setSpeed, *gunAnimator, SpeedUp);
+    PlayHooks::Call(hooks.animator.play, *gunAnimator, std::string("reload"));
+    if (Gun* sceneGun = eng::FindObjectOfType<Gun>()) sceneGun->PlayReloadSound();
+}
+
+void Shooter::ChangeSkin() {
+    SaveDataCom& save = SaveDataCom::Instance();
+    if (save.HeroSkinDic.empty()) return;
+    const int index = save.HeroId - 1;
+    int value = save.GetHeroSkin(index);
+    if (value > 1) {
+        save.HeroSkinDic[index] = 1;
+        value = 1;
+    }
+    if (eng::GameObject* skin = _skin.Get())
+        PlayHooks::Call(PlayHooks::Get().skin.changeSkin, *skin, "0" + std::to_string(value));
+}
+
+void Shooter::ChangeSkinForMessage(int, int skinid) {
+    if (SaveDataCom::Instance().HeroSkinDic.empty()) return;
+    const std::string label = skinid <= 0 ? "0" + std::to_string(skinid) : std::string("01");
+    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.changeSkin, *skin, label);
+}
+
+// --- Small helpers ---
+
+void Shooter::SetCanFire(bool on) const {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || (on && over)) return;
+    manager->canFire = on;
+}
+
+void Shooter::SetGunAnimatorSpeed(float speed) {
+    const Gun* own = _gun.Get();
+    if (eng::GameObject* animator = own ? own->_gunAnimator.Get() : nullptr)
+        PlayHooks::Call(PlayHooks::Get().animator.setSpeed, *animator, speed);
+}
+
+void Shooter::DisableSkinAnimator() {
+    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.disableAnimator, *skin);
+}
+
+void Shooter::PhysicsOff() {
+    if (eng::GameObject* rig = _physics.Get()) PlayHooks::Call(PlayHooks::Get().rig.disableBodyPartsPhysics, *rig);
+}
+
+eng::GameObject* Shooter::RigPart(PlayHooks::RigPart part) const {
+    eng::GameObject* rig = _physics.Get();
+    return rig ? PlayHooks::Ask(PlayHooks::Get().rig.part, static_cast<eng::GameObject*>(nullptr), *rig, part)
+               : nullptr;
+}
+
+std::optional<std::string> Shooter::RandomClip(const std::vector<std::string>& list, const char* listName) const {
+    if (list.empty()) {
+        eng::Log::ErrorOnce(std::string("Shooter.noclip:") + listName, "Shooter: ", listName, " has no clip");
+        return std::nullopt;
+    }
+    return list[eng::Random::Index(static_cast<int>(list.size()))];
+}
+
+void Shooter::SetClipSlot(const std::string& key, const std::vector<std::string>& list, const char* listName) {
+    auto clip = RandomClip(list, listName);
+    if (!clip) return;
+    animatorOverrideController[key] = *clip;
+    if (eng::GameObject* animator = ShooterAnimator.Get())
+        PlayHooks::Call(PlayHooks::Get().animator.setClip, *animator, key, *clip);
+}
+
+void Shooter::ApplyOverride() {
+    if (eng::GameObject* animator = ShooterAnimator.Get())
+        PlayHooks::Call(PlayHooks::Get().animator.setOverride, *animator, animatorOverrideController);
+}
+
+void Shooter::Play(const std::string& state) {
+    if (eng::GameObject* animator = ShooterAnimator.Get())
+        PlayHooks::Call(PlayHooks::Get().animator.play, *animator, state);
+}
+
+void Shooter::SetBool(const std::string& name, bool value) {
+    if (eng::GameObject* animator = ShooterAnimator.Get())
+        PlayHooks::Call(PlayHooks::Get().animator.setBool, *animator, name, value);
+}
