@@ -1,0 +1,96 @@
+#include "LevelFixture.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/SpawnPool.h"
+#include "game/level/LevelContract.h"
+
+using namespace leveltest;
+using eng::GameObject;
+using gameplay::GameManager;
+
+class GameManagerTest : public LevelFixture {};
+
+TEST_F(GameManagerTest, GunClassesFollowTheTable) {
+    using S = GameManager::GunState;
+    const std::vector<std::pair<int, S>> table{{1, S::handGun},  {2, S::handGun}, {3, S::handGun}, {9, S::handGun},
+                                               {10, S::handGun}, {4, S::shotgun}, {5, S::shotgun}, {6, S::rifle},
+                                               {7, S::rifle},    {8, S::rifle},   {11, S::rifle},  {12, S::rifle},
+                                               {13, S::rocket},  {14, S::gatlin}, {15, S::grenade}, {16, S::rifle},
+                                               {0, S::rifle}};
+    for (auto [id, kind] : table) EXPECT_EQ(GameManager::GetGunTypeForUI(id), kind) << "gun " << id;
+}
+
+TEST_F(GameManagerTest, TheFirstManagerWakesAtTheOriginWithTheHerosLooks) {
+    SaveDataCom& save = SaveDataCom::Instance();
+    save.FirstGame = false;
+    LoadLevel("1", [](eng::Scene& scene) {
+        scene.AddRoot(std::make_unique<GameObject>("Second"))->AddComponent<GameManager>();
+    });
+    GameManager& manager = Manager();
+    EXPECT_EQ(manager.gameObject().name(), "LevelManager");
+    EXPECT_EQ(manager.transform().position(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(manager.PlayerName, HeroRowOrFallback(save.HeroId)->prefab);
+    EXPECT_EQ(manager.PlayerSkinId, "00");
+    EXPECT_FALSE(manager.canFire);
+    RunFrames(1);
+    EXPECT_EQ(manager.BulletPool, &eng::SpawnPool::Get(LevelContract::PoolBullet));
+
+    save.HeroSkinDic[save.HeroId - 1] = 1;
+    save.FirstGame = true;
+    LoadLevel();
+    EXPECT_EQ(Manager().PlayerSkinId, "01");
+    EXPECT_TRUE(Manager().canFire);
+}
+
+TEST_F(GameManagerTest, TheHeldFingerReachesTheRegisteredGunOnly) {
+    // Two managers: only the first routes, so one touch aims once.
+    LoadLevel("1", [](eng::Scene& scene) {
+        scene.AddRoot(std::make_unique<GameObject>("Second"))->AddComponent<GameManager>();
+    });
+    PlayEntrance();
+    TouchDown(Pixel({5, 1}));
+    RunFrames(1);
+    EXPECT_TRUE(GunInHand().isDown);
+    EXPECT_EQ(GunInHand().gameObject().GetComponent<FakeAnimator>()->played.size(), 0u);
+}
+
+TEST_F(GameManagerTest, ATouchWithTheRegisteredGunGoneIsIgnoredAndLoggedOnce) {
+    LoadLevel();
+    PlayEntrance();
+    eng::LogCapture cap;
+    eng::DestroyAtOnce(&GunInHand().gameObject());
+    TouchDown(Pixel({5, 1}));
+    RunFrames(3);
+    EXPECT_EQ(Manager().Gun(), nullptr);
+    EXPECT_TRUE(cap.Contains("There must be one Gun component in the scene"));
+    TouchUp(Pixel({5, 1}));
+    RunFrames(1);
+    EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(GameManagerTest, BulletsComeFromThePoolForTheGunInHandAndGoBack) {
+    struct Case {
+        int gun;
+        const char* bullet;
+    };
+    LoadLevel();
+    RunFrames(1);
+    for (Case c : {Case{1, "Hand"}, Case{4, "Shotgun1"}, Case{5, "Shotgun2"}, Case{7, "Rifle"}, Case{99, "Rifle"},
+                   Case{13, "Rocket"}, Case{14, "Gatlin"}}) {
+        Shared().CurrentGunId = c.gun;
+        GameObject* bullet = Manager().SpawnBullet();
+        ASSERT_NE(bullet, nullptr) << c.gun;
+        EXPECT_EQ(bullet->name(), std::string(c.bullet) + "(Clone)");
+        Manager().DeSpawnBullet(*bullet);
+        EXPECT_FALSE(bullet->activeSelf());
+        // The same copy again: it keeps what it set up when it first started.
+        EXPECT_EQ(Manager().SpawnBullet(), bullet);
+        Manager().DeSpawnBullet(*bullet);
+    }
+    Shared().CurrentGunId = 15;
+    EXPECT_EQ(Manager().SpawnBullet(), nullptr);
+    GameObject* trigger = Manager().SpawnBulletTrigger();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->name(), "HitTrigger(Clone)");
+    EXPECT_TRUE(Manager().BulletPool->IsSpawned(*trigger));
+}

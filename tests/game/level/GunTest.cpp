@@ -1,0 +1,384 @@
+#include "LevelFixture.h"
+
+#include <cmath>
+
+#include "engine/core/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/services/RecordingVibrationBridge.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/LevelContract.h"
+
+using namespace leveltest;
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+class GunTest : public LevelFixture {
+protected:
+    // The level started with gun `id` stored, fire open and `bullets` to shoot.
+    void StartWith(int id, int bullets = 5) {
+        SaveDataCom::Instance().CurrentGunId = id;
+        LoadLevel();
+        if (id == 13) {
+            // The rocket opens fire when its raise after the entrance has played.
+            RunFrames(1);
+            HeroAnimator().Put("begin", 1);
+            RunFrames(1);
+            HeroAnimator().Put("rocket", 1.01f);
+        }
+        PlayEntrance();
+        Shared()._currentBulletCount = bullets;
+    }
+    Vec3 Muzzle() { return GunInHand()._startPoint->transform().position(); }
+    Vec3 EndPoint() { return GunInHand()._localOffsetEndPoint->transform().position(); }
+};
+
+TEST_F(GunTest, TheAimLengthFollowsTheFingerAndTheGunsFloor) {
+    struct Case {
+        float dist, h;
+        int gun;
+        bool arc;
+        float want;
+    };
+    for (Case c : {
+             Case{2.2f, 0, 1, false, 2.2f},   // a handgun keeps 2.2
+             Case{1.9f, 0, 1, false, 2.5f},   // and lifts 1.9 to 2.5
+             Case{0.1f, 0.5f, 1, false, 2},   // closer than the muzzle's offset: 2 out, kept
+             Case{0.1f, 0.5f, 13, false, 4.5f},
+             Case{5, 0, 13, false, 5},
+             Case{3, 0, 14, false, 8},
+             Case{3, 0, 4, false, 3.5f},
+             Case{3, 0, 5, false, 3.5f},
+             Case{3, 0, 7, false, 4},
+             Case{3, 0, 8, false, 4.5f},
+             Case{3, 0, 11, false, 4.5f},
+             Case{1.5f, 0, 6, false, 2.5f},
+             Case{5, 3, 12, false, 4},        // sqrt(25 - 9)
+             Case{3, 0, 15, true, 3},         // the arc knows only the last rule
+             Case{1, 0, 15, true, 2.5f},
+         }) {
+        SCOPED_TRACE("gun " + std::to_string(c.gun) + " at " + std::to_string(c.dist));
+        EXPECT_FLOAT_EQ(Gun::AimLength(c.dist, c.h, c.gun, c.arc), c.want);
+    }
+}
+
+TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
+    StartWith(1);
+    GameObject* enemy = TargetEnemy("Target", {8, 1.2f});
+    RunFrames(2);
+    TouchDown(Pixel({6, 1.2f}));
+    RunFrames(2);
+    Gun& gun = GunInHand();
+    EXPECT_TRUE(gun.isDown);
+    EXPECT_TRUE(Manager().RightHandFollow);
+    // The right hand follows the grip while the finger aims.
+    EXPECT_EQ(HeroRig().rightTarget->transform().position(), gun.R_hand->transform().position());
+    EXPECT_TRUE(gun.cursor()->activeSelf());
+    EXPECT_NEAR(gun.cursor()->transform().position().x, 6, 1e-4f);
+    // The end point lies on the muzzle's line, as far from the mount as the finger.
+    const float dist = Vec2::Distance({0.5f, 1}, {6, 1.2f});
+    EXPECT_NEAR(gun._localOffsetEndPoint->transform().localPosition().x, std::sqrt(dist * dist - 0.04f), 1e-4f);
+
+    FakeLine& line = AimLine();
+    EXPECT_TRUE(line.on);
+    EXPECT_EQ(line.startColor, (eng::Color{1, 1, 0, 0.5f}));
+    EXPECT_EQ(line.endColor, (eng::Color{0, 1, 1, 0.5f}));
+    EXPECT_FLOAT_EQ(line.startWidth, GunRowOrFallback(1)->line * 0.05f);
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_EQ(line.points[0], Muzzle());
+    EXPECT_NEAR(line.points[1].x, Muzzle().x + 100, 1e-3f);
+
+    FakeEnemy& scared = *enemy->GetComponent<FakeEnemy>();
+    EXPECT_EQ(scared.state, 6);
+    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+    EXPECT_TRUE(Shared().gameObject().GetComponent<eng::AudioSource>()->enabled());
+
+    TouchUp(Pixel({6, 1.2f}));
+    RunFrames(1);
+    EXPECT_FALSE(gun.isDown);
+    EXPECT_FALSE(line.on);
+    EXPECT_FALSE(gun.cursor()->activeSelf());
+    EXPECT_FALSE(Manager().RightHandFollow);
+    EXPECT_EQ(scared.state, 0);
+    EXPECT_FALSE(gun.EnemyPassive);
+    ASSERT_EQ(Bullets().size(), 1u);
+    FakeBullet& bullet = *Bullets()[0];
+    EXPECT_EQ(bullet.gameObject().name(), "Hand(Clone)");
+    EXPECT_EQ(bullet.transform().position(), Muzzle());
+    EXPECT_TRUE(bullet.directed);
+    EXPECT_NEAR(bullet.direction.x, EndPoint().x - Muzzle().x, 1e-4f);
+    EXPECT_EQ(Shared()._currentBulletCount, 4);
+    EXPECT_EQ(refreshed, (std::vector<int>{4}));
+    EXPECT_EQ(gun.gameObject().GetComponent<FakeAnimator>()->state, "fire");
+    EXPECT_EQ(SoundsPlayed("HandGunFire"), 1);
+}
+
+TEST_F(GunTest, TheAimCalmsAnEnemyItLeavesAndLeavesTheDeadAlone) {
+    StartWith(1);
+    GameObject* enemy = TargetEnemy("Target", {8, 1.2f});
+    GameObject* dead = TargetEnemy("Dead", {8, 3});
+    dead->GetComponent<FakeEnemy>()->state = 3;
+    // A head zone leads to its character.
+    GameObject* head = eng::CreateObject("HeadZone");
+    head->SetTag(LevelContract::TagHead);
+    head->transform().SetPosition({8, 5, 0});
+    head->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
+    GameObject* owner = eng::CreateObject("Owner");
+    owner->AddComponent<FakeEnemy>();
+    head->AddComponent<FakeHead>()->enemy = owner;
+    RunFrames(2);
+    Gun& gun = GunInHand();
+
+    // The fake rig has no solver: the gun's own line is level, so the test turns the mount.
+    auto aimAt = [&](float y) {
+        GameObject* mount = HeroRig().gunMount.Get();
+        const Vec3 m = mount->transform().position();
+        const float deg = std::atan2(y - m.y, 8 - m.x) * eng::Rad2Deg;
+        mount->transform().SetEulerAngles({0, 0, deg});
+        TouchDown(Pixel({8, y}));
+        RunFrames(1);
+    };
+    aimAt(1.2f);
+    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
+    aimAt(3);
+    EXPECT_EQ(dead->GetComponent<FakeEnemy>()->state, 3);
+    // The first enemy scared stays remembered; the aim off it on another character calms nothing.
+    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+    aimAt(5);
+    EXPECT_EQ(owner->GetComponent<FakeEnemy>()->state, 6);
+    aimAt(-4); // nothing in the line
+    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 0);
+    EXPECT_FALSE(gun.EnemyPassive);
+    EXPECT_FALSE(Shared().gameObject().GetComponent<eng::AudioSource>()->enabled());
+}
+
+TEST_F(GunTest, AnAimWithMuzzleAndEndPointInOnePlaceSkipsTheRayAndKeepsTheLine) {
+    StartWith(1);
+    GameObject* enemy = TargetEnemy("Target", {8, 1.2f});
+    RunFrames(2);
+    TouchDown(Pixel({6, 1.2f}));
+    RunFrames(1);
+    const std::vector<Vec3> drawn = AimLine().points;
+    ASSERT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
+
+    // The muzzle moved out to where a near finger puts the end point (2.5 units out).
+    Gun& gun = GunInHand();
+    gun._startPoint->transform().SetLocalPosition({2.5f, 0, 0});
+    TouchDown(Pixel({0.6f, 1.1f}));
+    RunFrames(1);
+    EXPECT_EQ(gun._localOffsetEndPoint->transform().localPosition(), (Vec3{2.5f, 0, 0}));
+    EXPECT_EQ(AimLine().points, drawn);
+    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
+    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+
+    // Fired so, the bullet gets the zero direction and the rest of the shot goes on.
+    TouchUp(Pixel({0.6f, 1.1f}));
+    RunFrames(1);
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_EQ(Bullets()[0]->direction, (Vec2{0, 0}));
+    EXPECT_EQ(Shared()._currentBulletCount, 4);
+}
+
+TEST_F(GunTest, TheFingerTurnsTheHero) {
+    StartWith(1);
+    GameObject* holder = Hero().gameObject().parent();
+    TouchDown(Pixel({-3, 1}));
+    RunFrames(1);
+    EXPECT_EQ(holder->transform().localEulerAngles(), (Vec3{0, 180, 0}));
+    TouchDown(Pixel({3, 1}));
+    RunFrames(1);
+    EXPECT_EQ(holder->transform().localEulerAngles(), (Vec3{0, 0, 0}));
+}
+
+TEST_F(GunTest, TouchesOverTheUiOrOfOtherFingersDoNotAim) {
+    StartWith(1);
+    eng::Input::Get().SetOverUiTest([](Vec2 p) { return p.y > 1000; });
+    TouchDown(Pixel({5, 11}));
+    TouchDown(Pixel({5, 1}), 1);
+    RunFrames(2);
+    EXPECT_FALSE(GunInHand().isDown);
+    EXPECT_FALSE(AimLine().on);
+
+    // Aimed off the UI, released over it: nothing is fired and the aim stays drawn.
+    TouchUp(Pixel({5, 11}));
+    TouchUp(Pixel({5, 1}), 1);
+    RunFrames(1);
+    TouchDown(Pixel({5, 1}));
+    RunFrames(1);
+    eng::Input::Get().Feed({eng::PointerPhase::Move, 0, Pixel({5, 11})});
+    RunFrames(1);
+    TouchUp(Pixel({5, 11}));
+    RunFrames(1);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_TRUE(AimLine().on);
+    EXPECT_EQ(Shared()._currentBulletCount, 5);
+    eng::Input::Get().SetOverUiTest({});
+}
+
+TEST_F(GunTest, EachClassSpawnsItsBulletAndUsesBulletsByTheTable) {
+    struct Case {
+        int gun;
+        const char* bullet;
+        int used;
+    };
+    for (Case c : {Case{1, "Hand", 1}, Case{9, "Hand", 1}, Case{4, "Shotgun1", 1}, Case{5, "Shotgun2", 1},
+                   Case{6, "Rifle", 1}, Case{12, "Rifle", 1}, Case{13, "Rocket", 0}}) {
+        SCOPED_TRACE("gun " + std::to_string(c.gun));
+        StartWith(c.gun);
+        Shoot({6, 1.2f});
+        ASSERT_EQ(Bullets().size(), 1u);
+        EXPECT_EQ(Bullets()[0]->gameObject().name(), std::string(c.bullet) + "(Clone)");
+        EXPECT_EQ(Shared()._currentBulletCount, 5 - c.used);
+        EXPECT_EQ(Manager().GetGunType(), gameplay::GameManager::GetGunTypeForUI(c.gun));
+    }
+}
+
+TEST_F(GunTest, TheShotgunsPelletsFanAroundTheMuzzlesDirection) {
+    StartWith(4);
+    // The solver would turn the arm toward the finger; the test turns the mount itself.
+    HeroRig().gunMount->transform().SetEulerAngles({0, 0, 30});
+    Shoot({6, 4});
+    ASSERT_EQ(Bullets().size(), 1u);
+    GameObject& shot = Bullets()[0]->gameObject();
+    ASSERT_EQ(shot.childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 r = shot.GetChild(i)->transform().right();
+        EXPECT_NEAR(std::atan2(r.y, r.x) * eng::Rad2Deg, 20.0f + 10 * i, 1e-3f);
+    }
+}
+
+TEST_F(GunTest, TheGatlingFiresEveryFifthOfASecondWhileHeldAndOnceOnReleaseWithoutUsingBullets) {
+    StartWith(1, 3);
+    Hero().Gatling();
+    HeroAnimator().Put("gatling", 1.01f);
+    RunFrames(2);
+    ASSERT_TRUE(Manager().canFire);
+    TouchDown(Pixel({6, 1.2f}));
+    RunFrames(61); // a second held
+    EXPECT_TRUE(GunInHand().isGatling);
+    const size_t held = Bullets().size();
+    EXPECT_GE(held, 4u);
+    EXPECT_LE(held, 5u);
+    TouchUp(Pixel({6, 1.2f}));
+    RunFrames(1);
+    EXPECT_EQ(Bullets().size(), held + 1);
+    EXPECT_FALSE(GunInHand().isGatling);
+    EXPECT_EQ(Bullets()[0]->gameObject().name(), "Gatlin(Clone)");
+    EXPECT_EQ(Shared()._currentBulletCount, 3);
+}
+
+TEST_F(GunTest, TheGrenadesArcShowsHalfItsFlightAndTheThrowLandsOnTheMarker) {
+    StartWith(1);
+    Hero().ShouLei();
+    RunFrames(1);
+    Gun& grenade = GunInHand();
+    ASSERT_EQ(&grenade, Hero()._gun4.Get());
+    TouchDown(Pixel({6, 1}));
+    RunFrames(1);
+    GameObject* marker = eng::FindWithTag(LevelContract::TagLuodian);
+    EXPECT_FLOAT_EQ(marker->transform().position().x, 6);
+    EXPECT_FLOAT_EQ(marker->transform().position().y, -2);
+    ASSERT_EQ(grenade._path.size(), 100u);
+    ASSERT_EQ(grenade._path2.size(), 50u);
+    const Vec3 p0 = grenade._startPoint->transform().position();
+    EXPECT_EQ(grenade.p0, p0);
+    EXPECT_EQ(grenade.p1, ((p0 + marker->transform().position()) * 0.5f + Vec3{0, 6, 0}));
+    EXPECT_EQ(grenade._path.back(), marker->transform().position());
+    const Vec3 half = grenade.p0 * 0.25f + grenade.p1 * 0.5f + marker->transform().position() * 0.25f;
+    EXPECT_NEAR(grenade._path2.back().x, half.x, 1e-4f);
+    EXPECT_NEAR(grenade._path2.back().y, half.y, 1e-4f);
+    FakeLine& arc = *Hero()._shootLineForGrenade->GetComponent<FakeLine>();
+    EXPECT_TRUE(arc.on);
+    EXPECT_EQ(arc.points, grenade._path2);
+
+    TouchUp(Pixel({6, 1}));
+    RunFrames(1);
+    EXPECT_FALSE(Manager().canFire);
+    EXPECT_TRUE(grenade.shouleirotate);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(Shared()._currentBulletCount, 5);
+    RunFrames(60 * 6 + 2);
+    EXPECT_TRUE(Manager().canFire);
+    EXPECT_NEAR(grenade.transform().position().x, 6, 1e-3f);
+    EXPECT_EQ(grenade.GetComponent<FakeGrenade>()->blasts, 1);
+
+    // A grenade still flying when the level ends blows up, but fire stays shut.
+    TouchDown(Pixel({3, 1}));
+    RunFrames(1);
+    TouchUp(Pixel({3, 1}));
+    RunFrames(1);
+    Hero().PlayEndAni(true);
+    RunFrames(60 * 6 + 2);
+    EXPECT_EQ(grenade.GetComponent<FakeGrenade>()->blasts, 2);
+    EXPECT_FALSE(Manager().canFire);
+}
+
+TEST_F(GunTest, TheLastShotEndsFireUnlessATemporaryGunIsInHand) {
+    static int hidden = 0;
+    hidden = 0;
+    StartWith(1, 1);
+    ComEventCenter::AddListener(ComEventTypeEnum::HideUIManagerBtn, +[] { ++hidden; });
+    Shoot({6, 1.2f});
+    EXPECT_EQ(Shared()._currentBulletCount, 0);
+    EXPECT_TRUE(Shared().BulletOver);
+    EXPECT_FALSE(Manager().canFire);
+    EXPECT_EQ(hidden, 1);
+
+    // A state the table does not reach: the gatling in hand with no bullet left.
+    Shared().BulletOver = false;
+    Hero().Gatling();
+    HeroAnimator().Put("gatling", 1.01f);
+    RunFrames(2);
+    Shoot({6, 1.2f}, 1);
+    EXPECT_FALSE(Shared().BulletOver);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(Shared().CurrentGunId, 1);
+    EXPECT_FALSE(Hero()._gun3->gameObject().activeSelf());
+}
+
+TEST_F(GunTest, AShotVibratesOnlyWithVibrationOn) {
+    auto recording = std::make_unique<eng::RecordingVibrationBridge>();
+    eng::RecordingVibrationBridge* bridge = recording.get();
+    auto previous = eng::VibrationBridge::SetCurrent(std::move(recording));
+    StartWith(1);
+    Shoot({6, 1.2f});
+    EXPECT_TRUE(bridge->Calls().empty());
+    shake = true;
+    Shoot({6, 1.2f});
+    ASSERT_EQ(bridge->Calls().size(), 1u);
+    EXPECT_EQ(bridge->Calls()[0],
+              (eng::RecordingVibrationBridge::Call{GunInHand().gameObject().name(), {0, 100}, -1}));
+    eng::VibrationBridge::SetCurrent(std::move(previous));
+}
+
+TEST_F(GunTest, SkinsChangeOnlyTheResolversThatHaveTheLabel) {
+    SaveDataCom& save = SaveDataCom::Instance();
+    save.GunSkinDic[0] = 3;
+    // The hand holding this gun is drawn in the hero's colours for the gun's skin.
+    assets.Write(GunPath(1) + ".json", R"({"name": "Gun", "components": [
+        {"type": "Gun", "_startPoint": "@muzzle", "_sprite": "@art", "HandRightSprite": "@hand"}],
+      "children": [{"name": "Muzzle", "id": "muzzle", "position": [1, 0.2]},
+        {"name": "Art", "id": "art", "children": [
+          {"name": "Body", "components": [{"type": "FakeResolver", "has": ["00", "01"]}]},
+          {"name": "Barrel", "components": [{"type": "FakeResolver", "has": ["00"]}]}]},
+        {"name": "Hand", "id": "hand", "components": [{"type": "FakeResolver", "has": ["00"]}]}]})");
+    StartWith(1);
+    FakeResolver& hand = *GunInHand().HandRightSprite->GetComponent<FakeResolver>();
+    // The record's value as the gun was made, before its skin was stored back.
+    EXPECT_EQ(hand.category, heroName + "03");
+    EXPECT_EQ(hand.label, "00");
+    Gun& gun = GunInHand();
+    ASSERT_EQ(gun._spriteResolvers.size(), 2u);
+    FakeResolver& body = *gun._spriteResolvers[0]->GetComponent<FakeResolver>();
+    FakeResolver& barrel = *gun._spriteResolvers[1]->GetComponent<FakeResolver>();
+    // A stored skin above 1 is stored back as 1 and worn where the library has it.
+    EXPECT_EQ(save.GunSkinDic.at(0), 1);
+    EXPECT_EQ(body.label, "01");
+    EXPECT_EQ(body.category, "Body");
+    EXPECT_EQ(barrel.label, "00");
+    gun.ChangeSkinForMessage(1, 0);
+    EXPECT_EQ(body.label, "00");
+    gun.ChangeSkinForMessage(1, 1);
+    EXPECT_EQ(body.label, "01");
+}
