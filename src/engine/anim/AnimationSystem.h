@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Animator;
+class IKManager2D;
+
+/// Runs the animation of the current engine: every active, enabled Animator in the Animate phase
+/// (game time: after tweens, before LateUpdate), then every active, enabled IKManager2D after
+/// LateUpdate. Both in the order they woke. Added to the engine on first use.
+class AnimationSystem : public EngineSystem {
+public:
+    static AnimationSystem& Get();
+
+    /// Called by the components when they wake.
+    void Add(Animator& a);
+    void Add(IKManager2D& ik);
+
+    void OnPhase(FramePhase p) override;
+
+private:
+    std::vector<Handle<Animator>> m_animators;
+    std::vector<Handle<IKManager2D>> m_ik;
+};
+
+} // namespace eng
