@@ -20,9 +20,11 @@ class EventCounter : public Component {
 public:
     int gunLoads = 0;
     int blinks = 0;
+    int steps = 0;
     void Listen(Animator& a) {
         a.RegisterEvent("PlayGunLoad", this, [this] { ++gunLoads; });
         a.RegisterEvent("Blink", this, [this] { ++blinks; });
+        a.RegisterEvent("Step", this, [this] { ++steps; });
     }
 };
 
@@ -127,9 +129,13 @@ TEST_F(AnimatorTest, AnimationEventsFireOncePerPass) {
     RunSeconds(2);
     EXPECT_EQ(counter->gunLoads, 1); // the entrance does not loop
 
+    // An event at 0 fires as the state starts, and again as each pass starts.
     AnimatorOf(rig).Play("Idle");
+    RunFrames(1, kFrame);
+    EXPECT_EQ(counter->steps, 1);
     RunSeconds(1);
     EXPECT_EQ(counter->blinks, 2); // once in each of the two passes
+    EXPECT_EQ(counter->steps, 3);
     EXPECT_EQ(counter->gunLoads, 1);
 }
 
