@@ -78,18 +78,18 @@ ClipCurve ReadCurve(const nlohmann::json& j, LoadContext& c) {
         LoadContext::KeyScope k(c, "property");
         curve.property = ParseProperty(prop, c);
     }
-    const auto& keys = animjson::ArrayOr(j, "keys", c);
-    LoadContext::KeyScope ks(c, "keys");
-    if (keys.empty()) c.Fail("a curve needs at least one key");
-    for (size_t i = 0; i < keys.size(); ++i) {
-        LoadContext::KeyScope k(c, "[" + std::to_string(i) + "]");
-        animjson::ExpectObject(keys[i], {"t", "v"}, c);
-        float t = animjson::Read<float>(keys[i], "t", c);
+    animjson::ForEachItem(j, "keys", c, [&](const nlohmann::json& key) {
+        animjson::ExpectObject(key, {"t", "v"}, c);
+        float t = animjson::Read<float>(key, "t", c);
         if (t < 0 || (!curve.times.empty() && t < curve.times.back())) c.Fail("key times must be >= 0 and in order");
-        if (!keys[i].contains("v")) c.Fail("missing \"v\"");
+        if (!key.contains("v")) c.Fail("missing \"v\"");
         curve.times.push_back(t);
         LoadContext::KeyScope kv(c, "v");
-        ReadKeyValue(keys[i]["v"], curve, c);
+        ReadKeyValue(key["v"], curve, c);
+    });
+    if (curve.times.empty()) {
+        LoadContext::KeyScope k(c, "keys");
+        c.Fail("a curve needs at least one key");
     }
     return curve;
 }
@@ -129,31 +129,21 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
     std::string name = animjson::ReadOr<std::string>(doc, "name", defaultName, c);
     float end = 0;
     std::vector<ClipCurve> curves;
-    {
-        const auto& arr = animjson::ArrayOr(doc, "curves", c);
-        LoadContext::KeyScope k(c, "curves");
-        for (size_t i = 0; i < arr.size(); ++i) {
-            LoadContext::KeyScope ki(c, "[" + std::to_string(i) + "]");
-            curves.push_back(ReadCurve(arr[i], c));
-            end = std::max(end, curves.back().times.back());
-        }
-    }
+    animjson::ForEachItem(doc, "curves", c, [&](const nlohmann::json& j) {
+        curves.push_back(ReadCurve(j, c));
+        end = std::max(end, curves.back().times.back());
+    });
     std::vector<AnimationEvent> events;
-    {
-        const auto& arr = animjson::ArrayOr(doc, "events", c);
-        LoadContext::KeyScope k(c, "events");
-        for (size_t i = 0; i < arr.size(); ++i) {
-            LoadContext::KeyScope ki(c, "[" + std::to_string(i) + "]");
-            animjson::ExpectObject(arr[i], {"time", "function"}, c);
-            AnimationEvent e;
-            e.time = animjson::Read<float>(arr[i], "time", c);
-            e.functionName = animjson::Read<std::string>(arr[i], "function", c);
-            if (e.time < 0) c.Fail("event time must be >= 0");
-            if (e.functionName.empty()) c.Fail("event needs a function name");
-            end = std::max(end, e.time);
-            events.push_back(std::move(e));
-        }
-    }
+    animjson::ForEachItem(doc, "events", c, [&](const nlohmann::json& j) {
+        animjson::ExpectObject(j, {"time", "function"}, c);
+        AnimationEvent e;
+        e.time = animjson::Read<float>(j, "time", c);
+        e.functionName = animjson::Read<std::string>(j, "function", c);
+        if (e.time < 0) c.Fail("event time must be >= 0");
+        if (e.functionName.empty()) c.Fail("event needs a function name");
+        end = std::max(end, e.time);
+        events.push_back(std::move(e));
+    });
     float length = animjson::ReadOr<float>(doc, "length", end, c);
     if (doc.contains("length") && !(length > 0)) {
         LoadContext::KeyScope k(c, "length");
@@ -163,11 +153,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
-    auto doc = Resources::LoadJson(path);
-    if (!doc) return nullptr;
-    LoadContext ctx(path + ".json");
     std::string base = path.substr(path.find_last_of('/') + 1);
-    return FromJson(*doc, base, ctx);
+    return animjson::LoadFile(path, [&](const nlohmann::json& doc, LoadContext& c) { return FromJson(doc, base, c); });
 }
 
 } // namespace eng

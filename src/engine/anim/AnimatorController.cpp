@@ -13,15 +13,6 @@ namespace {
 
 constexpr const char* kAnyState = "*";
 
-template <class F> void ForEachItem(const nlohmann::json& doc, const char* key, LoadContext& c, F&& fn) {
-    const auto& arr = animjson::ArrayOr(doc, key, c);
-    LoadContext::KeyScope k(c, key);
-    for (size_t i = 0; i < arr.size(); ++i) {
-        LoadContext::KeyScope ki(c, "[" + std::to_string(i) + "]");
-        fn(arr[i]);
-    }
-}
-
 } // namespace
 
 AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters, std::vector<AnimatorState> states,
@@ -53,7 +44,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     animjson::ExpectObject(doc, {"parameters", "states", "entry", "transitions"}, c);
 
     std::vector<AnimatorParameter> params;
-    ForEachItem(doc, "parameters", c, [&](const nlohmann::json& j) {
+    animjson::ForEachItem(doc, "parameters", c, [&](const nlohmann::json& j) {
         animjson::ExpectObject(j, {"name", "type", "default"}, c);
         AnimatorParameter p;
         p.name = animjson::Read<std::string>(j, "name", c);
@@ -74,7 +65,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     });
 
     std::vector<AnimatorState> states;
-    ForEachItem(doc, "states", c, [&](const nlohmann::json& j) {
+    animjson::ForEachItem(doc, "states", c, [&](const nlohmann::json& j) {
         animjson::ExpectObject(j, {"name", "clip", "loop", "speed"}, c);
         AnimatorState s;
         s.name = animjson::Read<std::string>(j, "name", c);
@@ -99,14 +90,14 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     int entry = doc.contains("entry") ? stateIndex(animjson::Read<std::string>(doc, "entry", c), "entry") : 0;
 
     std::vector<AnimatorTransition> transitions;
-    ForEachItem(doc, "transitions", c, [&](const nlohmann::json& j) {
+    animjson::ForEachItem(doc, "transitions", c, [&](const nlohmann::json& j) {
         animjson::ExpectObject(j, {"from", "to", "conditions", "exitTime"}, c);
         AnimatorTransition t;
         auto from = animjson::Read<std::string>(j, "from", c);
         t.from = from == kAnyState ? -1 : stateIndex(from, "from");
         t.to = stateIndex(animjson::Read<std::string>(j, "to", c), "to");
         if (j.contains("exitTime")) t.exitTime = animjson::Read<float>(j, "exitTime", c);
-        ForEachItem(j, "conditions", c, [&](const nlohmann::json& cj) {
+        animjson::ForEachItem(j, "conditions", c, [&](const nlohmann::json& cj) {
             animjson::ExpectObject(cj, {"parameter", "value"}, c);
             auto name = animjson::Read<std::string>(cj, "parameter", c);
             AnimatorCondition cond;
@@ -129,10 +120,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
-    auto doc = Resources::LoadJson(path);
-    if (!doc) return nullptr;
-    LoadContext ctx(path + ".json");
-    return FromJson(*doc, ctx);
+    return animjson::LoadFile(path, &AnimatorController::FromJson);
 }
 
 } // namespace eng

@@ -43,20 +43,15 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::FromJson
         c.Fail("no controller \"" + basePath + "\"");
     }
     auto out = std::make_shared<AnimatorOverrideController>(*base);
-    if (doc.contains("clips")) {
-        LoadContext::KeyScope k(c, "clips");
-        const auto& clips = doc["clips"];
-        if (!clips.is_object()) c.Fail("expected an object of clip name to clip path");
-        for (auto it = clips.begin(); it != clips.end(); ++it) {
-            LoadContext::KeyScope ki(c, it.key());
-            if (!out->m_base->UsesClip(it.key())) c.Fail("the base controller has no clip of that name");
-            std::string clipPath;
-            FieldCodec<std::string>::Read(it.value(), clipPath, c);
-            const AnimationClip* clip = Resources::Load<AnimationClip>(clipPath);
-            if (!clip) c.Fail("no clip \"" + clipPath + "\"");
-            out->m_slots[it.key()] = clip;
-        }
-    }
+    animjson::ForEachMember(doc, "clips", "clip name to clip path", c,
+                            [&](const std::string& name, const nlohmann::json& value) {
+                                if (!out->m_base->UsesClip(name)) c.Fail("the base controller has no clip of that name");
+                                std::string clipPath;
+                                FieldCodec<std::string>::Read(value, clipPath, c);
+                                const AnimationClip* clip = Resources::Load<AnimationClip>(clipPath);
+                                if (!clip) c.Fail("no clip \"" + clipPath + "\"");
+                                out->m_slots[name] = clip;
+                            });
     return out;
 }
 

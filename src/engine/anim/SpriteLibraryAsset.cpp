@@ -28,28 +28,19 @@ std::vector<std::string> SpriteLibraryAsset::GetCategoryLabelNames(std::string_v
 std::shared_ptr<SpriteLibraryAsset> SpriteLibraryAsset::FromJson(const nlohmann::json& doc, LoadContext& c) {
     animjson::ExpectObject(doc, {"categories"}, c);
     std::map<std::string, Labels, std::less<>> categories;
-    if (doc.contains("categories")) {
-        LoadContext::KeyScope k(c, "categories");
-        const auto& cats = doc["categories"];
-        if (!cats.is_object()) c.Fail("expected an object of category to labels");
-        for (auto ci = cats.begin(); ci != cats.end(); ++ci) {
-            LoadContext::KeyScope kc(c, ci.key());
-            if (!ci.value().is_object()) c.Fail("expected an object of label to sprite path");
-            Labels& labels = categories[ci.key()];
-            for (auto li = ci.value().begin(); li != ci.value().end(); ++li) {
-                LoadContext::KeyScope kl(c, li.key());
-                FieldCodec<std::string>::Read(li.value(), labels[li.key()], c);
-            }
-        }
-    }
+    animjson::ForEachMember(doc, "categories", "category to labels", c,
+                            [&](const std::string& category, const nlohmann::json& labels) {
+                                Labels& out = categories[category];
+                                animjson::ForEachMember(labels, "label to sprite path", c,
+                                                        [&](const std::string& label, const nlohmann::json& path) {
+                                                            FieldCodec<std::string>::Read(path, out[label], c);
+                                                        });
+                            });
     return std::make_shared<SpriteLibraryAsset>(std::move(categories));
 }
 
 std::shared_ptr<SpriteLibraryAsset> SpriteLibraryAsset::Load(const std::string& path) {
-    auto doc = Resources::LoadJson(path);
-    if (!doc) return nullptr;
-    LoadContext ctx(path + ".json");
-    return FromJson(*doc, ctx);
+    return animjson::LoadFile(path, &SpriteLibraryAsset::FromJson);
 }
 
 } // namespace eng

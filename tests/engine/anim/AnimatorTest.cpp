@@ -383,3 +383,19 @@ TEST(AnimContent, BrokenFilesNameTheFileAndTheKey) {
         }
     }
 }
+
+TEST_F(AnimatorTest, BrokenOverrideFilesAreLoggedAndLoadNothing) {
+    struct Case {
+        const char* path;
+        const char* error;
+    } cases[] = {
+        {"anim/BadSlot", "anim/BadSlot.json: clips.Hero_walk: the base controller has no clip of that name"},
+        {"anim/LoopA", "the override controllers name each other in a loop"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<AnimatorOverrideController>(c.path), nullptr);
+        EXPECT_TRUE(log.Contains(c.error)) << log.Text();
+    }
+}
