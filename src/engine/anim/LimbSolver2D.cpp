@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/BonePose.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -9,11 +10,6 @@ namespace eng {
 namespace {
 
 constexpr float kEpsilon = 1e-6f;
-
-Affine2 ParentMatrix(const Transform& t) {
-    GameObject* p = t.parent();
-    return p ? p->transform().WorldMatrix() : Affine2{};
-}
 
 Vec2 Rotated(Vec2 v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
@@ -28,33 +24,13 @@ void LimbSolver2D::SetChain(GameObject* upper, GameObject* lower, GameObject* ef
     m_effector = effector;
 }
 
-void LimbSolver2D::AimBone(Transform& bone, Vec2 child, Vec2 toward) {
-    // Work in the parent's space, where the bone's own rotation is a plain rotation about its
-    // position, so any parent scale or mirror is accounted for.
-    Affine2 toParent = ParentMatrix(bone).Inverse();
-    Vec2 pivot = bone.localPosition().xy();
-    Vec2 c = toParent.Apply(child) - pivot;
-    Vec2 t = toParent.Apply(toward) - pivot;
-    if (c.SqrLength() < kEpsilon || t.SqrLength() < kEpsilon) return;
-    float delta = std::atan2(Vec2::Cross(c, t), Vec2::Dot(c, t)) * Rad2Deg;
-    // Local matrix = T * F * R(z) * S: behind a mirror F, turning z turns the other way. F's sign is
-    // the sign of the local determinant over the scale's.
-    Vec3 s = bone.localScale();
-    float scaleSign = s.x * s.y;
-    if (scaleSign == 0) return;
-    bool mirrored = (bone.LocalMatrix().Det() < 0) != (scaleSign < 0);
-    Vec3 e = bone.localEulerAngles();
-    e.z += mirrored ? -delta : delta;
-    bone.SetLocalEulerAngles(e);
-}
-
 void LimbSolver2D::UpdateIK() {
     GameObject *up = m_upper.Get(), *low = m_lower.Get(), *eff = m_effector.Get(), *tgt = m_target.Get();
     if (!up || !low || !eff || !tgt) return;
     Vec2 targetWorld = tgt->transform().position().xy();
 
     // The elbow is placed in the upper bone's parent space, so a mirrored rig bends mirrored.
-    Affine2 parent = ParentMatrix(up->transform());
+    Affine2 parent = up->parent() ? up->parent()->transform().WorldMatrix() : Affine2{};
     Affine2 toParent = parent.Inverse();
     Vec2 a = toParent.Apply(up->transform().position().xy());
     Vec2 b = toParent.Apply(low->transform().position().xy());

@@ -23,10 +23,6 @@ public:
     /// Solves once now; nothing when a bone or the target is missing or the limb has no length.
     void UpdateIK();
 
-    /// Rotates `bone` about its own position so that the world point `child` (carried by the bone)
-    /// lies on the ray from the bone toward the world point `toward`.
-    static void AimBone(Transform& bone, Vec2 child, Vec2 toward);
-
 private:
     friend void RegisterAnimTypes();
     Handle<GameObject> m_upper, m_lower, m_effector, m_target;

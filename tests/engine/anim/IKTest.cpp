@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "AnimFixture.h"
+#include "engine/anim/BonePose.h"
 #include "engine/anim/IKManager2D.h"
 #include "engine/anim/LimbSolver2D.h"
 
@@ -130,4 +133,38 @@ TEST_F(IKTest, ADisabledManagerKeepsTheLastPose) {
     arm.solver->SetEnabled(true);
     RunFrames(1, kFrame);
     ExpectNear(World(arm.hand), {0, 2}, "hand");
+}
+
+TEST_F(IKTest, PlaceBonePutsABoneOnAWorldPoseUnderAnyParent) {
+    struct Case {
+        const char* what;
+        Vec3 parentScale;
+        Vec3 parentEuler;
+        Vec3 boneScale;
+        Vec3 boneEuler;
+    } cases[] = {
+        {"plain", {1, 1, 1}, {}, {1, 1, 1}, {}},
+        {"turned, scaled parent", {2, 0.5f, 1}, {0, 0, 30}, {1, 1, 1}, {0, 0, -10}},
+        {"mirrored parent", {-1, 1, 1}, {0, 0, 15}, {1, 1, 1}, {}},
+        {"mirrored bone", {1, 1, 1}, {0, 180, 0}, {1, 1, 1}, {0, 180, 40}},
+        {"negative bone scale", {1, 1, 1}, {}, {-1, 1, 1}, {0, 0, 5}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* parent = CreateObject("Parent");
+        parent->transform().SetLocalPosition({3, -1, 0});
+        parent->transform().SetLocalScale(c.parentScale);
+        parent->transform().SetLocalEulerAngles(c.parentEuler);
+        auto* bone = CreateObject("Bone", parent);
+        bone->transform().SetLocalScale(c.boneScale);
+        bone->transform().SetLocalEulerAngles(c.boneEuler);
+        bone->transform().SetLocalPosition({0.5f, 0.5f, 2});
+
+        PlaceBone(bone->transform(), {-2, 4}, 120);
+        Affine2 w = bone->transform().WorldMatrix();
+        ExpectNear({w.tx, w.ty}, {-2, 4}, "position");
+        EXPECT_NEAR(std::atan2(w.b, w.a) * Rad2Deg, 120, 1e-3f);
+        EXPECT_FLOAT_EQ(bone->transform().localPosition().z, 2);
+        Destroy(parent);
+    }
 }
