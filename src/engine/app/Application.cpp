@@ -6,17 +6,30 @@
 #include <iostream>
 #include <random>
 
+#include "engine/app/EngineTypes.h"
+#include "engine/app/UiInputBridge.h"
+#include "engine/app/VideoOverlayBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/input/SdlInputTranslator.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/VideoAds.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
 namespace {
 std::string g_sceneOverride;
 bool g_headless = false;
+Renderer* g_renderer = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 std::string DefaultDataDir() {
@@ -29,6 +42,7 @@ std::string DefaultDataDir() {
 } // namespace
 
 const std::string& Application::SceneOverride() { return g_sceneOverride; }
+Renderer* Application::CurrentRenderer() { return g_renderer; }
 bool Application::Headless() { return g_headless; }
 
 int Application::Run(int argc, char** argv, const Game& game) {
@@ -51,9 +65,38 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     if (!cmd.assets.empty()) Resources::SetRoot(cmd.assets);
     Paths::SetPersistentDataPath(cmd.dataDir.empty() ? DefaultDataDir() : cmd.dataDir);
     Random::Seed(cmd.seed ? *cmd.seed : std::random_device{}());
+    RegisterEngineTypes();
     if (game.registerTypes) game.registerTypes();
 
+    // The renderer outlives the engine, so nothing the scenes drew with is left pointing at it.
+    std::unique_ptr<Renderer> renderer;
+    try {
+        renderer = cmd.headless ? Renderer::Headless() : Renderer::Windowed("Ricochet");
+    } catch (const std::exception& e) {
+        std::cerr << "ricochet: no display: " << e.what() << "\n";
+        return 1;
+    }
+    g_renderer = renderer.get();
+    struct RendererReset {
+        ~RendererReset() { g_renderer = nullptr; }
+    } rendererReset;
+    // The sound output outlives the engine too: sources stop on it as their scenes unload. A
+    // headless run times its silent output by the engine's frames, so runs repeat exactly.
+    if (cmd.headless)
+        AudioSystem::Install(AudioSystem::EngineTimedSilent(Resources::Root()));
+    else
+        AudioSystem::Install(MixerAudioBackend::OpenOrSilent(Resources::Root()));
+    struct AudioReset {
+        ~AudioReset() { AudioSystem::Install(nullptr); }
+    } audioReset;
     Engine engine;
+    // Ahead of Input in the frame, so a video that just opened takes this frame's pointer events.
+    engine.AddSystem<VideoOverlayBridge>();
+    Input& input = Input::Get();
+    input.SetScreenSize(renderer->Size());
+    UiSystem::Get().SetScreenSize(renderer->Size());
+    engine.AddSystem<UiInputBridge>();
+    VideoAds::Get().Overlay().SetScreenSize(renderer->Width(), renderer->Height());
     if (game.start) game.start(engine);
     // With a start-up scene, it runs as usual and the override replaces its choice.
     std::string first = game.firstScene;
@@ -76,21 +119,63 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         return 2;
     }
 
+    SdlInputTranslator translator(input);
+    std::unique_ptr<ScriptPlayer> script;
+    if (!cmd.script.empty()) {
+        InputScript parsed;
+        std::string scriptError;
+        if (!InputScript::Load(cmd.script, parsed, scriptError)) {
+            std::cerr << "ricochet: " << scriptError << "\n";
+            return 2;
+        }
+        script = std::make_unique<ScriptPlayer>(std::move(parsed));
+    }
+
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && (!cmd.frames || frame < *cmd.frames)) {
         float dt = kHeadlessFrame;
         if (!cmd.headless) {
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) {
+                if (ev.type == SDL_QUIT) engine.RequestQuit();
+                if (ev.type == SDL_WINDOWEVENT) {
+                    switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: engine.SetPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: engine.SetPaused(false); break;
+                    default: break;
+                    }
+                }
+                if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat)
+                    renderer->SetFullscreen(!renderer->IsFullscreen());
+                translator.HandleSdlEvent(ev);
+            }
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (script) script->OnFrame(frame);
         engine.Frame(dt);
         ++frame;
+        if (!cmd.headless) {
+            // Keep the desktop build near 60 frames a second without spinning a core.
+            auto spent = std::chrono::steady_clock::now() - last;
+            auto budget = std::chrono::microseconds(16600);
+            if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+        }
     }
     engine.Quit();
+    int code = 0;
+    if (!cmd.screenshot.empty() && !renderer->SaveScreenshot(cmd.screenshot)) {
+        std::cerr << "ricochet: could not write " << cmd.screenshot << ": " << renderer->LastError() << "\n";
+        code = 1;
+    }
+
     g_sceneOverride.clear();
-    return 0;
+    engine.Scenes().UnloadAll();
+    return code;
 }
 
 } // namespace eng

@@ -7,6 +7,7 @@
 namespace eng {
 
 class Engine;
+class Renderer;
 
 /// The desktop or headless run of the game: command line, set-up, the frame loop and shut-down.
 class Application {
@@ -29,6 +30,8 @@ public:
     static const std::string& SceneOverride();
     /// True in a headless run (no window, no audio device, fixed frame time).
     static bool Headless();
+    /// The running app's renderer (the window, or the headless target); null outside a run.
+    static Renderer* CurrentRenderer();
 };
 
 } // namespace eng

@@ -15,7 +15,13 @@ Engine::Engine() : m_previous(g_current) { g_current = this; }
 
 Engine::~Engine() {
     m_scenes.UnloadAll();
-    m_systems.clear();
+    // Last added first, each taken out of the list before it goes, so a module's destructor can
+    // still reach the modules it was added after.
+    while (!m_systems.empty()) {
+        auto last = std::move(m_systems.back());
+        m_systems.pop_back();
+        last.reset();
+    }
     g_current = m_previous;
 }
 

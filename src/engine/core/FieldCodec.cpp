@@ -48,25 +48,12 @@ void FieldCodec<Vec3>::Read(const nlohmann::json& j, Vec3& v, LoadContext& c) {
     v = {ReadFloat(j[0], c), ReadFloat(j[1], c), j.size() == 3 ? ReadFloat(j[2], c) : 0.0f};
 }
 
-namespace {
-int Hex(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-} // namespace
 
 void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext& c) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') c.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
-        int ch[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i + 1 < s.size(); i += 2) {
-            int hi = Hex(s[i + 1]), lo = Hex(s[i + 2]);
-            if (hi < 0 || lo < 0) c.Fail("bad hex colour \"" + s + "\"");
-            ch[i / 2] = hi * 16 + lo;
-        }
+        uint8_t ch[4];
+        if (!ParseHexRgba(s, ch)) c.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + s + "\"");
         v = Color::Bytes(ch[0], ch[1], ch[2], ch[3]);
         return;
     }

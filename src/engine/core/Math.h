@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace eng {
 
@@ -115,6 +116,21 @@ struct Affine2 {
     }
     static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
 };
+
+/// Reads "#RRGGBB" or "#RRGGBBAA" (hex digits in either case; alpha 255 when left out) into bytes.
+inline bool ParseHexRgba(std::string_view text, uint8_t out[4]) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    uint8_t bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 1; i < text.size(); ++i) {
+        char ch = text[i];
+        int v = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        if (v < 0) return false;
+        uint8_t& b = bytes[(i - 1) / 2];
+        b = static_cast<uint8_t>(i % 2 == 1 ? v << 4 : b | v);
+    }
+    for (int i = 0; i < 4; ++i) out[i] = bytes[i];
+    return true;
+}
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline bool IsFinite(float v) { return std::isfinite(v); }

@@ -58,27 +58,33 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
     return root;
 }
 
-GameObject* Instantiate(const GameObject& original, GameObject* parent, InstantiateOptions opt) {
-    Scene* scene = TargetScene(parent);
+namespace {
+// The scene a copy goes to and the copy itself, named as copies are; null when no scene is loaded.
+std::unique_ptr<GameObject> PrepareCopy(const GameObject& original, GameObject* parent, Scene*& scene) {
+    scene = TargetScene(parent);
     if (!scene) {
         Log::Error("Instantiate of '", original.name(), "' with no scene loaded");
         return nullptr;
     }
     auto copy = CloneTree(original);
     copy->SetName(original.name() + "(Clone)");
+    return copy;
+}
+} // namespace
+
+GameObject* Instantiate(const GameObject& original, GameObject* parent, InstantiateOptions opt) {
+    Scene* scene = nullptr;
+    auto copy = PrepareCopy(original, parent, scene);
+    if (!copy) return nullptr;
     if (opt.inactive) copy->SetActive(false);
     return Lifecycle::Place(std::move(copy), *scene, parent);
 }
 
 GameObject* Instantiate(const GameObject& original, Vec3 position, Vec3 eulerAngles, GameObject* parent,
                         InstantiateOptions opt) {
-    Scene* scene = TargetScene(parent);
-    if (!scene) {
-        Log::Error("Instantiate of '", original.name(), "' with no scene loaded");
-        return nullptr;
-    }
-    auto copy = CloneTree(original);
-    copy->SetName(original.name() + "(Clone)");
+    Scene* scene = nullptr;
+    auto copy = PrepareCopy(original, parent, scene);
+    if (!copy) return nullptr;
     // Placed before it wakes, so Awake sees the final pose; inactive placement keeps it asleep.
     bool wantActive = copy->activeSelf() && !opt.inactive;
     copy->SetActive(false);

@@ -19,19 +19,9 @@ struct Rgba8 {
     }
     /// Reads "#RRGGBB" or "#RRGGBBAA" (alpha 255 when left out); nothing for any other text.
     static std::optional<Rgba8> FromHex(std::string_view text) {
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-        std::uint8_t bytes[4] = {0, 0, 0, 255};
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            char ch = text[i];
-            int v = ch >= '0' && ch <= '9' ? ch - '0'
-                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                             : -1;
-            if (v < 0) return std::nullopt;
-            std::uint8_t& b = bytes[(i - 1) / 2];
-            b = static_cast<std::uint8_t>(i % 2 == 1 ? v << 4 : b | v);
-        }
-        return Rgba8{bytes[0], bytes[1], bytes[2], bytes[3]};
+        std::uint8_t b[4];
+        if (!ParseHexRgba(text, b)) return std::nullopt;
+        return Rgba8{b[0], b[1], b[2], b[3]};
     }
     constexpr Color ToColor() const { return Color::Bytes(r, g, b, a); }
     /// Channel-wise product, as a tint multiplies a vertex colour.

@@ -1,5 +1,7 @@
 #include "game/foundation/SaveDataCom.h"
 
+#include "game/foundation/SaveStore.h"
+
 #include <stdexcept>
 
 namespace {
@@ -17,6 +19,12 @@ V ReadOr(const Dic& dic, int key, V fallback) {
 }
 
 } // namespace
+
+SaveDataCom& SaveDataCom::Instance() {
+    if (SaveStore* store = SaveStore::Shared()) return store->Load();
+    static SaveDataCom unsaved = GetDefaultSaveData();
+    return unsaved;
+}
 
 SaveDataCom SaveDataCom::GetDefaultSaveData() {
     SaveDataCom d;

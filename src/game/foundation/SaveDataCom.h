@@ -99,6 +99,10 @@ public:
     eng::DateTime LastLoginRewardDay;
     int LoginShowCount = 0;
 
+    // The one record of the run: read from the save file on the first call (SaveStore::Shared()),
+    // the same object ever after. Without a save key it is a default record that is never saved.
+    static SaveDataCom& Instance();
+
     // A new player's record: level 1, hero 3, gun 1, box level 5, volumes 1.0, every date
     // "never", the dictionaries empty and both id lists absent.
     static SaveDataCom GetDefaultSaveData();

@@ -2,17 +2,40 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "game/foundation/SaveCodec.h"
 
 #include <cstdio>
-#include <iostream>
+#include <memory>
 
 namespace {
 
-// The one way out for this file's messages, so they can be sent elsewhere later. Messages
-// name paths and reasons, never the key or the file's content.
-void Log(const std::string& line) { std::cerr << "SaveStore: " << line << '\n'; }
+// The ways out for this file's messages: troubles are errors, so they reach the log even with
+// diagnostics switched off. Messages name paths and reasons, never the key or the file's content.
+void Log(const std::string& line) { eng::Log::Error("SaveStore: ", line); }
+void Note(const std::string& line) { eng::Log::Info("SaveStore: ", line); }
+
+// The device clock of the moment, so a store made before a test swaps the clock still follows it.
+class CurrentClock final : public eng::Clock {
+public:
+    eng::DateTime Now() const override { return eng::Clock::Current().Now(); }
+    int UtcOffsetSeconds(eng::DateTime local) const override { return eng::Clock::Current().UtcOffsetSeconds(local); }
+    eng::DateTime LocalFromUtc(std::int64_t utcTicks) const override {
+        return eng::Clock::Current().LocalFromUtc(utcTicks);
+    }
+};
+
+struct SharedStore {
+    std::unique_ptr<SaveStore> store;
+    bool tried = false;
+};
+
+SharedStore& Shared() {
+    static SharedStore shared;
+    return shared;
+}
 
 std::string AsideSuffix(eng::DateTime now) {
     char buf[40];
@@ -28,6 +51,30 @@ SaveStore::SaveStore(std::string dataDirectory, const eng::Settings& settings, c
       m_fileName(eng::FileSystem::Join(m_directory, "ComSave")),
       m_key(settings.SaveKey()),
       m_clock(clock) {}
+
+SaveStore* SaveStore::Shared() {
+    SharedStore& shared = ::Shared();
+    if (!shared.store && !shared.tried) {
+        shared.tried = true;
+        static const CurrentClock clock;
+        try {
+            const eng::Settings settings = eng::Settings::Load();
+            shared.store = std::make_unique<SaveStore>(eng::Paths::PersistentDataPath(), settings, clock);
+        } catch (const std::exception& e) {
+            // Settings errors name the file and the setting, never a value.
+            Log(std::string("no save key (") + e.what() + "); nothing is read or written this run");
+        }
+    }
+    return shared.store.get();
+}
+
+std::unique_ptr<SaveStore> SaveStore::Install(std::unique_ptr<SaveStore> store) {
+    SharedStore& shared = ::Shared();
+    std::unique_ptr<SaveStore> previous = std::move(shared.store);
+    shared.store = std::move(store);
+    shared.tried = false;
+    return previous;
+}
 
 void SaveStore::EnsureDefaultFile() {
     std::error_code error;
@@ -58,7 +105,7 @@ bool SaveStore::Save(const SaveDataCom& record) {
 
 SaveDataCom SaveStore::ReadOrStartOver() {
     if (!eng::FileSystem::Exists(m_fileName)) {
-        Log("no save file at " + m_fileName + "; starting from the default record");
+        Note("no save file at " + m_fileName + "; starting from the default record");
         return WriteDefaultAndReadBack();
     }
     std::error_code error;

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/foundation/SaveDataCom.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,15 @@ public:
     // `dataDirectory` is the engine's persistent data directory; the settings give the key
     // text (copied). `clock` is not owned and must outlive the store.
     SaveStore(std::string dataDirectory, const eng::Settings& settings, const eng::Clock& clock);
+
+    // The store of the running game. Unless one was installed, it is made on the first call for
+    // eng::Paths::PersistentDataPath() with the key of the build's settings file and the device
+    // clock. Null when the settings cannot be read or lack a proper key (logged): then no save is
+    // read or written for the run.
+    static SaveStore* Shared();
+    // Makes `store` the running game's store and hands back the previous one (tests, or an app
+    // that chooses its own); null goes back to making one on the next Shared() call.
+    static std::unique_ptr<SaveStore> Install(std::unique_ptr<SaveStore> store);
 
     // The data directory followed by "/ComData".
     const std::string& SaveDirectory() const { return m_directory; }

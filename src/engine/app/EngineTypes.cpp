@@ -1,0 +1,15 @@
+#include "engine/app/EngineTypes.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/UiTypes.h"
+
+namespace eng {
+
+void RegisterEngineTypes() {
+    RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterUiTypes();
+}
+
+} // namespace eng

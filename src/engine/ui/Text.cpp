@@ -1,0 +1,54 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+const std::vector<std::vector<RichTextRun>>& Text::Lines() const {
+    if (m_parsed && m_parsedText == text && m_parsedRich == richText) return m_lines;
+    RichTextLines parsed = ParseRichTextRuns(text, richText);
+    for (const std::string& tag : parsed.unsupportedTags)
+        Log::WarnOnce("ui.text.tag:" + tag, "Text on '", gameObject().name(), "': tag ", tag,
+                      " is not supported and is shown as written");
+    m_lines = std::move(parsed.lines);
+    m_parsedText = text;
+    m_parsedRich = richText;
+    m_parsed = true;
+    return m_lines;
+}
+
+void Text::PopulateDraw(UiDrawBuilder& out) const {
+    if (color.a <= 0 || text.empty()) return;
+    int px = static_cast<int>(std::lround(fontSize * out.pixelScale()));
+    if (px < 1) return;
+    const auto& lines = Lines();
+    const UiSystem& ui = UiSystem::Get();
+    const UiRect& r = out.rect();
+    std::array<Vec2, 4> pts = {out.ToScreen(r.min()), out.ToScreen({r.xMin(), r.yMax()}), out.ToScreen(r.max()),
+                               out.ToScreen({r.xMax(), r.yMin()})};
+    UiRect box = UiRect::Bounds(pts.begin(), pts.end());
+
+    float lineHeight = ui.MeasureText("", px).y;
+    float blockHeight = lineHeight * static_cast<float>(lines.size());
+    int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float top = row == 0 ? box.yMax() : row == 1 ? box.center().y + blockHeight * 0.5f : box.yMin() + blockHeight;
+
+    std::vector<float> widths;
+    for (size_t li = 0; li < lines.size(); ++li, top -= lineHeight) {
+        const auto& line = lines[li];
+        widths.clear();
+        float lineWidth = 0;
+        for (const RichTextRun& run : line) lineWidth += widths.emplace_back(ui.MeasureText(run.text, px).x);
+        float x = column == 0 ? box.xMin() : column == 1 ? box.center().x - lineWidth * 0.5f : box.xMax() - lineWidth;
+        for (size_t k = 0; k < line.size(); ++k) {
+            out.Text(line[k].text, px, {x, top - lineHeight, widths[k], lineHeight}, line[k].DrawColor(color));
+            x += widths[k];
+        }
+    }
+}
+
+} // namespace eng
