@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/IKManager2D.h"
 #include "engine/anim/LimbSolver2D.h"
+#include "engine/anim/Ragdoll2D.h"
 #include "engine/anim/SpriteLibrary.h"
 #include "engine/anim/SpriteLibraryAsset.h"
 #include "engine/anim/SpriteResolver.h"
@@ -35,6 +36,7 @@ void RegisterAnimTypes() {
         .Field("effector", &LimbSolver2D::m_effector)
         .Field("target", &LimbSolver2D::m_target)
         .Field("flip", &LimbSolver2D::m_flip);
+    reg.Register<Ragdoll2D>("Ragdoll2D").Field("parts", &Ragdoll2D::m_parts);
 }
 
 } // namespace eng

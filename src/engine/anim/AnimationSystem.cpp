@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/IKManager2D.h"
+#include "engine/anim/Ragdoll2D.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -26,13 +27,17 @@ AnimationSystem& AnimationSystem::Get() {
 
 void AnimationSystem::Add(Animator& a) { m_animators.emplace_back(&a); }
 void AnimationSystem::Add(IKManager2D& ik) { m_ik.emplace_back(&ik); }
+void AnimationSystem::Add(Ragdoll2D& r) { m_ragdolls.emplace_back(&r); }
 
 void AnimationSystem::OnPhase(FramePhase p) {
     if (p == FramePhase::Animate) {
         float dt = Time::deltaTime();
         RunEach(m_animators, [dt](Animator& a) { a.Evaluate(dt); });
+    } else if (p == FramePhase::AfterFixedStep) {
+        RunEach(m_ragdolls, [](Ragdoll2D& r) { r.HoldBones(); });
     } else if (p == FramePhase::PostLateUpdate) {
         RunEach(m_ik, [](IKManager2D& ik) { ik.UpdateManager(); });
+        RunEach(m_ragdolls, [](Ragdoll2D& r) { r.HoldBones(); });
     }
 }
 

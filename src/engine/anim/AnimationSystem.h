@@ -8,10 +8,12 @@ namespace eng {
 
 class Animator;
 class IKManager2D;
+class Ragdoll2D;
 
 /// Runs the animation of the current engine: every active, enabled Animator in the Animate phase
 /// (game time: after tweens, before LateUpdate), then every active, enabled IKManager2D after
-/// LateUpdate. Both in the order they woke. Added to the engine on first use.
+/// LateUpdate, each in the order they woke; and keeps ragdoll bones on their bodies after each
+/// physics step and after the solvers. Added to the engine on first use.
 class AnimationSystem : public EngineSystem {
 public:
     static AnimationSystem& Get();
@@ -19,12 +21,14 @@ public:
     /// Called by the components when they wake.
     void Add(Animator& a);
     void Add(IKManager2D& ik);
+    void Add(Ragdoll2D& r);
 
     void OnPhase(FramePhase p) override;
 
 private:
     std::vector<Handle<Animator>> m_animators;
     std::vector<Handle<IKManager2D>> m_ik;
+    std::vector<Handle<Ragdoll2D>> m_ragdolls;
 };
 
 } // namespace eng
