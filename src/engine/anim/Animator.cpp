@@ -298,7 +298,10 @@ void Animator::ApplyPose() {
         }
         case ClipProperty::Active: {
             bool on = curve.numbers[curve.HeldKey(t)] >= 0.5f;
-            if (go->activeSelf() != on) go->SetActive(on);
+            if (go->activeSelf() == on) break;
+            go->SetActive(on);
+            // Activation runs other components' hooks; one may have replaced our controller.
+            if (!m_controller || m_boundClip != clip) return;
             break;
         }
         case ClipProperty::Label: {
