@@ -179,8 +179,8 @@ void Towers(Picture& p, Rng& rng, double base, int count, double lo, double hi, 
 
 void Wall(Picture& p, double base, double h, Colour fill) {
     p.Box({0, base + h / 2}, {Right - Left, h}, 0, fill, Edge(fill, 3));
-    for (double x = Left + 20; x < Right; x += 70) p.Box({x + 17, base + h + 16}, {34, 32}, 0, fill, Edge(fill, 3));
-    for (double x = Left + 40; x < Right; x += 90)
+    for (double x = Left + 20; x + 36 < Right; x += 70) p.Box({x + 17, base + h + 16}, {34, 32}, 0, fill, Edge(fill, 3));
+    for (double x = Left + 40; x + 52 < Right; x += 90)
         for (double y = base + 25; y < base + h - 10; y += 45) p.Line({x, y}, {x + 50, y}, 3, fill.Darker(0.2), Cap::Butt);
 }
 
@@ -382,7 +382,7 @@ void Harbor(Picture& p, const ThemePalette& c, Rng& r) {
         p.Polyline({{gx - 18, gy + 8}, {gx, gy}, {gx + 18, gy + 8}}, 4, c.mid.Darker(0.3));
     }
     // The pier in front.
-    p.Box({-250, Horizon - 250}, {760, 26}, 0, C("#7A5232"), Edge(C("#7A5232"), 3));
+    p.Box({-240, Horizon - 250}, {740, 26}, 0, C("#7A5232"), Edge(C("#7A5232"), 3));
     for (double x = -600; x <= 100; x += 90) p.Box({x, Horizon - 330}, {22, 160}, 0, C("#5A3A22"), Edge(C("#5A3A22"), 3));
 }
 
@@ -390,7 +390,7 @@ void Foundry(Picture& p, const ThemePalette& c, Rng& r) {
     Hills(p, r, Horizon + 20, 30, 220, c.far);
     std::vector<P> smoke;
     for (int i = 0; i < 5; ++i) {
-        double x = Left + 90 + 260 * i, w = r.Range(150, 210), h = r.Range(160, 260);
+        double x = Left + 20 + 244 * i, w = r.Range(170, 210), h = r.Range(180, 280);
         double chimney = r.Range(300, 460);
         p.Box({x + w * 0.75, Horizon + chimney / 2}, {34, chimney}, 0, c.mid.Darker(0.15), Edge(c.mid));
         p.Box({x + w * 0.75, Horizon + chimney - 10}, {42, 14}, 0, C("#A83A2A"), Edge(c.mid, 3));
@@ -550,7 +550,7 @@ Picture BackgroundPicture(const std::string& theme) {
     // The open ground darkens with depth, so a level's empty floor does not read as a wall.
     for (int i = 0; i < 5; ++i) {
         double y0 = -650 - 90.0 * i;
-        p.Box({0, (y0 + Bottom) / 2}, {BackgroundWidth, y0 - Bottom}, 0, t.palette.near.Darker(0.05 + 0.035 * i));
+        p.Box({0, (y0 + Bottom) / 2}, {BackgroundWidth, y0 - Bottom}, 0, C(i == 0 ? "#0000001A" : "#0000000E"));
     }
     return p;
 }

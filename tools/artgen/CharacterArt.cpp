@@ -49,7 +49,7 @@ std::vector<P> Star(P centre, double outer, double inner, int points, double tur
 // --- Head --------------------------------------------------------------------------------
 
 void Eye(Picture& p, const CharacterLook& l, const Dress& d, bool dead) {
-    P e = HC + P{13, 5};
+    P e = HC + P{11.5, 6};
     if (dead) {
         p.Line(e + P{-3.8, -3.8}, e + P{3.8, 3.8}, 2.6, Ink());
         p.Line(e + P{-3.8, 3.8}, e + P{3.8, -3.8}, 2.6, Ink());
@@ -115,6 +115,7 @@ void Mouth(Picture& p, const CharacterLook& l, bool dead) {
 
 void FacialHairShapes(Picture& p, const CharacterLook& l, const Dress& d) {
     Colour h = d.hair;
+    auto underTheNose = p.With(Xform::Move({0.5, -1.5}));
     switch (l.facialHair) {
     case FacialHair::Beard: {
         std::vector<P> beard = {{-1, 4}, {4, -4}, {10, -15}, {21, -15}, {23, -22}, {13, -31}, {0, -26}, {-8, -14}, {-6, -2}};
@@ -140,11 +141,11 @@ void FacialHairShapes(Picture& p, const CharacterLook& l, const Dress& d) {
 
 void Mask(Picture& p) {
     Colour red = C("#D42A2A");
-    std::vector<P> mask = Arc(HC, {R + 1.5, R + 1.5}, 188, 338, 16);
-    mask.push_back(HC + P{R + 5, -11});
-    mask.push_back(HC + P{R + 7.5, 1.5});
+    std::vector<P> mask = Arc(HC, {R + 1.5, R + 1.5}, 192, 338, 16);
+    mask.push_back(HC + P{R + 5, -12});
+    mask.push_back(HC + P{R + 7.5, -1});
     p.Polygon(mask, red, O(2.5));
-    for (P dot : {P{2, -10}, P{10, -17}, P{-8, -8}, P{16, -6}, P{-2, -19}, P{19, -14}})
+    for (P dot : {P{2, -10}, P{9, -18}, P{-8, -9}, P{15, -8}, P{-3, -19}, P{17, -15}})
         p.Circle(HC + dot, 1.4, C("#F6E8E0"));
     // The knot at the back of the head.
     p.Polygon({HC + P{-R - 0.5, -2}, HC + P{-R - 9, 2.5}, HC + P{-R - 7, -6}}, red, Thin());
@@ -160,7 +161,7 @@ void Head(Picture& p, const CharacterLook& l, const Dress& dress, bool dead) {
     p.Ellipse(HC + P{-5, -2}, {4, 5.5}, d.skin, Thin());
     p.Polyline(Arc(HC + P{-4.5, -2}, {1.6, 2.6}, 110, 250, 6), 1.4, d.skin.Darker(0.3));
     if (!l.mask && !dead) p.Circle(HC + P{10, -6}, 3.6, C("#F07A7A55"));
-    p.Ellipse(HC + P{R - 1, -1}, {5, 4.5}, d.skin, O(2.5));
+    p.Ellipse(HC + P{R - 1.5, -2}, {5, 4.5}, d.skin, O(2.5));
     Eye(p, l, d, dead);
     if (l.mask) {
         Mask(p);
@@ -246,7 +247,7 @@ void Hat(Picture& p, const CharacterLook& l, const Dress& d) {
         LongBackHair(p, d.hair);
         p.Box({0, 19}, {52, 25}, 12, d.hat, O());
         for (double x : {-16.0, -6.0, 4.0, 14.0}) p.Polyline(Arc({x, 22}, {3, 3}, 20, 160, 5), 1.5, d.hat.Darker(0.18));
-        p.Polygon({{-12, 12}, {2, 12}, {0, -9}, {-9, -11}}, d.hat, O());
+        p.Polygon({{-12, 12}, {2, 12}, {0, -9}, {-9, -11}}, d.hat.Darker(0.08), O());
         p.Circle({0, 31}, 4.5, d.extra, Thin());
         break;
     case Headwear::FeatherHat:

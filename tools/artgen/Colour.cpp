@@ -3,15 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/Rgba8.h"
+
 namespace art {
 namespace {
-
-int Nibble(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::uint8_t Channel(double v) {
     return static_cast<std::uint8_t>(std::lround(std::fmin(255.0, std::fmax(0.0, v))));
@@ -20,14 +15,10 @@ std::uint8_t Channel(double v) {
 } // namespace
 
 Colour Colour::Hex(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') throw std::invalid_argument("bad colour " + std::string(text));
-    std::uint8_t bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 1; i + 1 < text.size(); i += 2) {
-        int hi = Nibble(text[i]), lo = Nibble(text[i + 1]);
-        if (hi < 0 || lo < 0) throw std::invalid_argument("bad colour " + std::string(text));
-        bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    // The same reading as the picture loader's, so what is written is what is drawn.
+    std::optional<eng::Rgba8> c = eng::Rgba8::FromHex(text);
+    if (!c) throw std::invalid_argument("bad colour " + std::string(text));
+    return {c->r, c->g, c->b, c->a};
 }
 
 std::string Colour::ToHex() const {

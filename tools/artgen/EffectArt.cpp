@@ -264,12 +264,13 @@ Picture KillWordPicture(std::string_view dieType) {
         p.Polyline(down, outlineWidth, shadow);
     }
     for (const std::vector<P>& s : strokes) p.Polyline(s, outlineWidth, line);
-    for (const std::vector<P>& s : strokes) p.Polyline(s, fillWidth, fill);
-    for (const std::vector<P>& s : strokes) {
-        std::vector<P> up = s;
-        for (P& q : up) q.y += 1.6;
-        p.Polyline(up, 2.2, fill.Lighter(0.5));
-    }
+    // A light rim along the top of every stroke: the lit colour, then the fill a little lower.
+    auto shifted = [](std::vector<P> s, double dy) {
+        for (P& q : s) q.y += dy;
+        return s;
+    };
+    for (const std::vector<P>& s : strokes) p.Polyline(shifted(s, 0.6), fillWidth - 1.2, fill.Lighter(0.45));
+    for (const std::vector<P>& s : strokes) p.Polyline(shifted(s, -0.9), fillWidth - 1.8, fill);
     return p;
 }
 

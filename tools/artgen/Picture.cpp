@@ -39,7 +39,6 @@ const char* CapName(Cap c) {
     switch (c) {
     case Cap::Butt: return "butt";
     case Cap::Round: return "round";
-    case Cap::Square: return "square";
     }
     return "round";
 }
@@ -193,7 +192,7 @@ void Picture::Line(P from, P to, double width, Colour color, Cap cap) {
     Add(std::move(s));
 }
 
-void Picture::Polyline(std::vector<P> points, double width, Colour color, Cap cap, bool closed) {
+void Picture::Polyline(std::vector<P> points, double width, Colour color, Cap cap) {
     Shape s;
     s.kind = Kind::Polyline;
     for (P& p : points) p = m_xform.Apply(p);
@@ -201,7 +200,6 @@ void Picture::Polyline(std::vector<P> points, double width, Colour color, Cap ca
     s.width = width * m_xform.Scale();
     s.color = color;
     s.cap = cap;
-    s.closed = closed;
     Add(std::move(s));
 }
 
@@ -225,7 +223,6 @@ P Picture::Pivot() const {
 }
 
 std::string Picture::ShapeJson(const Shape& s, P shift) const {
-    std::string j;
     auto area = [&](std::string head) {
         if (s.fill) head += ", \"fill\": \"" + s.fill->ToHex() + "\"";
         if (s.outline)
@@ -253,9 +250,9 @@ std::string Picture::ShapeJson(const Shape& s, P shift) const {
                stroke() + "}";
     case Kind::Polyline:
         return "{\"type\": \"polyline\", \"points\": " + Points(s.points, shift) + stroke() +
-               ", \"join\": \"round\"" + (s.closed ? ", \"closed\": true" : "") + "}";
+               ", \"join\": \"round\"}";
     }
-    return j;
+    return {};
 }
 
 std::string Picture::Json() const {

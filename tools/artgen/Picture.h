@@ -16,8 +16,7 @@ struct P {
     constexpr bool operator==(const P&) const = default;
 };
 
-/// A map that keeps shapes' shape: rotation, uniform scale and an optional mirror, then a
-/// shift. Circles stay circles under it, so every shape can be carried through one.
+/// A map that keeps shapes' shape: rotation and uniform scale, then a shift. Circles stay circles under it, so every shape can be carried through one.
 struct Xform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; // columns (a, b), (c, d): images of x and y
 
@@ -31,8 +30,6 @@ struct Xform {
     static Xform Move(P t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Xform Scaled(double s) { return {s, 0, 0, s, 0, 0}; }
     static Xform Rotate(double degrees);
-    /// x becomes -x.
-    static Xform MirrorX() { return {-1, 0, 0, 1, 0, 0}; }
 };
 
 /// An area shape's outline: centred on its edge, always with round joins (the cartoon look).
@@ -41,7 +38,7 @@ struct Outline {
     double width = 3;
 };
 
-enum class Cap { Butt, Round, Square };
+enum class Cap { Butt, Round };
 
 /// A vector picture being drawn: shapes are added in design coordinates, through the current
 /// transform, and written as a `.vec.json` file whose pivot is the design origin (0, 0).
@@ -60,7 +57,7 @@ public:
     /// A box with round corners; `radius` 0 gives sharp ones.
     void Box(P center, P size, double radius, std::optional<Colour> fill, std::optional<Outline> outline = {});
     void Line(P from, P to, double width, Colour color, Cap cap = Cap::Round);
-    void Polyline(std::vector<P> points, double width, Colour color, Cap cap = Cap::Round, bool closed = false);
+    void Polyline(std::vector<P> points, double width, Colour color, Cap cap = Cap::Round);
 
     // --- Transform ----------------------------------------------------------------------------
     /// Composes `x` into the current transform until the returned guard is dropped.
@@ -76,7 +73,6 @@ public:
         Xform m_saved;
     };
     [[nodiscard]] Scope With(const Xform& x) { return Scope(*this, x); }
-    const Xform& Transform() const { return m_xform; }
 
     // --- Result --------------------------------------------------------------------------------
     /// Artboard corners in design coordinates, fitted ones included.
@@ -86,7 +82,6 @@ public:
     P Size() const;
     P Pivot() const;
     double PixelsPerUnit() const { return m_pixelsPerUnit; }
-    bool Empty() const { return m_shapes.empty(); }
     /// The `.vec.json` text: one shape a line.
     std::string Json() const;
 
@@ -102,7 +97,6 @@ private:
         double width = 0; // line and polyline
         Colour color;
         Cap cap = Cap::Round;
-        bool closed = false;
     };
 
     Picture() = default;
