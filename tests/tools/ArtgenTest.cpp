@@ -15,7 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/VectorPicture.h"
 #include "tools/artgen/ArtCatalog.h"
+#include "support/TempDir.h"
 #include "tools/artgen/BodyPlan.h"
+#include "tools/artgen/ContactSheet.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/GunArt.h"
 #include "tools/artgen/Picture.h"
@@ -389,4 +391,14 @@ TEST(ArtgenPicture, PivotIsTheDesignOriginThroughEveryTransform) {
     EXPECT_NEAR(f.Size().x, 16, 1e-4);
     EXPECT_NEAR(f.Pivot().x * f.Size().x, -12, 1e-3);
     EXPECT_NEAR(f.Shapes()[0].center.x, 8, 1e-4);
+}
+
+TEST(ArtgenSheets, ContactSheetsOfTheCommittedArtAreWritten) {
+    testsupport::TempDir dir;
+    std::string pictures = (dir.path() / "guns.png").string(), rigs = (dir.path() / "rigs.png").string();
+    EXPECT_EQ(art::ContactSheet::Pictures(AssetDir, {"Guns/Gun_Sparrow_00", "Words/HeadShot"}, pictures, 2, 64), "");
+    EXPECT_EQ(art::ContactSheet::Rigs(AssetDir, {"Characters/Tobin", "Characters/Hostage1"}, "Guns/Gun_Wren_00", rigs, 96), "");
+    EXPECT_GT(fs::file_size(pictures), 0u);
+    EXPECT_GT(fs::file_size(rigs), 0u);
+    EXPECT_NE(art::ContactSheet::Pictures(AssetDir, {"Guns/NoSuchGun"}, pictures, 1, 64), "");
 }
