@@ -50,6 +50,15 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() { return g_current; }
 uint64_t RenderSystem::Generation() { return g_generation; }
 
+SpriteCache& RenderSystem::Sprites() {
+    if (m_sprites->AssetRoot() != Resources::Root()) {
+        m_baked.clear();
+        m_sprites = std::make_unique<SpriteCache>(*m_renderer, Resources::Root());
+        ++g_generation;
+    }
+    return *m_sprites;
+}
+
 const Sprite* RenderSystem::LoadSprite(std::string_view path) {
     return g_current ? g_current->Sprites().Load(path) : nullptr;
 }

@@ -46,7 +46,9 @@ public:
     static uint64_t Generation();
 
     Renderer& renderer() { return *m_renderer; }
-    SpriteCache& Sprites() { return *m_sprites; }
+    /// The sprite cache, over Resources::Root(): when the root has changed since, a fresh cache
+    /// replaces the old one (and sprites from it are stale).
+    SpriteCache& Sprites();
     /// Current()'s sprite at `path`, or null (no system, or no such picture).
     static const Sprite* LoadSprite(std::string_view path);
 
