@@ -83,7 +83,7 @@ PathTerrain::Geometry PathTerrain::BuildEdge(const std::vector<Vec2>& input, boo
         topOnLeft = SignedArea2(outline) < 0;
     } else {
         float up = 0;
-        for (size_t i = 0; i + 1 < outline.size(); ++i) up += outline[i].x - outline[i + 1].x; // left normal's y
+        for (size_t i = 0; i + 1 < outline.size(); ++i) up += outline[i + 1].x - outline[i].x; // left normal's y
         topOnLeft = up > 0;
     }
 

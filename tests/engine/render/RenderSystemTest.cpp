@@ -1,5 +1,6 @@
 #include "SceneRenderFixture.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TempDir.h"
@@ -163,4 +164,23 @@ TEST_F(RenderSystemTest, ACameraWithATargetDrawsItsLayersIntoIt) {
     EXPECT_EQ(At(px, PixelOf({0, 0})), Green);
     EXPECT_EQ(px.At(20, 40), Red);  // the target's centre
     EXPECT_EQ(px.At(2, 2), Black);  // its clear corners let the screen through
+}
+
+TEST_F(RenderSystemTest, TheRenderCheckSceneShowsItsPartsFromContent) {
+    LogCapture cap;
+    ASSERT_TRUE(engine->Scenes().LoadSceneNow("RenderCheck"));
+    RunFrames(60);
+    PixelBuffer px = system->renderer().ReadPixels();
+    EXPECT_EQ(px.At(3, 3), (Rgba8{0x87, 0xCE, 0xEB, 255}));                  // the sky, the camera's clear colour
+    EXPECT_EQ(At(px, PixelOf({3.2f, 7.5f})), (Rgba8{0xFF, 0xD2, 0x3C, 255})); // the sun, by path
+    EXPECT_EQ(At(px, PixelOf({-1.0f, -4.3f})), (Rgba8{0x2E, 0x64, 0xC8, 255})); // the barrel over the crate
+    EXPECT_EQ(At(px, PixelOf({-2.2f, -4.6f})), (Rgba8{0xC8, 0x40, 0x2E, 255}));
+    EXPECT_EQ(At(px, PixelOf({-4.7f, 2.4f})), (Rgba8{0xF5, 0xF5, 0xF5, 255})); // the arrow
+    Rgba8 dirt = At(px, PixelOf({0.3f, -9.3f}));
+    EXPECT_TRUE(dirt == (Rgba8{0x8A, 0x5E, 0x3C, 255}) || dirt == (Rgba8{0x6E, 0x4A, 0x2E, 255}) ||
+                dirt == (Rgba8{0xA0, 0x70, 0x48, 255}));
+    auto* fountain = FindObjectOfType<ParticleSystem>();
+    ASSERT_NE(fountain, nullptr);
+    EXPECT_GT(fountain->particleCount(), 20);
+    EXPECT_FALSE(cap.Contains("missing") || cap.Contains("not found") || cap.Contains("broken")) << cap.Text();
 }

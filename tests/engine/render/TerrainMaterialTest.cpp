@@ -113,6 +113,22 @@ TEST_F(TerrainMaterialTest, MaterialsSetByNameTileTheirTexturesCutAtEveryRepeat)
     EXPECT_EQ(At(px, PixelOf({-4.15f, 1})), Blue);
     EXPECT_EQ(At(px, PixelOf({-3.85f, 1})), White);
     EXPECT_EQ(At(px, PixelOf({1, -4.15f})), Blue);
+    // On an open outline, whichever way it runs, the top faces up.
+    auto* ledge = CreateObject("Ledge")->AddComponent<PathTerrain>();
+    ledge->closed = false;
+    ledge->points = {{-3, 6}, {3, 6.5f}};
+    ledge->edgeWidth = 0.6f;
+    ledge->SetTerrainMaterial("TilemapMaterial/Terrain_" + tile);
+    auto* back = CreateObject("Back")->AddComponent<PathTerrain>();
+    back->closed = false;
+    back->points = {{3, 9}, {-3, 9}};
+    back->edgeWidth = 0.6f;
+    back->SetTerrainMaterial("TilemapMaterial/Terrain_" + tile);
+    px = Frame();
+    EXPECT_EQ(At(px, PixelOf({0, 6.4f})), Blue);
+    EXPECT_EQ(At(px, PixelOf({0, 6.1f})), White);
+    EXPECT_EQ(At(px, PixelOf({0, 9.15f})), Blue);
+    EXPECT_EQ(At(px, PixelOf({0, 8.85f})), White);
 
     // A material that is not there leaves its colour in place and says so once.
     LogCapture cap;
