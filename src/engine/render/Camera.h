@@ -16,7 +16,8 @@ class Camera : public Component {
 public:
     /// Vertical field of view in degrees.
     float fieldOfView = 60;
-    /// Objects nearer than this (world z minus the camera's z) are not drawn.
+    /// Objects nearer than this or farther than farClipPlane (world z minus the camera's z) are
+    /// not drawn.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     /// What the picture is cleared to before the world is drawn.

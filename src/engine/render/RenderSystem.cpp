@@ -48,7 +48,10 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
-uint64_t RenderSystem::Generation() { return g_generation; }
+uint64_t RenderSystem::Generation() {
+    if (g_current) g_current->Sprites(); // a changed asset root makes a new generation
+    return g_generation;
+}
 
 SpriteCache& RenderSystem::Sprites() {
     if (m_sprites->AssetRoot() != Resources::Root()) {
@@ -124,7 +127,8 @@ bool RenderSystem::Screenshot(const std::string& path) {
 bool RenderSystem::Sees(const Camera& camera, const RendererComponent& r) {
     const GameObject& go = r.gameObject();
     if (!camera.SeesLayer(go.layer())) return false;
-    return go.transform().WorldZ() - camera.transform().WorldZ() > camera.nearClipPlane;
+    float depth = go.transform().WorldZ() - camera.transform().WorldZ();
+    return depth > camera.nearClipPlane && depth <= camera.farClipPlane;
 }
 
 std::vector<RenderSystem::Item> RenderSystem::Collect() const {

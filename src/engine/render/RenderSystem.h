@@ -25,7 +25,7 @@ class Texture;
 ///
 /// World draw order: sorting layer, then order in layer, then depth-first hierarchy order (active
 /// scene first, then persistent objects). A renderer is drawn when it is enabled, its object is
-/// active, the camera's culling mask has its layer and the object is in front of the near plane.
+/// active, the camera's culling mask has its layer and the object lies between the clip planes.
 ///
 /// Holds the sprite cache every SpriteRef loads through (paths under Resources::Root()). One
 /// system is current at a time, the latest made. Main thread only.
@@ -41,8 +41,8 @@ public:
 
     /// The most recently made system still alive, or null.
     static RenderSystem* Current();
-    /// Changes whenever a system is made or goes: cached sprite pointers of another generation
-    /// are stale.
+    /// Changes whenever a system is made or goes, or the asset root changes: cached sprite
+    /// pointers of another generation are stale.
     static uint64_t Generation();
 
     Renderer& renderer() { return *m_renderer; }

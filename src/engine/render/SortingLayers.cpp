@@ -47,8 +47,6 @@ int SortingLayers::Order(std::string_view name) {
     return Find(names, "Default");
 }
 
-bool SortingLayers::Exists(std::string_view name) { return Find(Loaded().names, name) >= 0; }
-
 const std::vector<std::string>& SortingLayers::Names() { return Loaded().names; }
 
 void SortingLayers::Set(std::vector<std::string> names) {
@@ -81,7 +79,6 @@ bool SortingLayers::LoadAsset() {
         return true;
     } catch (const std::exception& e) {
         Log::Error(e.what());
-        TheTable().loaded = true;
         return false;
     }
 }

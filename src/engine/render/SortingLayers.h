@@ -18,8 +18,6 @@ class SortingLayers {
 public:
     /// Position of the layer in the table: lower draws first.
     static int Order(std::string_view name);
-    /// True when the table names the layer.
-    static bool Exists(std::string_view name);
     static const std::vector<std::string>& Names();
 
     /// Replaces the table (duplicates are dropped; "Default" is added first when absent).

@@ -24,7 +24,6 @@ public:
     bool empty() const { return m_path.empty() && !m_direct; }
     const Sprite* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const SpriteRef& o) const { return m_path == o.m_path && m_direct == o.m_direct; }
 
 private:
     std::string m_path;

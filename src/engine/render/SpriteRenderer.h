@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/render/PixelRect.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/render/SpriteRef.h"
 
@@ -19,10 +18,6 @@ public:
 
     /// Swaps the sprite (a path, a SpriteRef from a list, or a sprite made in code).
     void SetSprite(SpriteRef s) { sprite = std::move(s); }
-
-    /// The sprite's rectangle in world units, axis-aligned around its transformed corners; empty
-    /// (zero size at the object's position) without a sprite.
-    PixelRect bounds() const;
 
     void Render(const RenderContext& ctx) override;
 

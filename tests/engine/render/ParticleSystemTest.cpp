@@ -53,6 +53,17 @@ TEST_F(ParticleSystemTest, BurstSpawnsOnActivationDiesAfterItsLifetimeAndReports
     ps->gameObject().SetActive(true);
     RunFrames(40);
     EXPECT_EQ(finished, 2);
+
+    // A copy starts afresh: its own burst, none of the original's particles or listeners.
+    ps->gameObject().SetActive(true);
+    RunFrames(1);
+    GameObject* copy = Instantiate(ps->gameObject());
+    auto* twin = copy->GetComponent<ParticleSystem>();
+    EXPECT_EQ(twin->particleCount(), 0);
+    EXPECT_TRUE(twin->isEmitting());
+    RunFrames(40);
+    EXPECT_EQ(finished, 3); // the original's own finish; the copy's does not call its listener
+    EXPECT_FALSE(twin->IsAlive());
 }
 
 TEST_F(ParticleSystemTest, RateEmitsOverTheDurationAndLoopingKeepsEmitting) {

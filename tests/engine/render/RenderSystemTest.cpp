@@ -72,6 +72,7 @@ TEST_F(RenderSystemTest, DrawOrderIsLayerThenOrderThenHierarchy) {
     auto* later = AddSprite("later", s, {}, 3);
     auto* unknown = AddSprite("unknownLayer", s, {}, 4, "NoSuchLayer");
     auto* low = AddSprite("low", s, {}, 0);
+    AddSprite("far", s, {0, 0, 995}, 0); // beyond the far plane, 1000 from the camera
     std::vector<RendererComponent*> expected{bgLow, bgHigh, low, parent, child, later, unknown, fg};
     EXPECT_EQ(system->DrawList(*cam), expected);
 
