@@ -16,8 +16,8 @@ enum class ClipProperty {
     Scale,    // local scale, like Position; linear
     Active,   // the object's own active flag; held from key to key
     Label,    // the label of the object's SpriteResolver (its category kept); held
-    Sprite,   // the sprite of the object's sprite renderer, by resource path; held (frame by frame)
-    Color,    // the tint of the object's sprite renderer; linear
+    Sprite,   // the sprite of the object's SpriteRenderer, by resource path; held (frame by frame)
+    Color,    // the colour of the object's SpriteRenderer; linear
 };
 
 /// One animated value of one object. Keys are in time order; before the first key the first value

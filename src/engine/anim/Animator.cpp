@@ -5,12 +5,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/ISpriteTarget.h"
 #include "engine/anim/SpriteResolver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -310,12 +310,14 @@ void Animator::ApplyPose() {
                 r->SetCategoryAndLabel(r->GetCategory(), label);
             break;
         }
-        case ClipProperty::Sprite:
-            if (auto* target = go->GetComponent<ISpriteTarget>()) target->SetSpritePath(curve.texts[curve.HeldKey(t)]);
+        case ClipProperty::Sprite: {
+            const std::string& path = curve.texts[curve.HeldKey(t)];
+            if (auto* sr = go->GetComponent<SpriteRenderer>(); sr && sr->sprite.path() != path) sr->SetSprite(path);
             break;
+        }
         case ClipProperty::Color:
             curve.SampleNumbers(t, v);
-            if (auto* target = go->GetComponent<ISpriteTarget>()) target->SetSpriteColor({v[0], v[1], v[2], v[3]});
+            if (auto* sr = go->GetComponent<SpriteRenderer>()) sr->color = {v[0], v[1], v[2], v[3]};
             break;
         }
     }

@@ -1,8 +1,8 @@
 #include "engine/anim/SpriteResolver.h"
 
-#include "engine/anim/ISpriteTarget.h"
 #include "engine/anim/SpriteLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -14,7 +14,7 @@ bool SpriteResolver::Show(const std::string& category, const std::string& label)
     SpriteLibrary* lib = spriteLibrary();
     const std::string* path = lib ? lib->GetSpritePath(category, label) : nullptr;
     if (!path) return false;
-    if (auto* target = GetComponent<ISpriteTarget>()) target->SetSpritePath(*path);
+    if (auto* sr = GetComponent<SpriteRenderer>(); sr && sr->sprite.path() != *path) sr->SetSprite(*path);
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace eng {
 class SpriteLibrary;
 
 /// Picks its object's sprite from the nearest SpriteLibrary above it (its own object included) by
-/// category and label, and puts it on the object's sprite renderer. The category defaults to the
+/// category and label, and puts it on the object's SpriteRenderer. The category defaults to the
 /// object's own name.
 class SpriteResolver : public Component {
 public:

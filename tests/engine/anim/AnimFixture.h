@@ -3,25 +3,13 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/ISpriteTarget.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace animtest {
-
-/// Records what the animation module puts on an object's sprite renderer.
-class FakeSpriteTarget : public eng::Component, public eng::ISpriteTarget {
-public:
-    std::string sprite;
-    eng::Color color = eng::Color::White();
-    int spriteSets = 0;
-    void SetSpritePath(const std::string& path) override {
-        sprite = path;
-        ++spriteSets;
-    }
-    void SetSpriteColor(eng::Color c) override { color = c; }
-};
 
 /// An engine with the anim types registered and the asset root at tests/data, stepping frames of
 /// 1/64 s so that state times are exact.
@@ -32,6 +20,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         eng::RegisterAnimTypes();
+        eng::RegisterRenderTypes();
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(RICOCHET_TEST_DATA);
         eng::Resources::ClearCache();
@@ -47,13 +36,13 @@ protected:
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
 
     /// "Hero" with "Body" under it, and under Body "Head" (a resolver-less bone), "Hand"; plus a
-    /// sprite-carrying "Flame" under the root. The animator on the root runs `controller`.
+    /// sprite renderer "Flame" under the root. The animator on the root runs `controller`.
     eng::GameObject* MakeRig(const std::string& controller = "anim/Hero") {
         auto* root = eng::CreateObject("Hero");
         auto* body = eng::CreateObject("Body", root);
         eng::CreateObject("Head", body);
         eng::CreateObject("Hand", body);
-        eng::CreateObject("Flame", root)->AddComponent<FakeSpriteTarget>();
+        eng::CreateObject("Flame", root)->AddComponent<eng::SpriteRenderer>();
         root->AddComponent<eng::Animator>()->SetController(controller);
         return root;
     }

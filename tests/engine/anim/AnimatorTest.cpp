@@ -297,9 +297,9 @@ TEST_F(AnimatorTest, ClipCurvesDriveBonesFlagsLabelsSpritesAndColours) {
     GameObject* rig = MakeRig("anim/Curves");
     rig->AddComponent<SpriteLibrary>()->SetSpriteLibraryAsset("anim/HeroLib");
     GameObject* head = rig->Find("Body/Head");
-    auto* headSprite = head->AddComponent<animtest::FakeSpriteTarget>();
+    auto* headSprite = head->AddComponent<SpriteRenderer>();
     head->AddComponent<SpriteResolver>()->SetCategoryAndLabel("Head", "00");
-    auto* flame = rig->Find("Flame")->GetComponent<animtest::FakeSpriteTarget>();
+    auto* flame = rig->Find("Flame")->GetComponent<SpriteRenderer>();
 
     RunSeconds(0.5f);
     Transform& body = rig->Find("Body")->transform();
@@ -308,12 +308,12 @@ TEST_F(AnimatorTest, ClipCurvesDriveBonesFlagsLabelsSpritesAndColours) {
     EXPECT_FLOAT_EQ(head->transform().localEulerAngles().z, 0);
     EXPECT_FALSE(rig->Find("Body/Hand")->activeSelf()); // held from its key at 0.4, not blended
     EXPECT_EQ(head->GetComponent<SpriteResolver>()->GetLabel(), "00");
-    EXPECT_EQ(flame->sprite, "Sprites/Flame_2");
+    EXPECT_EQ(flame->sprite.path(), "Sprites/Flame_2");
     EXPECT_FLOAT_EQ(flame->color.a, 0.5f);
 
     RunSeconds(0.25f);
     EXPECT_EQ(head->GetComponent<SpriteResolver>()->GetLabel(), "01");
-    EXPECT_EQ(headSprite->sprite, "Sprites/Head_01");
+    EXPECT_EQ(headSprite->sprite.path(), "Sprites/Head_01");
 }
 
 TEST_F(AnimatorTest, ACopyStartsAtTheEntryWithTheOriginalsControllerButNoReceivers) {

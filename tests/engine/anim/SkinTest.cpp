@@ -6,7 +6,6 @@
 #include "engine/anim/SpriteSkin.h"
 
 using namespace eng;
-using animtest::FakeSpriteTarget;
 
 class SkinTest : public animtest::AnimFixture {
 protected:
@@ -22,12 +21,12 @@ protected:
     }
     static GameObject* Part(const char* name, GameObject* parent) {
         auto* go = CreateObject(name, parent);
-        go->AddComponent<FakeSpriteTarget>();
+        go->AddComponent<SpriteRenderer>();
         EXPECT_TRUE(go->AddComponent<SpriteResolver>()->SetCategoryAndLabel(name, "00"));
         return go;
     }
     static const std::string& SpriteOf(GameObject* rig, const char* path) {
-        return rig->Find(path)->GetComponent<FakeSpriteTarget>()->sprite;
+        return rig->Find(path)->GetComponent<SpriteRenderer>()->sprite.path();
     }
 };
 
@@ -57,12 +56,12 @@ TEST_F(SkinTest, AResolverTakesItsObjectsNameAndTheNearestLibrary) {
     auto* root = CreateObject("Hero01");
     root->AddComponent<SpriteLibrary>()->SetSpriteLibraryAsset("anim/HeroLib");
     auto* head = CreateObject("Head", CreateObject("Neck", root));
-    auto* target = head->AddComponent<FakeSpriteTarget>();
+    auto* target = head->AddComponent<SpriteRenderer>();
     auto* resolver = head->AddComponent<SpriteResolver>();
     EXPECT_EQ(resolver->GetCategory(), "Head");
     EXPECT_EQ(resolver->spriteLibrary(), root->GetComponent<SpriteLibrary>());
     EXPECT_TRUE(resolver->SetCategoryAndLabel("", "01"));
-    EXPECT_EQ(target->sprite, "Sprites/Head_01");
+    EXPECT_EQ(target->sprite.path(), "Sprites/Head_01");
     EXPECT_FALSE(resolver->SetCategoryAndLabel("Tail", "00"));
     EXPECT_EQ(resolver->GetCategory(), "Head");
 
