@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimFixture.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Ragdoll2D.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -92,4 +93,23 @@ TEST_F(RagdollTest, AnAnimatedRigKeepsItsPartsOutOfTheWorld) {
     EXPECT_FALSE(bodyRb->simulated());
     Steps(20);
     ExpectNear(World(rig->Find("Body")), {0, 0}, 1e-5f, "body");
+}
+
+TEST_F(RagdollTest, ARigFromContentWiresItsPartsInEachCopy) {
+    GameObject* original = Resources::LoadTemplate("anim/Rig");
+    ASSERT_NE(original, nullptr);
+    GameObject* rig = Instantiate(*original);
+    Animator& a = AnimatorOf(rig);
+    EXPECT_TRUE(a.keepAnimatorStateOnDisable());
+    EXPECT_EQ(a.currentClip()->name(), "Hero_begin2");
+    EXPECT_EQ(rig->Find("Body")->GetComponent<SpriteRenderer>()->sprite.path(), "Sprites/Body_00");
+
+    // The references point into this copy, not into the template.
+    auto* ragdoll = rig->GetComponent<Ragdoll2D>();
+    ASSERT_EQ(ragdoll->parts().size(), 1u);
+    EXPECT_EQ(ragdoll->parts()[0].Get(), rig->Find("Body")->GetComponent<Rigidbody2D>());
+    RunFrames(1, kFrame);
+    // Flipped, the elbow of a hand reaching (1, 1) from the shoulder sits at (1, 0).
+    ExpectNear(World(rig->Find("Body/ArmL/Fore/Hand")), {1, 1}, 1e-4f, "hand");
+    ExpectNear(World(rig->Find("Body/ArmL/Fore")), {1, 0}, 1e-4f, "elbow");
 }
