@@ -7,6 +7,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/ConfiguredReachability.h"
 #include "engine/services/VideoAds.h"
 #include "game/foundation/ComAudio.h"
@@ -101,6 +102,9 @@ protected:
         eng::VideoAds::Get().SetSettings(video);
         RunFrames(1);
         eng::Log::SetDiagnosticsEnabled(true); // the shared state turns them off for the run
+        // The second service's check has started on its worker; its result waits in the queue for
+        // the next frame, so every run sees the service become ready at the same frame.
+        FBLogManager::Services().Secondary().WaitForCheck();
     }
 
     // Past the service's first second, on a menu screen with music.
