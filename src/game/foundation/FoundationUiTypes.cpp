@@ -8,6 +8,7 @@
 #include "game/foundation/CreatRewardShow.h"
 #include "game/foundation/FlyRewardMain.h"
 #include "game/foundation/IphoneXAdp.h"
+#include "game/foundation/LoadManager.h"
 #include "game/foundation/MaskMove.h"
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelManager.h"
@@ -99,4 +100,14 @@ void RegisterFoundationUiTypes() {
         .Field("TargetDiamondPos", &FlyRewardMain::TargetDiamondPos)
         .Field("startScale", &FlyRewardMain::startScale)
         .Field("endScale", &FlyRewardMain::endScale);
+
+    r.Register<LoadManager>("LoadManager")
+        .Field("ProgressSliderText", &LoadManager::ProgressSliderText)
+        .Field("RequestObj", &LoadManager::RequestObj)
+        .Field("btn_OK", &LoadManager::btn_OK)
+        .Field("btn_No", &LoadManager::btn_No)
+        .Field("Bg", &LoadManager::Bg)
+        .Field("Text1", &LoadManager::Text1)
+        .Field("Text2", &LoadManager::Text2)
+        .Field("value", &LoadManager::value);
 }
