@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/FieldCodec.h"
+#include "game/foundation/EnumTable.h"
 
 #include <array>
-#include <cstddef>
 #include <utility>
 
 // The game's panels; a panel's template is found in the scene's panel list by the type's name.
@@ -77,16 +77,7 @@ struct eng::EnumNames<ComPanelType> {
 };
 
 // The type's name ("VictoryPanel"), which is also the name of its template; "" outside the enum.
-inline const char* ComPanelTypeName(ComPanelType type) {
-    const auto& names = eng::EnumNames<ComPanelType>::names;
-    const auto index = static_cast<std::size_t>(type);
-    return index < names.size() ? names[index].second : "";
-}
+inline const char* ComPanelTypeName(ComPanelType type) { return NameInValueOrder(type); }
 
 // The name table is indexed by value.
-static_assert([] {
-    const auto& names = eng::EnumNames<ComPanelType>::names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (static_cast<std::size_t>(names[i].first) != i) return false;
-    return true;
-}());
+static_assert(NamesInValueOrder<ComPanelType>());
