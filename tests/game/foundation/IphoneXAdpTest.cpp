@@ -1,6 +1,7 @@
 #include "game/foundation/IphoneXAdp.h"
 
 #include "FoundationUiFixture.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/MaskMove.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@ protected:
     void SetUp() override {
         FoundationUiFixture::SetUp();
         LoadUiScene("Main");
+    }
+    void TearDown() override {
+        eng::Screen::SetSize(720, 1280);
+        FoundationUiFixture::TearDown();
     }
 };
 
@@ -25,7 +30,7 @@ TEST_F(IphoneXAdpTest, ScreensAtLeastTwiceAsTallAsWideLowerTheElement) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         EXPECT_EQ(IphoneXAdp::IsTallScreen(c.w, c.h), c.tall);
         if (c.w == 0) continue;
-        eng::UiSystem::Get().SetScreenSize({static_cast<float>(c.w), static_cast<float>(c.h)});
+        eng::Screen::SetSize(c.w, c.h);
         eng::GameObject* go = eng::CreateObject("TopBar", canvas);
         go->transform().SetLocalPosition({10, 500, 0});
         go->AddComponent<IphoneXAdp>();
