@@ -3,17 +3,18 @@
 #include "engine/core/Object.h"
 
 namespace eng {
-class GameObject;
+class Camera;
 }
 
 // Fits the perspective camera of its object once, when created, so that every screen shape shows
 // the same width of the level.
 class CameraFOVFix : public eng::Component {
 public:
-    // The object carrying the camera (this component's own).
-    eng::Handle<eng::GameObject> _camera;
+    // The camera on the same object.
+    eng::Handle<eng::Camera> _camera;
 
-    // Fits the field of view; a camera drawing on nothing (a zero-size window) keeps its own.
+    // Fits the field of view (1242 units across at 1000 units from the camera); a camera drawing
+    // on nothing (a zero-size window) keeps its own.
     void FixFov();
 
 private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SpriteResolver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/services/VibrationBridge.h"
 #include "engine/tween/Ease.h"
 #include "game/foundation/ComEventCenter.h"
@@ -70,20 +75,19 @@ float Gun::AimLength(float dist, float h, int gunId, bool arc) {
 }
 
 void Gun::Awake() {
-    PlayHooks& hooks = PlayHooks::Get();
-    if (PlayHooks::Ask(hooks.animator.has, false, gameObject())) _gunAnimator = &gameObject();
+    _gunAnimator = GetComponent<eng::Animator>();
     _spriteResolvers.clear();
     if (eng::GameObject* root = _sprite.Get())
-        for (eng::GameObject* r : PlayHooks::Ask(hooks.sprites.resolvers, std::vector<eng::GameObject*>{}, *root))
+        for (eng::SpriteResolver* r : root->GetComponentsInChildren<eng::SpriteResolver>(true))
             _spriteResolvers.emplace_back(r);
 
     const SaveDataCom& save = SaveDataCom::Instance();
-    eng::GameObject* hand = HandRightSprite.Get();
+    eng::SpriteResolver* hand = HandRightSprite.Get();
     if (hand && !save.GunSkinDic.empty()) {
         const HeroItem* hero = HeroRowOrFallback(save.HeroId);
-        const std::string category =
-            (hero ? hero->name : std::string()) + "0" + std::to_string(save.GetGunSkin(save.CurrentGunId - 1));
-        PlayHooks::Call(hooks.sprites.setCategoryAndLabel, *hand, category, std::string("00"));
+        hand->SetCategoryAndLabel((hero ? hero->name : std::string()) + "0" +
+                                      std::to_string(save.GetGunSkin(save.CurrentGunId - 1)),
+                                  "00");
     }
 }
 
@@ -132,10 +136,8 @@ void Gun::OnTouchDown(const eng::Gesture& gesture) {
     isDown = true;
     if (GameManager* manager = GameManager::Instance()) manager->RightHandFollow = true;
     if (eng::GameObject* c = _cursor.Get()) c->SetActive(true);
-    const std::optional<eng::Vec3> world = PlayHooks::Ask(PlayHooks::Get().camera.screenToWorld,
-                                                          std::optional<eng::Vec3>{},
-                                                          eng::Vec3{gesture.position.x, gesture.position.y, 10});
-    if (world) SetLaserLine(*world);
+    if (const eng::Camera* camera = eng::Camera::main())
+        SetLaserLine(camera->ScreenToWorldPoint({gesture.position.x, gesture.position.y, 10}));
     if (GameManager::GunIdInHand() == GunGatling) isGatling = true;
 }
 
@@ -219,17 +221,15 @@ void Gun::SetLaserLine(eng::Vec3 cursorPos) {
     const bool aimed = direction != eng::Vec2{};
     if (aimed) ScareAlong(Flat(from), direction);
 
-    eng::GameObject* line = _aimLaserLine.Get();
+    eng::LineRenderer* line = _aimLaserLine.Get();
     if (!line) return;
-    PlayHooks& hooks = PlayHooks::Get();
-    PlayHooks::Call(hooks.line.setEnabled, *line, true);
+    line->SetEnabled(true);
     if (aimed) {
         const eng::Vec3 unit = (eng::Vec3{to.x, to.y, 0} - from).Normalized();
-        PlayHooks::Call(hooks.line.setPositions, *line, std::vector<eng::Vec3>{from, from + unit * AimLineLength});
+        line->SetPositions({from, from + unit * AimLineLength});
     }
     const GunItem* row = GunRowOrFallback(gunId);
-    const float width = (row ? row->line : 0) * 0.05f;
-    PlayHooks::Call(hooks.line.setWidths, *line, width, width);
+    line->startWidth = line->endWidth = (row ? row->line : 0) * 0.05f;
 }
 
 void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
@@ -273,8 +273,8 @@ void Gun::SetLaserLine2(eng::Vec3 cursorPos) {
     PlaceCursor(cursorPos);
     if (!PlaceEndPoint(cursorPos, GunGrenade, true)) return;
     eng::GameObject* muzzle = _startPoint.Get();
-    eng::GameObject* line = _aimLaserLine.Get();
-    if (line) PlayHooks::Call(PlayHooks::Get().line.setEnabled, *line, true);
+    eng::LineRenderer* line = _aimLaserLine.Get();
+    if (line) line->SetEnabled(true);
 
     p0 = muzzle->transform().position();
     eng::GameObject* marker = LuoDian.Get();
@@ -290,19 +290,19 @@ void Gun::SetLaserLine2(eng::Vec3 cursorPos) {
     _path.assign(100, {});
     for (int i = 0; i < 100; ++i) _path[i] = Bezier(p0, p1, landing, (i + 1) / 100.0f);
     _path2.assign(_path.begin(), _path.begin() + 50);
-    if (line) PlayHooks::Call(PlayHooks::Get().line.setPositions, *line, _path2);
+    if (line) line->SetPositions(_path2);
 }
 
-void Gun::SetLaserLine(eng::GameObject& lineRenderer) {
+void Gun::SetLaserLine(eng::LineRenderer& lineRenderer) {
     _aimLaserLine = &lineRenderer;
-    PlayHooks& hooks = PlayHooks::Get();
-    PlayHooks::Call(hooks.line.setColors, lineRenderer, eng::Color{1, 1, 0, 0.5f}, eng::Color{0, 1, 1, 0.5f});
-    PlayHooks::Call(hooks.line.setWidths, lineRenderer, 0.1f, 0.1f);
+    lineRenderer.startColor = {1, 1, 0, 0.5f};
+    lineRenderer.endColor = {0, 1, 1, 0.5f};
+    lineRenderer.startWidth = lineRenderer.endWidth = 0.1f;
 }
 
 void Gun::CloseLaserLine() {
     if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
-    if (eng::GameObject* line = _aimLaserLine.Get()) PlayHooks::Call(PlayHooks::Get().line.setEnabled, *line, false);
+    if (eng::LineRenderer* line = _aimLaserLine.Get()) line->SetEnabled(false);
 }
 
 void Gun::FireBullet() {
@@ -327,7 +327,7 @@ void Gun::FireBullet() {
         if (muzzle && end) direction = Flat(end->transform().position()) - Flat(muzzle->transform().position());
         PlayHooks::Call(hooks.bullet.setDirection, *bullet, direction);
     }
-    if (eng::GameObject* effect = FireEffect.Get()) PlayHooks::Call(hooks.particles.play, *effect);
+    if (eng::ParticleSystem* effect = FireEffect.Get()) effect->Play();
     PlayAnimatorState("fire");
 
     GameManager2* shared = GameManager2::Instance();
@@ -376,8 +376,7 @@ void Gun::FixedUpdate() {
 }
 
 void Gun::PlayAnimatorState(const char* state) {
-    if (eng::GameObject* animator = _gunAnimator.Get())
-        PlayHooks::Call(PlayHooks::Get().animator.play, *animator, std::string(state));
+    if (eng::Animator* animator = _gunAnimator.Get()) animator->Play(state);
 }
 
 void Gun::PlayPassiveSound(bool b) {
@@ -401,10 +400,9 @@ void Gun::PlayReloadSound() {
 }
 
 void Gun::ChangeSkin(const std::string& skingName) {
-    PlayHooks& hooks = PlayHooks::Get();
     for (const auto& handle : _spriteResolvers)
-        if (eng::GameObject* resolver = handle.Get())
-            PlayHooks::Call(hooks.sprites.setCategoryAndLabel, *resolver, resolver->name(), skingName);
+        if (eng::SpriteResolver* resolver = handle.Get())
+            resolver->SetCategoryAndLabel(resolver->gameObject().name(), skingName);
 }
 
 void Gun::ChangeSkin() {

@@ -10,7 +10,11 @@
 #include "engine/tween/Tween.h"
 
 namespace eng {
+class Animator;
 class GameObject;
+class LineRenderer;
+class ParticleSystem;
+class SpriteResolver;
 struct Gesture;
 } // namespace eng
 
@@ -29,11 +33,11 @@ public:
     // Root of the gun's pictures.
     eng::Handle<eng::GameObject> _sprite;
     // Optional picture of the hand holding the gun.
-    eng::Handle<eng::GameObject> HandRightSprite;
+    eng::Handle<eng::SpriteResolver> HandRightSprite;
     // Optional picture that spins while a grenade flies.
     eng::Handle<eng::GameObject> RotateSprite;
     // Optional particles of the shot.
-    eng::Handle<eng::GameObject> FireEffect;
+    eng::Handle<eng::ParticleSystem> FireEffect;
     // Clips, by resource path.
     std::string FireSound;
     std::string ReloadSound;
@@ -43,18 +47,18 @@ public:
     eng::Handle<eng::GameObject> _cursor;
     // The rig's gun mount.
     eng::Handle<eng::GameObject> _gunHand;
-    // The line renderer's object the aim is drawn with.
-    eng::Handle<eng::GameObject> _aimLaserLine;
+    // The aim line.
+    eng::Handle<eng::LineRenderer> _aimLaserLine;
 
     // --- Made or found by the gun ---
     // The aim's end point, a child of the gun made when it starts.
     eng::Handle<eng::GameObject> _localOffsetEndPoint;
-    // The object carrying the gun's own animator (none when it has none).
-    eng::Handle<eng::GameObject> _gunAnimator;
+    // The gun's own animator (none when it has none).
+    eng::Handle<eng::Animator> _gunAnimator;
     eng::Handle<eng::GameObject> player;
     eng::Handle<eng::GameObject> LuoDian;
     // Every sprite resolver under `_sprite`.
-    std::vector<eng::Handle<eng::GameObject>> _spriteResolvers;
+    std::vector<eng::Handle<eng::SpriteResolver>> _spriteResolvers;
 
     // A finger aims; the first frame without touches, off UI, has passed; auto-fire on; seconds
     // since the last auto shot; the thrown grenade spins.
@@ -83,8 +87,8 @@ public:
 
     // A finger is held (every frame it is on the screen).
     void OnTouchDown(const eng::Gesture& gesture);
-    // Adopts the line renderer on `lineRenderer` as the aim line.
-    void SetLaserLine(eng::GameObject& lineRenderer);
+    // Adopts `lineRenderer` as the aim line.
+    void SetLaserLine(eng::LineRenderer& lineRenderer);
     // Aims at a world point (the arc with the grenade in hand).
     void SetLaserLine(eng::Vec3 cursorPos);
     // Aims the grenade's arc at a world point.

@@ -1,6 +1,11 @@
 #include "game/level/LevelTypesA.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SpriteResolver.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/level/CameraFOVFix.h"
 #include "game/level/CreatShooter.h"
 #include "game/level/GameManager.h"

@@ -1,14 +1,20 @@
 #include "game/level/PlayReloadAni.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "game/level/LevelContract.h"
-#include "game/level/PlayHooks.h"
 #include "game/level/Shooter.h"
 
 void PlayReloadAni::Awake() {
-    PlayHooks::Call(PlayHooks::Get().animator.registerEvent, gameObject(), std::string("PlayGunLoad"),
-                    eng::Handle<eng::Component>(this), [this] { PlayGunLoad(); });
+    eng::Animator* animator = GetComponent<eng::Animator>();
+    if (!animator) {
+        eng::Log::ErrorOnce("PlayReloadAni:" + gameObject().name(), "PlayReloadAni: '", gameObject().name(),
+                            "' has no animator to take the reload event from");
+        return;
+    }
+    animator->RegisterEvent("PlayGunLoad", eng::Handle<eng::Component>(this), [this] { PlayGunLoad(); });
 }
 
 void PlayReloadAni::PlayGunLoad() {

@@ -1,15 +1,19 @@
 #include "game/level/Shooter.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/LineRenderer.h"
 #include "game/foundation/AudioType.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
 #include "game/level/GameManager.h"
@@ -52,6 +56,10 @@ void ReplaceMarker(const eng::GameObject& original, eng::GameObject& marker) {
     copy->transform().SetLocalEulerAngles(marker.transform().localEulerAngles());
     copy->transform().SetLocalScale(marker.transform().localScale());
     copy->SetActive(true);
+}
+
+void PushPanel(ComPanelType type) {
+    if (PanelManager* panels = PanelManager::Instance()) panels->PushPanel(type, false);
 }
 
 std::vector<eng::Handle<eng::GameObject>> Handles(const std::vector<eng::GameObject*>& objects) {
@@ -125,8 +133,9 @@ void Shooter::Start() {
     if (scene == lc::SceneMain && isCapsuleShow) {
         if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
         PhysicsOff();
+        BuildOverride();
+        SetSlot("Enemy_normal", NormalClipList, "NormalClipList");
         ApplyOverride();
-        SetClipSlot("Enemy_normal", NormalClipList, "NormalClipList");
         SetBool("normal", true);
         Play("normal");
         return;
@@ -159,9 +168,9 @@ void Shooter::Start() {
     PhysicsOff();
     ArmGun(gun, _shootLine.Get());
 
-    if (auto clip = RandomClip(BeginClipList, "BeginClipList")) animatorOverrideController["Hero_begin"] = *clip;
-    if (!IdleClipList.empty())
-        if (auto clip = RandomClip(IdleClipList, "IdleClipList")) animatorOverrideController["Enemy_idle"] = *clip;
+    BuildOverride();
+    SetSlot("Hero_begin", BeginClipList, "BeginClipList");
+    if (!IdleClipList.empty()) SetSlot("Enemy_idle", IdleClipList, "IdleClipList");
     ApplyOverride();
 
     if (lc::IsLevelScene(scene) && shared) shared->EnemyCount = static_cast<int>(EnemyPosArray.size());
@@ -224,23 +233,22 @@ void Shooter::FixedUpdate() {
 }
 
 void Shooter::Update() {
-    eng::GameObject* animator = ShooterAnimator.Get();
+    eng::Animator* animator = ShooterAnimator.Get();
     if (!animator) return;
-    PlayHooks& hooks = PlayHooks::Get();
-    const PlayHooks::AnimatorState state = PlayHooks::Ask(hooks.animator.state, PlayHooks::AnimatorState{}, *animator);
+    const eng::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
 
     if (!isBeginFinish && speedupAnimator && state.name == "begin") {
-        PlayHooks::Call(hooks.animator.setSpeed, *animator, SpeedUp);
+        animator->SetSpeed(SpeedUp);
         eng::Invoke(*this, "SetAniSpeed", SpeedUpSeconds, [this] { SetAniSpeed(); });
     }
     if (state.name == "begin" && state.normalizedTime >= 1 && !isBeginFinish) {
         speedupAnimator = false;
         if (SceneName() != lc::SceneMain) {
             isBeginFinish = true;
-            PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+            animator->SetSpeed(1);
             SetGunAnimatorSpeed(1);
             // After the end sequence the video buttons stay hidden.
-            if (!over) PlayHooks::Call(hooks.hud.showAdBtn, true);
+            if (!over) PlayHooks::Call(PlayHooks::Get().hud.showAdBtn, true);
             SetCCD(false);
             // The rocket opens fire when its raise has played.
             if (GameManager::GetGunTypeForUI(GameManager::GunIdInHand()) != GameManager::GunState::rocket) {
@@ -256,7 +264,7 @@ void Shooter::Update() {
         SetCCD2(false);
     }
     if (!isGatling && state.name == "gatling" && state.normalizedTime > 1) {
-        PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+        animator->SetSpeed(1);
         SetGunAnimatorSpeed(1);
         speedupAnimator = false;
         SetCanFire(true);
@@ -273,11 +281,10 @@ void Shooter::Update() {
 }
 
 void Shooter::SetAniSpeed() {
-    eng::GameObject* animator = ShooterAnimator.Get();
-    PlayHooks& hooks = PlayHooks::Get();
-    const float speed = animator ? PlayHooks::Ask(hooks.animator.speed, 1.0f, *animator) : 1.0f;
+    eng::Animator* animator = ShooterAnimator.Get();
+    const float speed = animator ? animator->speed() : 1.0f;
     if (speed != SpeedUp && !speedupAnimator) return;
-    if (animator) PlayHooks::Call(hooks.animator.setSpeed, *animator, 1.0f);
+    if (animator) animator->SetSpeed(1);
     speedupAnimator = false;
     SetGunAnimatorSpeed(1);
     SetCanFire(true);
@@ -349,7 +356,8 @@ void Shooter::Gatling() {
     SetCanFire(false);
     SetCCD(true);
     if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.ableAnimator, *skin);
-    SetClipSlot("Hero_gatling", GatlinClipList, "GatlinClipList");
+    SetSlot("Hero_gatling", GatlinClipList, "GatlinClipList");
+    ApplyOverride();
     Play("gatling");
 }
 
@@ -377,8 +385,8 @@ void Shooter::BuQiang() {
     PhysicsOff();
     ArmGun(gun, _shootLine.Get());
     if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
-    if (BeginClipList.size() >= 2)
-        animatorOverrideController["Hero_begin"] = BeginClipList[1];
+    if (BeginClipList.size() >= 2 && BeginClipList[1].Get())
+        animatorOverrideController.Set("Hero_begin", BeginClipList[1].Get());
     else
         eng::Log::ErrorOnce("Shooter.begin2", "Shooter: BeginClipList needs a second clip for the gun given back");
     ApplyOverride();
@@ -415,7 +423,7 @@ Gun* Shooter::MountGun(const eng::GameObject& original) {
     return gun;
 }
 
-void Shooter::ArmGun(Gun* gun, eng::GameObject* line) {
+void Shooter::ArmGun(Gun* gun, eng::LineRenderer* line) {
     if (!gun) return;
     eng::GameObject* target = RigPart(PlayHooks::RigPart::LeftHandTarget);
     gun->SetGunHand(RigPart(PlayHooks::RigPart::Gun));
@@ -448,28 +456,30 @@ void Shooter::PlayEndAni(bool isVectory) {
     ComAudio* audio = ComAudio::instance();
     GameManager2* shared = GameManager2::Instance();
     if (!isVectory) {
-        SetClipSlot("Hero_lose", FailClipList, "FailClipList");
+        SetSlot("Hero_lose", FailClipList, "FailClipList");
+        ApplyOverride();
         Play("fail");
         ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, true);
         if (inBoss) {
             // Time up with bullets left or the boss beaten is the HUD's to show.
             if (SaveDataCom::Instance().CurrentBossHp > 0 && shared && shared->_currentBulletCount <= 0) {
                 if (audio) audio->PlaySound(AudioType::StageFail);
-                PlayHooks::Call(hooks.pushPanel, std::string("BossNoBulletPanel"));
+                PushPanel(ComPanelType::BossNoBulletPanel);
             }
             return;
         }
         if (audio) audio->PlaySound(AudioType::StageFail);
         if (shared && shared->hostagedie) {
             shared->hostagedie = false;
-            PlayHooks::Call(hooks.pushPanel, std::string("HostageDiePanel"));
+            PushPanel(ComPanelType::HostageDiePanel);
             return;
         }
         eng::StartRoutine(*this, DelayShowFailPanel());
         return;
     }
     if (audio) audio->PlaySound(AudioType::StageSuccess);
-    SetClipSlot("Hero_success", SuccessClipList, "SuccessClipList");
+    SetSlot("Hero_success", SuccessClipList, "SuccessClipList");
+    ApplyOverride();
     Play("success");
     if (inBoss) return;
     ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, false);
@@ -482,28 +492,26 @@ eng::Routine Shooter::DelayShowFailPanel() {
     const GameManager2* shared = GameManager2::Instance();
     if (shared && shared->EnemyCount <= 0) {
         if (ComAudio* audio = ComAudio::instance()) audio->PlaySound(AudioType::StageSuccess);
-        PlayHooks::Call(PlayHooks::Get().pushPanel, std::string("VictoryPanel"));
+        PushPanel(ComPanelType::VictoryPanel);
     } else {
-        PlayHooks::Call(PlayHooks::Get().pushPanel, std::string("FailPanel"));
+        PushPanel(ComPanelType::FailPanel);
     }
 }
 
 eng::Routine Shooter::ShowVictory() {
     co_await eng::WaitForSeconds(ResultDelaySeconds);
     const GameManager2* shared = GameManager2::Instance();
-    PlayHooks::Call(PlayHooks::Get().pushPanel,
-                    std::string(shared && shared->openBox ? "OpenBoxRewardPanel" : "VictoryPanel"));
+    PushPanel(shared && shared->openBox ? ComPanelType::OpenBoxRewardPanel : ComPanelType::VictoryPanel);
 }
 
 // --- Reload, skins ---
 
 void Shooter::PlayGunLoad() {
     const Gun* own = _gun.Get();
-    eng::GameObject* gunAnimator = own ? own->_gunAnimator.Get() : nullptr;
+    eng::Animator* gunAnimator = own ? own->_gunAnimator.Get() : nullptr;
     if (!gunAnimator) return;
-    PlayHooks& hooks = PlayHooks::Get();
-    if (speedupAnimator) PlayHooks::Call(hooks.animator.setSpeed, *gunAnimator, SpeedUp);
-    PlayHooks::Call(hooks.animator.play, *gunAnimator, std::string("reload"));
+    if (speedupAnimator) gunAnimator->SetSpeed(SpeedUp);
+    gunAnimator->Play("reload");
     if (Gun* sceneGun = eng::FindObjectOfType<Gun>()) sceneGun->PlayReloadSound();
 }
 
@@ -536,8 +544,7 @@ void Shooter::SetCanFire(bool on) const {
 
 void Shooter::SetGunAnimatorSpeed(float speed) {
     const Gun* own = _gun.Get();
-    if (eng::GameObject* animator = own ? own->_gunAnimator.Get() : nullptr)
-        PlayHooks::Call(PlayHooks::Get().animator.setSpeed, *animator, speed);
+    if (eng::Animator* animator = own ? own->_gunAnimator.Get() : nullptr) animator->SetSpeed(speed);
 }
 
 void Shooter::DisableSkinAnimator() {
@@ -554,33 +561,36 @@ eng::GameObject* Shooter::RigPart(PlayHooks::RigPart part) const {
                : nullptr;
 }
 
-std::optional<std::string> Shooter::RandomClip(const std::vector<std::string>& list, const char* listName) const {
+const eng::AnimationClip* Shooter::RandomClip(const ClipList& list, const char* listName) const {
     if (list.empty()) {
         eng::Log::ErrorOnce(std::string("Shooter.noclip:") + listName, "Shooter: ", listName, " has no clip");
-        return std::nullopt;
+        return nullptr;
     }
-    return list[eng::Random::Index(static_cast<int>(list.size()))];
+    return list[eng::Random::Index(static_cast<int>(list.size()))].Get();
 }
 
-void Shooter::SetClipSlot(const std::string& key, const std::vector<std::string>& list, const char* listName) {
-    auto clip = RandomClip(list, listName);
-    if (!clip) return;
-    animatorOverrideController[key] = *clip;
-    if (eng::GameObject* animator = ShooterAnimator.Get())
-        PlayHooks::Call(PlayHooks::Get().animator.setClip, *animator, key, *clip);
+void Shooter::BuildOverride() {
+    const eng::Animator* animator = ShooterAnimator.Get();
+    const eng::AnimatorOverrideController* running = animator ? animator->runtimeController() : nullptr;
+    if (running) animatorOverrideController = *running;
+}
+
+void Shooter::SetSlot(const std::string& key, const ClipList& list, const char* listName) {
+    if (const eng::AnimationClip* clip = RandomClip(list, listName)) animatorOverrideController.Set(key, clip);
 }
 
 void Shooter::ApplyOverride() {
-    if (eng::GameObject* animator = ShooterAnimator.Get())
-        PlayHooks::Call(PlayHooks::Get().animator.setOverride, *animator, animatorOverrideController);
+    eng::Animator* animator = ShooterAnimator.Get();
+    if (!animator || !animatorOverrideController) return;
+    animator->SetController(animatorOverrideController);
+    for (const auto& [name, value] : m_bools) animator->SetBool(name, value);
 }
 
 void Shooter::Play(const std::string& state) {
-    if (eng::GameObject* animator = ShooterAnimator.Get())
-        PlayHooks::Call(PlayHooks::Get().animator.play, *animator, state);
+    if (eng::Animator* animator = ShooterAnimator.Get()) animator->Play(state);
 }
 
 void Shooter::SetBool(const std::string& name, bool value) {
-    if (eng::GameObject* animator = ShooterAnimator.Get())
-        PlayHooks::Call(PlayHooks::Get().animator.setBool, *animator, name, value);
+    m_bools[name] = value;
+    if (eng::Animator* animator = ShooterAnimator.Get()) animator->SetBool(name, value);
 }

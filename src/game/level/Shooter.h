@@ -1,18 +1,23 @@
 #pragma once
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "game/level/PlayHooks.h"
 
 class Gun;
 
 namespace eng {
+class AnimationClip;
+class Animator;
 class GameObject;
-}
+class LineRenderer;
+} // namespace eng
 
 // The hero: one component on the hero's rig, whose object is tagged "Player". In a level it
 // populates the scene (enemies, hostages, pickups), puts the chosen gun in the hero's hands, keeps
@@ -27,19 +32,19 @@ public:
     eng::Handle<eng::GameObject> _physics;
     // The aim cursor.
     eng::Handle<eng::GameObject> _cursor;
-    // Line renderers' objects: the straight aim line and the grenade's arc.
-    eng::Handle<eng::GameObject> _shootLine;
-    eng::Handle<eng::GameObject> _shootLineForGrenade;
-    // The object carrying the hero's animator.
-    eng::Handle<eng::GameObject> ShooterAnimator;
-    // Clips by resource path; a random one is drawn uniformly from a list.
-    std::vector<std::string> IdleClipList;
-    std::vector<std::string> BeginClipList;
-    std::vector<std::string> SuccessClipList;
-    std::vector<std::string> FailClipList;
-    std::vector<std::string> GatlinClipList;
-    std::vector<std::string> RocketClipList;
-    std::vector<std::string> NormalClipList;
+    // The straight aim line and the grenade's arc.
+    eng::Handle<eng::LineRenderer> _shootLine;
+    eng::Handle<eng::LineRenderer> _shootLineForGrenade;
+    eng::Handle<eng::Animator> ShooterAnimator;
+    // Clips; a random one is drawn uniformly from a list.
+    using ClipList = std::vector<eng::AssetRef<eng::AnimationClip>>;
+    ClipList IdleClipList;
+    ClipList BeginClipList;
+    ClipList SuccessClipList;
+    ClipList FailClipList;
+    ClipList GatlinClipList;
+    ClipList RocketClipList;
+    ClipList NormalClipList;
 
     // --- Run time ---
     // The own gun, the gatling and the grenade held, and the templates they came from.
@@ -65,8 +70,8 @@ public:
     bool rightHandFollwo = false;
     // A preview hero (the model stages).
     bool isCapsuleShow = false;
-    // The clips put in the hero animator's slots, by base clip name.
-    PlayHooks::ClipSlots animatorOverrideController;
+    // The hero animator's controller with the clips drawn for this hero in its slots.
+    eng::AnimatorOverrideController animatorOverrideController;
     // "Boss"'s spawn points, and the markers found when the hero was created.
     eng::Handle<eng::GameObject> BossLeft;
     eng::Handle<eng::GameObject> BossRight;
@@ -116,18 +121,26 @@ private:
     Gun* MountOwnGun(int gunId);
     // Hands `gun` the mount and the aim target, puts the cursor on that target and gives the gun
     // `line` as its aim line.
-    void ArmGun(Gun* gun, eng::GameObject* line);
+    void ArmGun(Gun* gun, eng::LineRenderer* line);
     void HideGun(const eng::Handle<Gun>& gun);
     void SetGunAnimatorSpeed(float speed);
     void DisableSkinAnimator();
     void PhysicsOff();
     eng::GameObject* RigPart(PlayHooks::RigPart part) const;
-    std::optional<std::string> RandomClip(const std::vector<std::string>& list, const char* listName) const;
-    // Draws a clip into a slot of the running override, at once.
-    void SetClipSlot(const std::string& key, const std::vector<std::string>& list, const char* listName);
+    // A clip drawn from `list`; null (logged) for an empty list or a clip that does not load.
+    const eng::AnimationClip* RandomClip(const ClipList& list, const char* listName) const;
+    // Builds the override controller from the animator's own.
+    void BuildOverride();
+    // Puts a clip drawn from `list` in slot `key` of the override controller.
+    void SetSlot(const std::string& key, const ClipList& list, const char* listName);
+    // The override controller replaces the animator's controller, from its entry state.
     void ApplyOverride();
     void Play(const std::string& state);
     void SetBool(const std::string& name, bool value);
+
+    // The hero's own animator parameters: a replaced controller starts from its defaults, and
+    // these are set on it again.
+    std::map<std::string, bool> m_bools;
 
     eng::Routine DelayShowFailPanel();
     eng::Routine ShowVictory();

@@ -1,5 +1,7 @@
 #include "LevelFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/level/CameraFOVFix.h"
 
 using namespace leveltest;
@@ -7,25 +9,29 @@ using eng::GameObject;
 
 class CameraFOVFixTest : public LevelFixture {};
 
-TEST_F(CameraFOVFixTest, FitsOnceWhenCreatedAndNotForAZeroSizeScreen) {
-    for (eng::Vec2 size : {eng::Vec2{720, 1280}, eng::Vec2{0, 1280}, eng::Vec2{720, 0}}) {
-        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-        FakeCamera* camera = nullptr;
-        LoadScene("Camera", [&](eng::Scene& scene) {
-            GameObject* go = scene.AddRoot(std::make_unique<GameObject>("Main Camera"));
-            camera = go->AddComponent<FakeCamera>();
-            camera->size = size;
-            go->AddComponent<CameraFOVFix>();
-        });
-        RunFrames(3);
-        EXPECT_EQ(camera->fits, size.x > 0 && size.y > 0 ? 1 : 0);
+TEST_F(CameraFOVFixTest, FitsTheCameraWhenCreatedAndLeavesItForAZeroSizeScreen) {
+    struct Case {
+        int width, height;
+        float fov;
+    };
+    for (Case c : {Case{720, 1280, eng::Camera::FittedFieldOfView(720.0f / 1280)}, Case{0, 1280, 60}, Case{720, 0, 60}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        eng::Screen::SetSize(c.width, c.height);
+        LoadScene("Camera");
+        GameObject* go = eng::CreateObject("Main Camera");
+        auto camera = std::make_unique<eng::Camera>();
+        camera->fixFov = false; // the fit is the component's here
+        eng::Camera* raw = camera.get();
+        go->AttachComponent(std::move(camera));
+        go->AddComponent<CameraFOVFix>();
+        EXPECT_FLOAT_EQ(raw->fieldOfView, c.fov);
+        EXPECT_TRUE(std::isfinite(raw->fieldOfView));
     }
 }
 
 TEST_F(CameraFOVFixTest, AnObjectWithoutACameraIsLogged) {
     eng::LogCapture cap;
-    LoadScene("Camera", [](eng::Scene& scene) {
-        scene.AddRoot(std::make_unique<GameObject>("NoCamera"))->AddComponent<CameraFOVFix>();
-    });
+    LoadScene("Camera");
+    eng::CreateObject("NoCamera")->AddComponent<CameraFOVFix>();
     EXPECT_TRUE(cap.Contains("has no camera"));
 }

@@ -42,16 +42,22 @@ TEST_F(GameManagerTest, TheFirstManagerWakesAtTheOriginWithTheHerosLooks) {
     EXPECT_TRUE(Manager().canFire);
 }
 
-TEST_F(GameManagerTest, TheHeldFingerReachesTheRegisteredGunOnly) {
-    // Two managers: only the first routes, so one touch aims once.
-    LoadLevel("1", [](eng::Scene& scene) {
-        scene.AddRoot(std::make_unique<GameObject>("Second"))->AddComponent<GameManager>();
+TEST_F(GameManagerTest, ASecondManagerStaysIdleAndTheFirstRoutesTheHeldFinger) {
+    LoadLevel("1", [](eng::Scene&) {
+        GameObject* second = eng::CreateObject("Second");
+        second->transform().SetPosition({2, 2, 0});
+        second->AddComponent<GameManager>();
     });
+    GameObject* second = eng::Find("Second");
+    EXPECT_NE(GameManager::Instance(), second->GetComponent<GameManager>());
+    EXPECT_EQ(second->transform().position(), (eng::Vec3{2, 2, 0}));
     PlayEntrance();
+    // The second one registered nothing, so its end takes nothing away.
+    eng::Destroy(second);
+    RunFrames(1);
     TouchDown(Pixel({5, 1}));
     RunFrames(1);
     EXPECT_TRUE(GunInHand().isDown);
-    EXPECT_EQ(GunInHand().gameObject().GetComponent<FakeAnimator>()->played.size(), 0u);
 }
 
 TEST_F(GameManagerTest, ATouchWithTheRegisteredGunGoneIsIgnoredAndLoggedOnce) {

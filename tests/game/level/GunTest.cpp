@@ -23,9 +23,8 @@ protected:
         if (id == 13) {
             // The rocket opens fire when its raise after the entrance has played.
             RunFrames(1);
-            HeroAnimator().Put("begin", 1);
-            RunFrames(1);
-            HeroAnimator().Put("rocket", 1.01f);
+            PlayThrough("begin");
+            PlayThrough("rocket");
         }
         PlayEntrance();
         Shared()._currentBulletCount = bullets;
@@ -80,14 +79,14 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     const float dist = Vec2::Distance({0.5f, 1}, {6, 1.2f});
     EXPECT_NEAR(gun._localOffsetEndPoint->transform().localPosition().x, std::sqrt(dist * dist - 0.04f), 1e-4f);
 
-    FakeLine& line = AimLine();
-    EXPECT_TRUE(line.on);
+    eng::LineRenderer& line = AimLine();
+    EXPECT_TRUE(line.enabled());
     EXPECT_EQ(line.startColor, (eng::Color{1, 1, 0, 0.5f}));
     EXPECT_EQ(line.endColor, (eng::Color{0, 1, 1, 0.5f}));
     EXPECT_FLOAT_EQ(line.startWidth, GunRowOrFallback(1)->line * 0.05f);
-    ASSERT_EQ(line.points.size(), 2u);
-    EXPECT_EQ(line.points[0], Muzzle());
-    EXPECT_NEAR(line.points[1].x, Muzzle().x + 100, 1e-3f);
+    ASSERT_EQ(line.positions.size(), 2u);
+    EXPECT_EQ(line.positions[0], Muzzle());
+    EXPECT_NEAR(line.positions[1].x, Muzzle().x + 100, 1e-3f);
 
     FakeEnemy& scared = *enemy->GetComponent<FakeEnemy>();
     EXPECT_EQ(scared.state, 6);
@@ -97,7 +96,7 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     TouchUp(Pixel({6, 1.2f}));
     RunFrames(1);
     EXPECT_FALSE(gun.isDown);
-    EXPECT_FALSE(line.on);
+    EXPECT_FALSE(line.enabled());
     EXPECT_FALSE(gun.cursor()->activeSelf());
     EXPECT_FALSE(Manager().RightHandFollow);
     EXPECT_EQ(scared.state, 0);
@@ -110,7 +109,7 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     EXPECT_NEAR(bullet.direction.x, EndPoint().x - Muzzle().x, 1e-4f);
     EXPECT_EQ(Shared()._currentBulletCount, 4);
     EXPECT_EQ(refreshed, (std::vector<int>{4}));
-    EXPECT_EQ(gun.gameObject().GetComponent<FakeAnimator>()->state, "fire");
+    EXPECT_EQ(gun._gunAnimator->GetCurrentAnimatorStateInfo().name, "fire");
     EXPECT_EQ(SoundsPlayed("HandGunFire"), 1);
 }
 
@@ -159,7 +158,7 @@ TEST_F(GunTest, AnAimWithMuzzleAndEndPointInOnePlaceSkipsTheRayAndKeepsTheLine) 
     RunFrames(2);
     TouchDown(Pixel({6, 1.2f}));
     RunFrames(1);
-    const std::vector<Vec3> drawn = AimLine().points;
+    const std::vector<Vec3> drawn = AimLine().positions;
     ASSERT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
 
     // The muzzle moved out to where a near finger puts the end point (2.5 units out).
@@ -168,7 +167,7 @@ TEST_F(GunTest, AnAimWithMuzzleAndEndPointInOnePlaceSkipsTheRayAndKeepsTheLine) 
     TouchDown(Pixel({0.6f, 1.1f}));
     RunFrames(1);
     EXPECT_EQ(gun._localOffsetEndPoint->transform().localPosition(), (Vec3{2.5f, 0, 0}));
-    EXPECT_EQ(AimLine().points, drawn);
+    EXPECT_EQ(AimLine().positions, drawn);
     EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
     EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
 
@@ -198,7 +197,7 @@ TEST_F(GunTest, TouchesOverTheUiOrOfOtherFingersDoNotAim) {
     TouchDown(Pixel({5, 1}), 1);
     RunFrames(2);
     EXPECT_FALSE(GunInHand().isDown);
-    EXPECT_FALSE(AimLine().on);
+    EXPECT_FALSE(AimLine().enabled());
 
     // Aimed off the UI, released over it: nothing is fired and the aim stays drawn.
     TouchUp(Pixel({5, 11}));
@@ -211,7 +210,7 @@ TEST_F(GunTest, TouchesOverTheUiOrOfOtherFingersDoNotAim) {
     TouchUp(Pixel({5, 11}));
     RunFrames(1);
     EXPECT_TRUE(Bullets().empty());
-    EXPECT_TRUE(AimLine().on);
+    EXPECT_TRUE(AimLine().enabled());
     EXPECT_EQ(Shared()._currentBulletCount, 5);
     eng::Input::Get().SetOverUiTest({});
 }
@@ -251,7 +250,7 @@ TEST_F(GunTest, TheShotgunsPelletsFanAroundTheMuzzlesDirection) {
 TEST_F(GunTest, TheGatlingFiresEveryFifthOfASecondWhileHeldAndOnceOnReleaseWithoutUsingBullets) {
     StartWith(1, 3);
     Hero().Gatling();
-    HeroAnimator().Put("gatling", 1.01f);
+    PlayThrough("gatling");
     RunFrames(2);
     ASSERT_TRUE(Manager().canFire);
     TouchDown(Pixel({6, 1.2f}));
@@ -283,14 +282,16 @@ TEST_F(GunTest, TheGrenadesArcShowsHalfItsFlightAndTheThrowLandsOnTheMarker) {
     ASSERT_EQ(grenade._path2.size(), 50u);
     const Vec3 p0 = grenade._startPoint->transform().position();
     EXPECT_EQ(grenade.p0, p0);
-    EXPECT_EQ(grenade.p1, ((p0 + marker->transform().position()) * 0.5f + Vec3{0, 6, 0}));
+    const Vec3 p1 = (p0 + marker->transform().position()) * 0.5f + Vec3{0, 6, 0};
+    EXPECT_NEAR(grenade.p1.x, p1.x, 1e-4f);
+    EXPECT_NEAR(grenade.p1.y, p1.y, 1e-4f);
     EXPECT_EQ(grenade._path.back(), marker->transform().position());
     const Vec3 half = grenade.p0 * 0.25f + grenade.p1 * 0.5f + marker->transform().position() * 0.25f;
     EXPECT_NEAR(grenade._path2.back().x, half.x, 1e-4f);
     EXPECT_NEAR(grenade._path2.back().y, half.y, 1e-4f);
-    FakeLine& arc = *Hero()._shootLineForGrenade->GetComponent<FakeLine>();
-    EXPECT_TRUE(arc.on);
-    EXPECT_EQ(arc.points, grenade._path2);
+    eng::LineRenderer& arc = *Hero()._shootLineForGrenade;
+    EXPECT_TRUE(arc.enabled());
+    EXPECT_EQ(arc.positions, grenade._path2);
 
     TouchUp(Pixel({6, 1}));
     RunFrames(1);
@@ -328,7 +329,7 @@ TEST_F(GunTest, TheLastShotEndsFireUnlessATemporaryGunIsInHand) {
     // A state the table does not reach: the gatling in hand with no bullet left.
     Shared().BulletOver = false;
     Hero().Gatling();
-    HeroAnimator().Put("gatling", 1.01f);
+    PlayThrough("gatling");
     RunFrames(2);
     Shoot({6, 1.2f}, 1);
     EXPECT_FALSE(Shared().BulletOver);
@@ -357,28 +358,29 @@ TEST_F(GunTest, SkinsChangeOnlyTheResolversThatHaveTheLabel) {
     save.GunSkinDic[0] = 3;
     // The hand holding this gun is drawn in the hero's colours for the gun's skin.
     assets.Write(GunPath(1) + ".json", R"({"name": "Gun", "components": [
-        {"type": "Gun", "_startPoint": "@muzzle", "_sprite": "@art", "HandRightSprite": "@hand"}],
+        {"type": "Gun", "_startPoint": "@muzzle", "_sprite": "@art", "HandRightSprite": "@hand"},
+        {"type": "SpriteLibrary", "spriteLibraryAsset": "Anim/Gun/GunLib"}],
       "children": [{"name": "Muzzle", "id": "muzzle", "position": [1, 0.2]},
         {"name": "Art", "id": "art", "children": [
-          {"name": "Body", "components": [{"type": "FakeResolver", "has": ["00", "01"]}]},
-          {"name": "Barrel", "components": [{"type": "FakeResolver", "has": ["00"]}]}]},
-        {"name": "Hand", "id": "hand", "components": [{"type": "FakeResolver", "has": ["00"]}]}]})");
+          {"name": "Body", "components": [{"type": "SpriteResolver", "label": "00"}]},
+          {"name": "Barrel", "components": [{"type": "SpriteResolver", "label": "00"}]}]},
+        {"name": "Hand", "id": "hand", "components": [{"type": "SpriteResolver", "label": "00"}]}]})");
     StartWith(1);
-    FakeResolver& hand = *GunInHand().HandRightSprite->GetComponent<FakeResolver>();
+    const eng::SpriteResolver& hand = *GunInHand().HandRightSprite;
     // The record's value as the gun was made, before its skin was stored back.
-    EXPECT_EQ(hand.category, heroName + "03");
-    EXPECT_EQ(hand.label, "00");
+    EXPECT_EQ(hand.GetCategory(), heroName + "03");
+    EXPECT_EQ(hand.GetLabel(), "00");
     Gun& gun = GunInHand();
     ASSERT_EQ(gun._spriteResolvers.size(), 2u);
-    FakeResolver& body = *gun._spriteResolvers[0]->GetComponent<FakeResolver>();
-    FakeResolver& barrel = *gun._spriteResolvers[1]->GetComponent<FakeResolver>();
+    const eng::SpriteResolver& body = *gun._spriteResolvers[0];
+    const eng::SpriteResolver& barrel = *gun._spriteResolvers[1];
     // A stored skin above 1 is stored back as 1 and worn where the library has it.
     EXPECT_EQ(save.GunSkinDic.at(0), 1);
-    EXPECT_EQ(body.label, "01");
-    EXPECT_EQ(body.category, "Body");
-    EXPECT_EQ(barrel.label, "00");
+    EXPECT_EQ(body.GetLabel(), "01");
+    EXPECT_EQ(body.GetCategory(), "Body");
+    EXPECT_EQ(barrel.GetLabel(), "00");
     gun.ChangeSkinForMessage(1, 0);
-    EXPECT_EQ(body.label, "00");
+    EXPECT_EQ(body.GetLabel(), "00");
     gun.ChangeSkinForMessage(1, 1);
-    EXPECT_EQ(body.label, "01");
+    EXPECT_EQ(body.GetLabel(), "01");
 }

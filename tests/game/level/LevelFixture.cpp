@@ -1,20 +1,21 @@
 #include "LevelFixture.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SpawnPool.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/ComAudio.h"
-#include "game/foundation/TableLookups.h"
 #include "game/level/CreatShooter.h"
 #include "game/level/LevelContract.h"
 #include "game/level/LevelTypesA.h"
@@ -22,17 +23,6 @@
 namespace leveltest {
 
 using eng::GameObject;
-
-void FakeAnimator::Play(const std::string& s) {
-    played.push_back(s);
-    if (s == state) return;
-    state = s;
-    normalizedTime = 0;
-}
-
-void FakeAnimator::LateUpdate() {
-    if (length > 0) normalizedTime += eng::Time::deltaTime() * speed / length;
-}
 
 void FakeBullet::OnEnable() {
     ++enables;
@@ -59,11 +49,7 @@ namespace {
 
 void RegisterFakes() {
     auto& r = eng::TypeRegistry::Global();
-    if (r.Find("FakeAnimator")) return;
-    r.Register<FakeAnimator>("FakeAnimator")
-        .Field("state", &FakeAnimator::state)
-        .Field("entry", &FakeAnimator::entry)
-        .Field("length", &FakeAnimator::length);
+    if (r.Find("FakeSkin")) return;
     r.Register<FakeSkin>("FakeSkin");
     r.Register<FakeRig>("FakeRig")
         .Field("gunMount", &FakeRig::gunMount)
@@ -71,8 +57,6 @@ void RegisterFakes() {
         .Field("rightTarget", &FakeRig::rightTarget)
         .Field("aniHandL", &FakeRig::aniHandL)
         .Field("aniHandR", &FakeRig::aniHandR);
-    r.Register<FakeLine>("FakeLine");
-    r.Register<FakeResolver>("FakeResolver").Field("has", &FakeResolver::has);
     r.Register<FakeEnemy>("FakeEnemy");
     r.Register<FakeBullet>("FakeBullet").Field("life", &FakeBullet::life);
     r.Register<FakeGrenade>("FakeGrenade");
@@ -87,14 +71,15 @@ std::string GunTemplate(const std::string& name, const std::string& extra) {
     return R"({"name": ")" + name + R"(", "components": [
         {"type": "Gun", "_startPoint": "@muzzle", "R_hand": "@grip", "_sprite": "@art",
          "FireSound": "Audio/HandGunFire", "ReloadSound": "Audio/HandGunReload"},
-        {"type": "FakeAnimator", "state": "idle", "entry": "idle"},
+        {"type": "Animator", "controller": "Anim/Gun/Gun"},
+        {"type": "SpriteLibrary", "spriteLibraryAsset": "Anim/Gun/GunLib"},
         {"type": "AudioSource"})" + extra + R"(],
       "children": [
         {"name": "Muzzle", "id": "muzzle", "position": [1, 0.2]},
         {"name": "Grip", "id": "grip", "position": [0.2, -0.2]},
         {"name": "Art", "id": "art", "children": [
-          {"name": "Body", "components": [{"type": "FakeResolver", "has": ["00", "01"]}]},
-          {"name": "Barrel", "components": [{"type": "FakeResolver", "has": ["00"]}]}]}]})";
+          {"name": "Body", "components": [{"type": "SpriteResolver", "label": "00"}]},
+          {"name": "Barrel", "components": [{"type": "SpriteResolver", "label": "00"}]}]}]})";
 }
 
 std::string Bullet(const std::string& name, const std::string& children = "") {
@@ -106,6 +91,11 @@ std::string Bullet(const std::string& name, const std::string& children = "") {
 
 std::string LevelFixture::GunPath(int id) { return "Prefabs/Gun/" + GameManager2::GetGunPrefabName(id); }
 
+void LevelFixture::WriteClip(const std::string& path, float seconds, bool reload) {
+    assets.Write(path + ".json", R"({"length": )" + std::to_string(seconds) +
+                                     (reload ? R"(, "events": [{"time": 0.5, "function": "PlayGunLoad"}])" : "") + "}");
+}
+
 void LevelFixture::WriteTemplates() {
     for (const char* sound : {"Sound/EffectClip", "Sound/BgmClip"}) {
         std::ifstream in(std::string(RICOCHET_ASSET_DIR) + "/" + sound + ".json");
@@ -116,15 +106,46 @@ void LevelFixture::WriteTemplates() {
     heroName = HeroRowOrFallback(SaveDataCom::Instance().HeroId)->name;
     enemyName = HeroRowOrFallback(ChapterRowOrLast(SaveDataCom::Instance().BossId)->boss)->name;
 
+    // The hero's controller: the states the hero reads and plays, each with a clip of its own name.
+    assets.Write("Anim/Hero/Hero.json", R"({
+      "parameters": [{"name": "Idle", "type": "bool"}, {"name": "gatling", "type": "bool"},
+                     {"name": "rocket", "type": "bool"}, {"name": "normal", "type": "bool"}],
+      "entry": "begin",
+      "states": [
+        {"name": "begin", "clip": "Anim/Hero/Hero_begin"},
+        {"name": "Idle", "clip": "Anim/Hero/Enemy_idle", "loop": true},
+        {"name": "success", "clip": "Anim/Hero/Hero_success"},
+        {"name": "fail", "clip": "Anim/Hero/Hero_lose"},
+        {"name": "rocket", "clip": "Anim/Hero/Hero_rocket"},
+        {"name": "gatling", "clip": "Anim/Hero/Hero_gatling"},
+        {"name": "shanshuo", "clip": "Anim/Hero/Hero_shanshuo", "loop": true},
+        {"name": "overshanshuo", "clip": "Anim/Hero/Hero_overshanshuo"},
+        {"name": "normal", "clip": "Anim/Hero/Enemy_normal"}]})");
+    WriteClip("Anim/Hero/Hero_begin", 1, true);
+    for (const char* clip : {"Enemy_idle", "Hero_success", "Hero_lose", "Hero_rocket", "Hero_gatling", "Hero_shanshuo",
+                             "Hero_overshanshuo", "Enemy_normal", "Idle_a", "Win_a", "Lose_a", "Gatling_a", "Rocket_a",
+                             "Normal_a"})
+        WriteClip(std::string("Anim/Hero/") + clip, 0.2f);
+    WriteClip("Anim/Hero/Begin_a", 1, true);
+    WriteClip("Anim/Hero/Begin_b", 1, true);
+    assets.Write("Anim/Gun/Gun.json", R"({"entry": "idle", "states": [{"name": "idle"},
+      {"name": "fire", "clip": "Anim/Gun/Gun_fire"}, {"name": "reload", "clip": "Anim/Gun/Gun_reload"}]})");
+    WriteClip("Anim/Gun/Gun_fire", 0.1f);
+    WriteClip("Anim/Gun/Gun_reload", 0.3f);
+    assets.Write("Anim/Gun/GunLib.json", R"({"categories": {
+      "Body": {"00": "Art/Body_00", "01": "Art/Body_01"}, "Barrel": {"00": "Art/Barrel_00"},
+      ")" + heroName + R"(03": {"00": "Art/Hand_00"}}})");
+
     assets.Write("Prefabs/Hero/Shooter" + heroName + ".json", R"({"name": "Shooter", "tag": "Player",
       "components": [{"type": "Shooter", "_skin": "@rig", "_physics": "@rig", "_cursor": "@cursor",
         "_shootLine": "@line", "_shootLineForGrenade": "@arc", "ShooterAnimator": "@rig",
-        "BeginClipList": ["Clips/begin_a", "Clips/begin_b"], "IdleClipList": ["Clips/idle"],
-        "SuccessClipList": ["Clips/win"], "FailClipList": ["Clips/lose"], "GatlinClipList": ["Clips/gatling"],
-        "RocketClipList": ["Clips/rocket"], "NormalClipList": ["Clips/normal"]}],
+        "BeginClipList": ["Anim/Hero/Begin_a", "Anim/Hero/Begin_b"], "IdleClipList": ["Anim/Hero/Idle_a"],
+        "SuccessClipList": ["Anim/Hero/Win_a"], "FailClipList": ["Anim/Hero/Lose_a"],
+        "GatlinClipList": ["Anim/Hero/Gatling_a"], "RocketClipList": ["Anim/Hero/Rocket_a"],
+        "NormalClipList": ["Anim/Hero/Normal_a"]}],
       "children": [
-        {"name": "Rig", "id": "rig", "components": [{"type": "FakeAnimator"}, {"type": "FakeSkin"},
-          {"type": "FakeRig", "gunMount": "@mount", "leftTarget": "@lt", "rightTarget": "@rt",
+        {"name": "Rig", "id": "rig", "components": [{"type": "Animator", "controller": "Anim/Hero/Hero"},
+          {"type": "FakeSkin"}, {"type": "FakeRig", "gunMount": "@mount", "leftTarget": "@lt", "rightTarget": "@rt",
            "aniHandL": "@ahl", "aniHandR": "@ahr"}, {"type": "PlayReloadAni"}],
          "children": [
           {"name": "GunMount", "id": "mount", "position": [0.5, 1]},
@@ -132,10 +153,11 @@ void LevelFixture::WriteTemplates() {
           {"name": "RightArm", "children": [{"name": "RightTarget", "id": "rt", "position": [1, 0.8]}]},
           {"name": "AniHandL", "id": "ahl"}, {"name": "AniHandR", "id": "ahr"}]},
         {"name": "Cursor", "id": "cursor"},
-        {"name": "AimLine", "id": "line", "components": [{"type": "FakeLine"}]},
-        {"name": "ArcLine", "id": "arc", "components": [{"type": "FakeLine"}]}]})");
+        {"name": "AimLine", "id": "line", "components": [{"type": "LineRenderer", "enabled": false}]},
+        {"name": "ArcLine", "id": "arc", "components": [{"type": "LineRenderer", "enabled": false}]}]})");
 
-    for (int id = 1; id <= 15; ++id) assets.Write(GunPath(id) + ".json", GunTemplate(GameManager2::GetGunPrefabName(id), ""));
+    for (int id = 1; id <= 15; ++id)
+        assets.Write(GunPath(id) + ".json", GunTemplate(GameManager2::GetGunPrefabName(id), ""));
     assets.Write("Prefabs/Gun/Gun_15.json", GunTemplate("Gun_15", R"(, {"type": "FakeGrenade"})"));
     assets.Write("Prefabs/Gun/Item_Gatling.json", GunTemplate("Item_Gatling", ""));
 
@@ -156,73 +178,6 @@ void LevelFixture::WriteTemplates() {
 
 void LevelFixture::InstallHooks() {
     PlayHooks& h = PlayHooks::Get();
-    h.animator.has = [](GameObject& go) { return go.GetComponent<FakeAnimator>() != nullptr; };
-    h.animator.play = [](GameObject& go, const std::string& s) { With<FakeAnimator>(go, [&](FakeAnimator& a) { a.Play(s); }); };
-    h.animator.setBool = [](GameObject& go, const std::string& n, bool v) {
-        With<FakeAnimator>(go, [&](FakeAnimator& a) { a.bools[n] = v; });
-    };
-    h.animator.speed = [](GameObject& go) {
-        FakeAnimator* a = go.GetComponent<FakeAnimator>();
-        return a ? a->speed : 1.0f;
-    };
-    h.animator.setSpeed = [](GameObject& go, float s) { With<FakeAnimator>(go, [&](FakeAnimator& a) { a.speed = s; }); };
-    h.animator.state = [](GameObject& go) {
-        FakeAnimator* a = go.GetComponent<FakeAnimator>();
-        return a ? PlayHooks::AnimatorState{a->state, a->normalizedTime} : PlayHooks::AnimatorState{};
-    };
-    h.animator.setOverride = [](GameObject& go, const PlayHooks::ClipSlots& slots) {
-        With<FakeAnimator>(go, [&](FakeAnimator& a) {
-            a.slots = slots;
-            ++a.overrides;
-            a.Put(a.entry, 0);
-        });
-    };
-    h.animator.setClip = [](GameObject& go, const std::string& key, const std::string& clip) {
-        With<FakeAnimator>(go, [&](FakeAnimator& a) { a.slots[key] = clip; });
-    };
-    h.animator.registerEvent = [](GameObject& go, const std::string& name, eng::Handle<eng::Component>,
-                                  std::function<void()> fn) {
-        With<FakeAnimator>(go, [&](FakeAnimator& a) { a.events[name] = std::move(fn); });
-    };
-
-    h.line.setEnabled = [](GameObject& go, bool on) { With<FakeLine>(go, [&](FakeLine& l) { l.on = on; }); };
-    h.line.setColors = [](GameObject& go, eng::Color a, eng::Color b) {
-        With<FakeLine>(go, [&](FakeLine& l) {
-            l.startColor = a;
-            l.endColor = b;
-        });
-    };
-    h.line.setWidths = [](GameObject& go, float a, float b) {
-        With<FakeLine>(go, [&](FakeLine& l) {
-            l.startWidth = a;
-            l.endWidth = b;
-        });
-    };
-    h.line.setPositions = [](GameObject& go, std::vector<eng::Vec3> p) {
-        With<FakeLine>(go, [&](FakeLine& l) { l.points = std::move(p); });
-    };
-
-    h.camera.screenToWorld = [](eng::Vec3 s) { return std::optional<eng::Vec3>(eng::Vec3{s.x / 100, s.y / 100, 0}); };
-    h.camera.has = [](GameObject& go) { return go.GetComponent<FakeCamera>() != nullptr; };
-    h.camera.pixelSize = [](GameObject& go) {
-        FakeCamera* c = go.GetComponent<FakeCamera>();
-        return c ? c->size : eng::Vec2{};
-    };
-    h.camera.fixFov = [](GameObject& go) { With<FakeCamera>(go, [](FakeCamera& c) { ++c.fits; }); };
-
-    h.sprites.resolvers = [](GameObject& root) {
-        std::vector<GameObject*> out;
-        for (FakeResolver* r : root.GetComponentsInChildren<FakeResolver>(true)) out.push_back(&r->gameObject());
-        return out;
-    };
-    h.sprites.setCategoryAndLabel = [](GameObject& go, const std::string& category, const std::string& label) {
-        FakeResolver* r = go.GetComponent<FakeResolver>();
-        if (!r || std::find(r->has.begin(), r->has.end(), label) == r->has.end()) return false;
-        r->category = category;
-        r->label = label;
-        return true;
-    };
-
     h.skin.changeSkin = [](GameObject& go, const std::string& label) { With<FakeSkin>(go, [&](FakeSkin& s) { s.label = label; }); };
     h.skin.disableAnimator = [](GameObject& go) {
         With<FakeSkin>(go, [](FakeSkin& s) {
@@ -276,62 +231,68 @@ void LevelFixture::InstallHooks() {
     h.hud.setStarResult = [this] { ++starResults; };
     h.hud.getShake = [this] { return shake; };
     h.hud.refreshBullet = [this](int n) { refreshed.push_back(n); };
-    h.pushPanel = [this](const std::string& p) { panels.push_back(p); };
 }
 
 void LevelFixture::SetUp() {
-    FoundationFixture::SetUp();
+    FoundationUiFixture::SetUp();
     eng::RegisterPhysicsTypes();
+    eng::RegisterRenderTypes();
+    eng::RegisterAnimTypes();
     RegisterLevelTypesA();
     RegisterFakes();
     PlayHooks::Reset();
     InstallHooks();
     eng::Random::Seed(7);
+    eng::Screen::SetSize(720, 1280);
     eng::Resources::ClearCache();
     eng::Resources::SetRoot(assets.str());
     WriteTemplates();
+    StartGame();
+    // The scared enemy's sound lives on the shared state's object.
+    GameManager2::Instance()->gameObject().AddComponent<eng::AudioSource>()->SetEnabled(false);
 }
 
 void LevelFixture::TearDown() {
-    FoundationFixture::TearDown();
+    FoundationUiFixture::TearDown();
     PlayHooks::Reset();
-    eng::Resources::ClearCache();
     eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
 }
 
 void LevelFixture::LoadLevel(const std::string& name, std::function<void(eng::Scene&)> build) {
-    // Objects wake as they are made here, in this order; the hero last, once its markers exist.
-    LoadScene(name, [build](eng::Scene& scene) {
-        GameObject* shared = scene.AddRoot(std::make_unique<GameObject>("GameManager"));
-        shared->AddComponent<GameManager2>();
-        shared->AddComponent<eng::AudioSource>()->SetEnabled(false);
-        scene.AddRoot(std::make_unique<GameObject>("Audio"))->AddComponent<ComAudio>();
+    LoadUiScene(name);
+    for (ComPanelType type : {ComPanelType::VictoryPanel, ComPanelType::FailPanel, ComPanelType::HostageDiePanel,
+                              ComPanelType::OpenBoxRewardPanel, ComPanelType::BossNoBulletPanel})
+        AddPanelTemplate(type);
 
-        GameObject* level = scene.AddRoot(std::make_unique<GameObject>("LevelManager"));
-        // Off the origin: the manager moves itself there when it wakes.
-        level->transform().SetPosition({3, 4, 0});
-        auto* manager = level->AddComponent<gameplay::GameManager>();
-        manager->_bulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Hand");
-        manager->_rifleBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Rifle");
-        manager->_rocketBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Rocket");
-        manager->_gatlinBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Gatlin");
-        manager->_shotgunBulletPrefab1 = eng::AssetRef<GameObject>("Prefabs/Bullet/Shotgun1");
-        manager->_shotgunBulletPrefab2 = eng::AssetRef<GameObject>("Prefabs/Bullet/Shotgun2");
-        manager->_bulletHitTriggerPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/HitTrigger");
+    GameObject* camera = eng::CreateObject("Main Camera");
+    camera->SetTag(LevelContract::TagMainCamera);
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<eng::Camera>();
+    eng::CreateObject("Audio")->AddComponent<ComAudio>();
 
-        GameObject* luodian = scene.AddRoot(std::make_unique<GameObject>("LuoDian"));
-        luodian->SetTag(LevelContract::TagLuodian);
-        luodian->transform().SetPosition({0, -2, 0});
+    GameObject* level = eng::CreateObject("LevelManager");
+    // Off the origin: the manager moves itself there when it wakes.
+    level->transform().SetPosition({3, 4, 0});
+    auto* manager = level->AddComponent<gameplay::GameManager>();
+    manager->_bulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Hand");
+    manager->_rifleBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Rifle");
+    manager->_rocketBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Rocket");
+    manager->_gatlinBulletPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/Gatlin");
+    manager->_shotgunBulletPrefab1 = eng::AssetRef<GameObject>("Prefabs/Bullet/Shotgun1");
+    manager->_shotgunBulletPrefab2 = eng::AssetRef<GameObject>("Prefabs/Bullet/Shotgun2");
+    manager->_bulletHitTriggerPrefab = eng::AssetRef<GameObject>("Prefabs/Bullet/HitTrigger");
 
-        if (build) build(scene);
+    GameObject* luodian = eng::CreateObject("LuoDian");
+    luodian->SetTag(LevelContract::TagLuodian);
+    luodian->transform().SetPosition({0, -2, 0});
 
-        GameObject* spot = scene.AddRoot(std::make_unique<GameObject>("HeroSpot"));
-        GameObject* pos = scene.AddRoot(std::make_unique<GameObject>("PlayerPos"));
-        pos->SetParent(spot, false);
-        auto creat = std::make_unique<CreatShooter>();
-        creat->PlayerPos = pos;
-        spot->AttachComponent(std::move(creat));
-    });
+    if (build) build(*engine->Scenes().ActiveScene());
+
+    GameObject* spot = eng::CreateObject("HeroSpot");
+    GameObject* pos = eng::CreateObject("PlayerPos", spot);
+    auto creat = std::make_unique<CreatShooter>();
+    creat->PlayerPos = pos;
+    spot->AttachComponent(std::move(creat));
 }
 
 void LevelFixture::PlayEntrance() {
@@ -339,12 +300,41 @@ void LevelFixture::PlayEntrance() {
     ASSERT_TRUE(Manager().canFire) << "the entrance never opened fire";
 }
 
+void LevelFixture::PlayThrough(const std::string& state) {
+    eng::Animator& animator = HeroAnimator();
+    animator.Play(state);
+    for (int i = 0; i < 600; ++i) {
+        const eng::AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo();
+        if (info.name != state || info.normalizedTime > 1) break;
+        RunFrames(1);
+    }
+    RunFrames(1);
+}
+
 Shooter& LevelFixture::Hero() { return *eng::FindWithTag(LevelContract::TagPlayer)->GetComponent<Shooter>(); }
-FakeAnimator& LevelFixture::HeroAnimator() { return *Hero().ShooterAnimator->GetComponent<FakeAnimator>(); }
+eng::Animator& LevelFixture::HeroAnimator() { return *Hero().ShooterAnimator; }
 FakeSkin& LevelFixture::HeroSkin() { return *Hero()._skin->GetComponent<FakeSkin>(); }
 FakeRig& LevelFixture::HeroRig() { return *Hero()._physics->GetComponent<FakeRig>(); }
 Gun& LevelFixture::GunInHand() { return *Manager()._gun.Get(); }
-FakeLine& LevelFixture::AimLine() { return *Hero()._shootLine->GetComponent<FakeLine>(); }
+eng::LineRenderer& LevelFixture::AimLine() { return *Hero()._shootLine; }
+
+std::string LevelFixture::HeroSlot(const std::string& key) {
+    const eng::AnimatorOverrideController* running = HeroAnimator().runtimeController();
+    const eng::AnimationClip* clip = running ? running->Get(key) : nullptr;
+    return clip ? clip->name() : std::string();
+}
+
+eng::Vec2 LevelFixture::Pixel(eng::Vec2 world) {
+    const eng::Vec3 p = eng::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {p.x, p.y};
+}
+
+std::vector<std::string> LevelFixture::Panels() {
+    std::vector<std::string> out;
+    for (const std::string& entry : ProbePanel::Log())
+        if (entry.ends_with(".Enter")) out.push_back(entry.substr(0, entry.size() - 6));
+    return out;
+}
 
 void LevelFixture::TouchDown(eng::Vec2 at, int finger) {
     eng::Input::Get().Feed({eng::PointerPhase::Down, finger, at});

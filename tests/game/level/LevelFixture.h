@@ -1,19 +1,23 @@
 #pragma once
-// A headless level: the foundation's fixture (save store, silent sound, shared state), the level
-// types, templates written into a temporary asset root, and stand-ins for the components other
-// parts provide (animator, rig, line renderer, camera, characters, bullets, HUD, panel stack),
-// reached through the play hooks as the real ones will be.
+// A headless level: the foundation's screens fixture (save store, silent sound, shared state, the
+// panel stack with recording panels), the level types, templates, controllers and clips written
+// into a temporary asset root, a main camera, and stand-ins for the level components other parts
+// build (rig, characters, bullets, grenade, boss, HUD), reached through the play hooks as the real
+// ones will be.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SpriteResolver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
-#include "game/foundation/FoundationFixture.h"
+#include "engine/render/LineRenderer.h"
+#include "game/foundation/FoundationUiFixture.h"
 #include "game/foundation/TableLookups.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
@@ -21,31 +25,6 @@
 #include "game/level/Shooter.h"
 
 namespace leveltest {
-
-// The animator: layer 0's state advances by the frame time over `length`, times the speed.
-class FakeAnimator : public eng::Component {
-public:
-    std::string state = "begin";  // the entry state, where a replaced controller starts
-    std::string entry = "begin";
-    float normalizedTime = 0;
-    float length = 1;
-    float speed = 1;
-    std::map<std::string, bool> bools;
-    std::vector<std::string> played;
-    PlayHooks::ClipSlots slots;
-    int overrides = 0;
-    std::map<std::string, std::function<void()>> events;
-
-    void Play(const std::string& s);
-    // Puts the animator in `s` at normalized time `t`, as if it had played there.
-    void Put(const std::string& s, float t) {
-        state = s;
-        normalizedTime = t;
-    }
-
-private:
-    void LateUpdate() override;
-};
 
 // `BodySkinCtrl`: the skin label and whether its body animator runs.
 class FakeSkin : public eng::Component {
@@ -60,29 +39,6 @@ class FakeRig : public eng::Component {
 public:
     eng::Handle<eng::GameObject> gunMount, leftTarget, rightTarget, aniHandL, aniHandR;
     int physicsOff = 0;
-};
-
-// A line renderer.
-class FakeLine : public eng::Component {
-public:
-    bool on = false;
-    eng::Color startColor, endColor;
-    float startWidth = 0, endWidth = 0;
-    std::vector<eng::Vec3> points;
-};
-
-// A camera: screen pixel (x, y) shows world (x / 100, y / 100) at any depth.
-class FakeCamera : public eng::Component {
-public:
-    eng::Vec2 size{720, 1280};
-    int fits = 0;
-};
-
-// A sprite resolver: the labels its library has for it ("00", "01") and the pair it shows.
-class FakeResolver : public eng::Component {
-public:
-    std::vector<std::string> has;
-    std::string category, label = "00";
 };
 
 // `Enemy`: its state and the states it played.
@@ -128,14 +84,15 @@ public:
     std::string target, target2;
 };
 
-class LevelFixture : public FoundationFixture {
+class LevelFixture : public FoundationUiFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The level scene `name` ("1" unless told): the shared state, the sound service, the level
-    // manager with the bullet templates, the hero spot with its CreatShooter, then what `build`
-    // adds (markers, targets) before the hero is created.
+    // The level scene `name` ("1" unless told): the result panels' templates, the main camera,
+    // the sound service, the level manager with the bullet templates, the grenade's landing
+    // marker, then what `build` adds (markers, targets), and last the hero spot with its
+    // CreatShooter. Objects wake as they are made, in this order.
     void LoadLevel(const std::string& name = "1", std::function<void(eng::Scene&)> build = {});
 
     // Plays frames until the entrance has ended and fire is open (fails the test otherwise).
@@ -145,17 +102,23 @@ protected:
     gameplay::GameManager& Manager() { return *gameplay::GameManager::Instance(); }
     GameManager2& Shared() { return *GameManager2::Instance(); }
     Shooter& Hero();
-    FakeAnimator& HeroAnimator();
+    eng::Animator& HeroAnimator();
+    std::string HeroState() { return HeroAnimator().GetCurrentAnimatorStateInfo().name; }
+    // The clip in slot `key` of the hero's controller ("" when the slot is empty).
+    std::string HeroSlot(const std::string& key);
+    // Plays `state` on the hero's animator until its clip has played through, and one frame more
+    // for the hero to see it.
+    void PlayThrough(const std::string& state);
     FakeSkin& HeroSkin();
     FakeRig& HeroRig();
     Gun& GunInHand();
-    FakeLine& AimLine();
+    eng::LineRenderer& AimLine();
 
     // Touches: finger 0 down (or moved) at screen pixel `at`, or up.
     void TouchDown(eng::Vec2 at, int finger = 0);
     void TouchUp(eng::Vec2 at, int finger = 0);
-    // Pixel of a world point for the fake camera.
-    static eng::Vec2 Pixel(eng::Vec2 world) { return {world.x * 100, world.y * 100}; }
+    // The screen pixel where the main camera shows a world point of the play plane.
+    static eng::Vec2 Pixel(eng::Vec2 world);
     // Holds finger 0 at `world` for `frames` frames and lifts it.
     void Shoot(eng::Vec2 world, int frames = 2);
 
@@ -166,8 +129,9 @@ protected:
     std::vector<FakeBullet*> Bullets();
     int SoundsPlayed(const std::string& clip) const;
 
-    // What the HUD and the panel stack were asked.
-    std::vector<std::string> panels;
+    // The panels the stack showed, in order.
+    static std::vector<std::string> Panels();
+    // What the HUD was asked.
     std::vector<bool> adButtons;
     int starResults = 0;
     bool shake = false;
@@ -179,6 +143,9 @@ protected:
 
     // The gun template written for gun `id`.
     static std::string GunPath(int id);
+
+    // Writes a clip of `seconds`, with the reload event half a second in when `reload`.
+    void WriteClip(const std::string& path, float seconds, bool reload = false);
 
 private:
     void WriteTemplates();

@@ -34,10 +34,10 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     RunFrames(2);
     EXPECT_FALSE(Manager().canFire);
     EXPECT_TRUE(GunInHand().isDown);
-    EXPECT_TRUE(AimLine().on);
+    EXPECT_TRUE(AimLine().enabled());
     TouchUp(Pixel({5, 1}));
     RunFrames(1);
-    EXPECT_FALSE(AimLine().on);
+    EXPECT_FALSE(AimLine().enabled());
     EXPECT_TRUE(Bullets().empty());
     EXPECT_EQ(Shared()._currentBulletCount, 3);
     EXPECT_FALSE(Hero().speedupAnimator);
@@ -49,14 +49,13 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     EXPECT_EQ(gun.gameObject().parent(), HeroRig().gunMount.Get());
     EXPECT_EQ(gun.cursor(), HeroRig().leftTarget.Get());
     EXPECT_EQ(Hero()._cursor->parent(), HeroRig().leftTarget.Get());
-    EXPECT_EQ(HeroAnimator().slots.count("Hero_begin"), 1u);
-    EXPECT_EQ(HeroAnimator().slots.count("Enemy_idle"), 1u);
+    EXPECT_FALSE(HeroSlot("Hero_begin").empty());
+    EXPECT_FALSE(HeroSlot("Enemy_idle").empty());
     EXPECT_TRUE(Hero().rightHandFollwo);
 
     RunFrames(40);
     EXPECT_FALSE(Manager().canFire);
-    HeroAnimator().Put("begin", 1);
-    RunFrames(1);
+    PlayThrough("begin");
     EXPECT_TRUE(Manager().canFire);
     EXPECT_TRUE(Hero().isBeginFinish);
     EXPECT_EQ(adButtons, (std::vector<bool>{true}));
@@ -66,33 +65,37 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     EXPECT_TRUE(HeroRig().leftTarget->parent()->activeSelf());
 }
 
-TEST_F(ShooterTest, ATouchDuringTheEntranceSpeedsItUpAndOpensFireAfterTheDelay) {
-    LoadLevel();
-    RunFrames(2); // a frame without touches arms the speed-up
-    TouchDown(Pixel({5, 1}));
-    RunFrames(1);
-    EXPECT_TRUE(Hero().speedupAnimator);
-    EXPECT_FALSE(AimLine().on);
-    EXPECT_FALSE(GunInHand().cursor()->activeSelf());
-    TouchUp(Pixel({5, 1}));
-    RunFrames(1);
-    EXPECT_EQ(HeroAnimator().speed, 13);
-
-    // The reload event of the entrance: the gun reloads as fast.
-    HeroAnimator().events.at("PlayGunLoad")();
-    FakeAnimator& gunAnimator = *GunInHand().gameObject().GetComponent<FakeAnimator>();
-    EXPECT_EQ(gunAnimator.speed, 13);
-    EXPECT_EQ(gunAnimator.state, "reload");
-
-    // The entrance is held back so that only the delay can open fire.
-    HeroAnimator().length = 1000;
-    RunFrames(80); // 1.33 s
-    EXPECT_FALSE(Manager().canFire);
-    RunFrames(15); // past 1.5 s after the touch
-    EXPECT_TRUE(Manager().canFire);
-    EXPECT_EQ(HeroAnimator().speed, 1);
-    EXPECT_EQ(gunAnimator.speed, 1);
-    EXPECT_FALSE(Hero().speedupAnimator);
+TEST_F(ShooterTest, ATouchDuringTheEntranceSpeedsItUpAndFireOpensAtItsEndOrAfterTheDelay) {
+    struct Case {
+        float entranceSeconds;
+        int framesToFire;  // after the touch, at 60 frames a second
+    };
+    // A 1 s entrance ends 13 times sooner; a long one still running opens fire 1.5 s after the touch.
+    for (Case c : {Case{1, 6}, Case{100, 91}}) {
+        SCOPED_TRACE(c.entranceSeconds);
+        WriteClip("Anim/Hero/Begin_a", c.entranceSeconds, true);
+        WriteClip("Anim/Hero/Begin_b", c.entranceSeconds, true);
+        eng::Resources::ClearCache();
+        LoadLevel();
+        RunFrames(2); // a frame without touches arms the speed-up
+        TouchDown(Pixel({5, 1}));
+        RunFrames(1);
+        EXPECT_TRUE(Hero().speedupAnimator);
+        EXPECT_FALSE(AimLine().enabled());
+        EXPECT_FALSE(GunInHand().cursor()->activeSelf());
+        EXPECT_EQ(HeroAnimator().speed(), 13);
+        TouchUp(Pixel({5, 1}));
+        int frames = 1;
+        for (; frames < 200 && !Manager().canFire; ++frames) RunFrames(1);
+        EXPECT_NEAR(frames, c.framesToFire, 1);
+        EXPECT_EQ(HeroAnimator().speed(), 1);
+        EXPECT_FALSE(Hero().speedupAnimator);
+    }
+    // The entrance's reload event came while sped up: the gun reloaded as fast, until fire opened.
+    eng::Animator& gunAnimator = *GunInHand()._gunAnimator;
+    EXPECT_EQ(gunAnimator.GetCurrentAnimatorStateInfo().name, "reload");
+    EXPECT_EQ(gunAnimator.speed(), 1);
+    EXPECT_GE(SoundsPlayed("HandGunReload"), 1);
 }
 
 TEST_F(ShooterTest, AWinAndALossInOneFrameRunTheEndOnceAndTheFirstDecides) {
@@ -110,10 +113,10 @@ TEST_F(ShooterTest, AWinAndALossInOneFrameRunTheEndOnceAndTheFirstDecides) {
     EXPECT_FALSE(Manager().canFire);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(starResults, 1);
-    EXPECT_EQ(HeroAnimator().state, "success");
-    EXPECT_EQ(HeroAnimator().slots.count("Hero_lose"), 0u);
+    EXPECT_EQ(HeroState(), "success");
+    EXPECT_NE(HeroSlot("Hero_lose"), "Lose_a");
     RunFrames(60 * 3 + 5);
-    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel"}));
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"VictoryPanel"}));
     EXPECT_EQ(SoundsPlayed("StageSuccess"), 1);
     EXPECT_EQ(SoundsPlayed("StageFail"), 0);
 }
@@ -126,7 +129,7 @@ TEST_F(ShooterTest, ALossByBulletsBecomesAWinWhenTheLastEnemyDiesWithinThreeSeco
     };
     for (Case c : {Case{0, "VictoryPanel", 1}, Case{1, "FailPanel", 0}}) {
         SCOPED_TRACE(c.panel);
-        panels.clear();
+        ProbePanel::Log().clear();
         audio->ClearCalls();
         LoadLevel();
         PlayEntrance();
@@ -136,9 +139,9 @@ TEST_F(ShooterTest, ALossByBulletsBecomesAWinWhenTheLastEnemyDiesWithinThreeSeco
         RunFrames(60);
         Shared().EnemyCount = c.enemiesAtTheEnd;
         RunFrames(60 * 2 - 5);
-        EXPECT_TRUE(panels.empty());
+        EXPECT_TRUE(Panels().empty());
         RunFrames(10);
-        EXPECT_EQ(panels, (std::vector<std::string>{c.panel}));
+        EXPECT_EQ(Panels(), (std::vector<std::string>{c.panel}));
         EXPECT_EQ(SoundsPlayed("StageSuccess"), c.successSounds);
     }
 }
@@ -148,12 +151,12 @@ TEST_F(ShooterTest, AHostagesDeathShowsItsScreenAtOnceAndALaterWinChangesNothing
     PlayEntrance();
     Shared().hostagedie = true;
     Hero().PlayEndAni(false);
-    EXPECT_EQ(panels, (std::vector<std::string>{"HostageDiePanel"}));
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"HostageDiePanel"}));
     EXPECT_FALSE(Shared().hostagedie);
     Shared().EnemyCount = 0;
     Hero().PlayEndAni(true);
     RunFrames(60 * 4);
-    EXPECT_EQ(panels, (std::vector<std::string>{"HostageDiePanel"}));
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"HostageDiePanel"}));
 }
 
 TEST_F(ShooterTest, TheFirstBulletToLeavePlayAfterTheLastShotLosesTheLevel) {
@@ -171,9 +174,9 @@ TEST_F(ShooterTest, TheFirstBulletToLeavePlayAfterTheLastShotLosesTheLevel) {
     FakeBullet* first = Bullets()[0];
     while (first->age >= 0) RunFrames(1);
     EXPECT_TRUE(Hero().over);
-    EXPECT_EQ(HeroAnimator().state, "fail");
+    EXPECT_EQ(HeroState(), "fail");
     RunFrames(60 * 3 + 5);
-    EXPECT_EQ(panels, (std::vector<std::string>{"FailPanel"}));
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"FailPanel"}));
 }
 
 TEST_F(ShooterTest, TheHeroPopulatesTheLevelFromItsMarkers) {
@@ -238,7 +241,7 @@ TEST_F(ShooterTest, TheStartTakesAStoredGatlingBackExceptInTheBossFight) {
         EXPECT_EQ(save.CurrentGunId, c.wantStored);
         EXPECT_EQ(save.LastGunId, c.wantLast);
         EXPECT_EQ(Shared().StartGunId, c.wantStored);
-        EXPECT_EQ(HeroAnimator().bools["gatling"], c.wantStored == 14);
+        EXPECT_EQ(HeroAnimator().GetBool("gatling"), c.wantStored == 14);
     }
 }
 
@@ -250,7 +253,7 @@ TEST_F(ShooterTest, TheMenusSelectionFollowsAGatlingTakenBack) {
     RunFrames(2);
     EXPECT_EQ(save.CurrentGunId, 5);
     EXPECT_EQ(Shared().SelectGunId, 5);
-    EXPECT_TRUE(HeroAnimator().bools.at("Idle"));
+    EXPECT_TRUE(HeroAnimator().GetBool("Idle"));
     // No aiming on the menu.
     EXPECT_FALSE(Hero()._gun->enabled());
 }
@@ -259,13 +262,12 @@ TEST_F(ShooterTest, WithTheRocketFireOpensWhenTheRaiseHasPlayedAlsoAfterAGrenade
     SaveDataCom::Instance().CurrentGunId = 13;
     LoadLevel();
     RunFrames(1);
-    HeroAnimator().Put("begin", 1);
+    PlayThrough("begin");
     RunFrames(2);
     EXPECT_TRUE(Hero().isBeginFinish);
     EXPECT_FALSE(Manager().canFire);
-    EXPECT_TRUE(HeroAnimator().bools.at("rocket"));
-    HeroAnimator().Put("rocket", 1.01f);
-    RunFrames(1);
+    EXPECT_TRUE(HeroAnimator().GetBool("rocket"));
+    PlayThrough("rocket");
     EXPECT_TRUE(Manager().canFire);
     EXPECT_TRUE(Hero().isRocket);
 
@@ -276,13 +278,12 @@ TEST_F(ShooterTest, WithTheRocketFireOpensWhenTheRaiseHasPlayedAlsoAfterAGrenade
     Hero().BuQiang();
     EXPECT_EQ(Shared().CurrentGunId, 13);
     EXPECT_FALSE(Manager().canFire);
-    EXPECT_EQ(HeroAnimator().slots.at("Hero_begin"), "Clips/begin_b");
-    EXPECT_EQ(HeroAnimator().state, "begin");
-    HeroAnimator().Put("begin", 1);
+    EXPECT_EQ(HeroSlot("Hero_begin"), "Begin_b");
+    EXPECT_EQ(HeroState(), "begin");
+    PlayThrough("begin");
     RunFrames(2);
     EXPECT_FALSE(Manager().canFire);
-    HeroAnimator().Put("rocket", 1.01f);
-    RunFrames(1);
+    PlayThrough("rocket");
     EXPECT_TRUE(Manager().canFire);
 }
 
@@ -297,13 +298,12 @@ TEST_F(ShooterTest, TheGatlingBlocksFireUntilItsRaiseAndGivesBackTheOwnGun) {
     EXPECT_EQ(save.CurrentGunId, 14);
     EXPECT_EQ(save.LastGunId, 6);
     EXPECT_FALSE(own->gameObject().activeSelf());
-    EXPECT_EQ(HeroAnimator().state, "gatling");
-    EXPECT_EQ(HeroAnimator().slots.at("Hero_gatling"), "Clips/gatling");
+    EXPECT_EQ(HeroState(), "gatling");
+    EXPECT_EQ(HeroSlot("Hero_gatling"), "Gatling_a");
     // A second grant while the gatling is in hand keeps the gun to give back.
     Hero().Gatling();
     EXPECT_EQ(save.LastGunId, 6);
-    HeroAnimator().Put("gatling", 1.01f);
-    RunFrames(1);
+    PlayThrough("gatling");
     EXPECT_TRUE(Manager().canFire);
 
     Hero().BuQiang();
@@ -327,7 +327,7 @@ TEST_F(ShooterTest, NothingOpensFireOrTheVideoButtonsAfterTheEnd) {
     TouchUp(Pixel({5, 1}));
     RunFrames(1);
     Hero().PlayEndAni(true);
-    HeroAnimator().Put("begin", 0.9f);
+    PlayThrough("begin");
     RunFrames(100); // the speed-up ends, and the entrance ends
     EXPECT_TRUE(Hero().isBeginFinish);
     EXPECT_FALSE(Manager().canFire);
@@ -335,10 +335,8 @@ TEST_F(ShooterTest, NothingOpensFireOrTheVideoButtonsAfterTheEnd) {
 
     // The gun given back after the end replays the entrance and the raise; fire stays shut.
     Hero().BuQiang();
-    HeroAnimator().Put("begin", 1);
-    RunFrames(1);
-    HeroAnimator().Put("overshanshuo", 1.5f);
-    RunFrames(1);
+    PlayThrough("begin");
+    PlayThrough("overshanshuo");
     EXPECT_FALSE(Manager().canFire);
     EXPECT_EQ(adButtons, (std::vector<bool>{false}));
 }
@@ -348,15 +346,14 @@ TEST_F(ShooterTest, TheHitFlashRunsOutThroughItsEndAndReopensFire) {
     PlayEntrance();
     Manager().canFire = false; // the boss's attack
     Hero().PlayShanShuo();
-    EXPECT_EQ(HeroAnimator().state, "shanshuo");
+    EXPECT_EQ(HeroState(), "shanshuo");
     EXPECT_TRUE(HeroSkin().animatorOn);
     RunFrames(3);
-    EXPECT_EQ(HeroAnimator().state, "shanshuo");
+    EXPECT_EQ(HeroState(), "shanshuo");
     Hero().DisAnimator();
     RunFrames(1);
-    EXPECT_EQ(HeroAnimator().state, "overshanshuo");
-    HeroAnimator().Put("overshanshuo", 1.01f);
-    RunFrames(1);
+    EXPECT_EQ(HeroState(), "overshanshuo");
+    PlayThrough("overshanshuo");
     EXPECT_TRUE(Manager().canFire);
     EXPECT_FALSE(HeroSkin().animatorOn);
 }
