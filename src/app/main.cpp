@@ -1,6 +1,9 @@
+#include <exception>
+
 #include "engine/app/Application.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/FoundationUiTypes.h"
+#include "game/foundation/TableCheck.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +12,15 @@ int main(int argc, char** argv) {
         RegisterFoundationTypes();
         RegisterFoundationUiTypes();
         RegisterFoundationServiceTypes();
+    };
+    // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
+    game.check = []() -> std::string {
+        try {
+            RequireValidDataTables();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
     };
     return eng::Application::Run(argc, argv, game);
 }
