@@ -1,0 +1,131 @@
+#pragma once
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+class AnimationClip;
+class Component;
+class GameObject;
+class Transform;
+template <class T> class AssetRef;
+}
+
+// Where the bullets, the characters and their rigs reach what is built beside them: the level
+// GameManager and its pool "Bullet", the hero, the boss, the grenade and the breakable boxes,
+// and the engine's drawing and animation components. Whoever provides a piece sets its hooks;
+// a hook left empty makes the call do nothing and a question answer its stated default, so a
+// level without that piece still runs. Main thread only.
+struct LevelSeamsB {
+    // The class of a gun, as the level GameManager names it (`GameManager.GunState`).
+    enum class GunState { handGun = 0, rifle = 1, shotgun = 2, gatlin = 3, rocket = 4, grenade = 5 };
+
+    // The level GameManager and the hero.
+    struct Level {
+        // `GameManager.GetGunType()`: the class of the gun in hand. Default handGun.
+        std::function<GunState()> getGunType;
+        // `GameManager.canFire` = value.
+        std::function<void(bool value)> setCanFire;
+        // `GameManager.SpawnBulletTrigger()`: a bullet hit trigger from the pool "Bullet", or null.
+        std::function<eng::GameObject*()> spawnBulletTrigger;
+        // `GameManager.DeSpawnBullet(bulletTrans)`: the bullet goes back to the pool "Bullet".
+        std::function<void(eng::Transform& bulletTrans)> deSpawnBullet;
+        // The pool "Bullet" (`GameManager.BulletPool`): a particle effect of `original` spawned at
+        // `position` with Euler angles `euler` under `parent` (ParticlePoolSpawn), or null.
+        std::function<eng::GameObject*(const eng::GameObject& original, eng::Vec3 position, eng::Vec3 euler,
+                                       eng::GameObject* parent)>
+            particlePoolSpawn;
+        // The pool "Bullet" takes `obj` back.
+        std::function<void(eng::GameObject& obj)> bulletPoolDespawn;
+        // `GameManager.PlayerName` and `GameManager.PlayerSkinId`. Default: no level manager.
+        std::function<std::string()> playerName;
+        std::function<std::string()> playerSkinId;
+        // `Shooter.PlayEndAni(isVectory)` of the hero's object `hero` (tag "Player").
+        std::function<void(eng::GameObject& hero, bool isVectory)> playEndAni;
+    } level;
+
+    // The boss, the grenade and the props.
+    struct Props {
+        // The `Boss` on `go` or among its parents, or null (also when empty).
+        std::function<eng::Component*(eng::GameObject& go)> bossInParents;
+        // Every active `Boss` of the scene.
+        std::function<std::vector<eng::Component*>()> allBosses;
+        // `Boss.OnHit(pos, isRocket)`: starts the boss's hit routine.
+        std::function<void(eng::Component& boss, eng::Vec3 pos, bool isRocket)> bossOnHit;
+        // `Grenade.PlayExploseFor12()` of the `Grenade` on `grenade`.
+        std::function<void(eng::GameObject& grenade)> playExploseFor12;
+        // The `BrokenableBox` on `go`, or null (also when empty).
+        std::function<eng::Component*(eng::GameObject& go)> brokenableBoxOf;
+        // `BrokenableBox.OnHit(pos)`.
+        std::function<void(eng::Component& box, eng::Vec2 pos)> brokenableBoxOnHit;
+    } props;
+
+    // The engine's drawing components: sprite renderers, trails, particles, the main camera.
+    struct Render {
+        // Every sprite renderer of `root`'s hierarchy, `root` first, depth first, inactive included.
+        std::function<std::vector<eng::Component*>(eng::GameObject& root)> spriteRenderers;
+        // The trail renderer on `go` itself, or null.
+        std::function<eng::Component*(eng::GameObject& go)> trailRenderer;
+        // `TrailRenderer.Clear()`.
+        std::function<void(eng::Component& trail)> clearTrail;
+        // `ParticleSystem.Play()` of the system on `go`.
+        std::function<void(eng::GameObject& go)> playParticles;
+        // The point is in front of the main camera and inside its view. Default false (no camera).
+        std::function<bool(eng::Vec3 world)> isInView;
+        // The sprite renderer shows the picture at `spritePath`.
+        std::function<void(eng::Component& spriteRenderer, const std::string& spritePath)> setSprite;
+        // The sprite renderer's colour (its alpha fades it). Default white.
+        std::function<eng::Color(eng::Component& spriteRenderer)> getColor;
+        std::function<void(eng::Component& spriteRenderer, eng::Color color)> setColor;
+    } render;
+
+    // The engine's animation components: animators, sprite libraries and resolvers, IK managers.
+    struct Anim {
+        // Components of each kind in `root`'s hierarchy, `root` first, depth first, inactive included.
+        std::function<std::vector<eng::Component*>(eng::GameObject& root)> animators;
+        std::function<std::vector<eng::Component*>(eng::GameObject& root)> spriteResolvers;
+        std::function<std::vector<eng::Component*>(eng::GameObject& root)> ikManagers;
+        // The object carrying the first sprite library of `root`'s hierarchy, or null.
+        std::function<eng::GameObject*(eng::GameObject& root)> firstSpriteLibraryObject;
+        // `SpriteResolver.GetLabel()`.
+        std::function<std::string(eng::Component& resolver)> getLabel;
+        // The resolver's sprite library has a sprite for (category, label).
+        std::function<bool(eng::Component& resolver, const std::string& category, const std::string& label)>
+            hasSprite;
+        // `SpriteResolver.SetCategoryAndLabel(category, label)`.
+        std::function<void(eng::Component& resolver, const std::string& category, const std::string& label)>
+            setCategoryAndLabel;
+        // `Animator.Play(state)`.
+        std::function<void(eng::Component& animator, const std::string& state)> play;
+        // `Animator.keepAnimatorStateOnDisable` = on.
+        std::function<void(eng::Component& animator, bool on)> setKeepStateOnDisable;
+        // Layer 0's current state: its name and normalized time. Default ("", 0).
+        std::function<std::pair<std::string, float>(eng::Component& animator)> currentState;
+        // An override controller built from the animator's controller, with each (original clip
+        // name, clip) slot set, replaces the animator's controller.
+        using ClipSlot = std::pair<std::string, const eng::AssetRef<eng::AnimationClip>*>;
+        std::function<void(eng::Component& animator, const std::vector<ClipSlot>& slots)> applyOverrides;
+    } anim;
+
+    // The hooks of the process.
+    static LevelSeamsB& Get();
+    // Empties every hook (tests).
+    static void Reset();
+
+    // The calls the bullets and the characters share.
+    // The class of the gun in hand (handGun without a level manager).
+    static GunState GunType();
+    static void SetCanFire(bool value);
+    // The hero's end sequence: `Shooter.PlayEndAni(isVectory)` on the object tagged "Player".
+    static void PlayEndAni(bool isVectory);
+    // A particle effect from the pool "Bullet", or null when there is no pool or no template.
+    static eng::GameObject* PoolSpawn(const eng::GameObject* original, eng::Vec3 position, eng::Vec3 euler,
+                                      eng::GameObject* parent);
+    // Plays the particles on `go`, when there is one.
+    static void PlayParticles(eng::GameObject* go);
+    // Every sprite renderer below `root` (its own not counted), depth first, inactive included.
+    static std::vector<eng::Component*> ChildSprites(eng::GameObject& root);
+};
