@@ -6,6 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/ObjectPool.h"
@@ -49,8 +53,7 @@ eng::Rigidbody2D* Bullet::Body() const { return gameObject().GetComponent<eng::R
 
 void Bullet::OnEnable() {
     _preFramePos = {};
-    const auto& trailOf = LevelSeamsB::Get().render.trailRenderer;
-    _trailRenderer = trailOf ? trailOf(gameObject()) : nullptr;
+    _trailRenderer = gameObject().GetComponent<eng::TrailRenderer>();
     _liveTime = 0;
 }
 
@@ -73,8 +76,8 @@ void Bullet::SetDirection(Vec2 direction) {
 }
 
 bool Bullet::IsInView(Vec3 worldPos) const {
-    const auto& hook = LevelSeamsB::Get().render.isInView;
-    return hook && hook(worldPos);
+    const eng::Camera* camera = eng::Camera::main();
+    return camera && camera->IsInView(worldPos);
 }
 
 void Bullet::FixedUpdate() {
@@ -172,8 +175,7 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
     const int gun = GunInHand();
     if (gun == ExplodingShellGunId) {
         isMove = false;
-        if (eng::Component* trail = _trailRenderer.Get(); trail && seams.render.clearTrail)
-            seams.render.clearTrail(*trail);
+        if (eng::TrailRenderer* trail = _trailRenderer.Get()) trail->Clear();
         if (eng::Rigidbody2D* rb = Body()) rb->SetSimulated(false);
         SetChildZeroSpriteShown(false);
         if (GameObject* grenade = _Grenade.Get()) {
@@ -184,7 +186,7 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
     }
     if (gun == RocketGunId) {
         if (rocketIsBoom) return;
-        if (eng::Component* trail = _trailRenderer.Get()) trail->SetEnabled(false);
+        if (eng::TrailRenderer* trail = _trailRenderer.Get()) trail->SetEnabled(false);
         PlayRocketSound();
         BlowUpRocket(other.transform().position(), other.transform().eulerAngles(), &other, &other);
         return;
@@ -212,7 +214,7 @@ void Bullet::PlaceHitEffect(bool shotgun) {
     if (!effect) return;
     effect->transform().SetPosition({contact.point.x, contact.point.y, 0});
     effect->transform().SetLocalScale(shotgun ? BulletEffectScale : BulletEffectScale2);
-    LevelSeamsB::PlayParticles(effect);
+    if (auto* particles = effect->GetComponent<eng::ParticleSystem>()) particles->Play();
 }
 
 void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
@@ -260,16 +262,12 @@ void Bullet::HitBulletTrigger(Vec2 closestPoint) {
 }
 
 void Bullet::OnDisable() {
-    const LevelSeamsB& seams = LevelSeamsB::Get();
-    const auto& clear = seams.render.clearTrail;
-    const auto& trailOf = seams.render.trailRenderer;
     if (LevelSeamsB::GunType() == GunState::shotgun) {
-        if (clear && trailOf)
-            for (GameObject* child : gameObject().Children())
-                if (eng::Component* trail = trailOf(*child)) clear(*trail);
-    } else if (eng::Component* trail = _trailRenderer.Get()) {
+        for (GameObject* child : gameObject().Children())
+            if (auto* trail = child->GetComponent<eng::TrailRenderer>()) trail->Clear();
+    } else if (eng::TrailRenderer* trail = _trailRenderer.Get()) {
         if (GunInHand() == RocketGunId) trail->SetEnabled(true);
-        if (clear) clear(*trail);
+        trail->Clear();
     }
     // A shell that stopped at a wall is made ready again whatever gun is in hand now, or the next
     // shot from this pooled instance would stay frozen at the muzzle.
@@ -283,15 +281,11 @@ void Bullet::OnDisable() {
 
 void Bullet::SetChildZeroSpriteShown(bool shown) {
     GameObject* child = gameObject().GetChild(0);
-    const auto& sprites = LevelSeamsB::Get().render.spriteRenderers;
-    if (!child || !sprites) return;
-    for (eng::Component* sprite : sprites(*child))
-        if (&sprite->gameObject() == child) {
-            sprite->SetEnabled(shown);
-            return;
-        }
+    if (!child) return;
+    if (auto* sprite = child->GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(shown);
 }
 
 void Bullet::SetChildSpritesShown(bool shown) {
-    for (eng::Component* sprite : LevelSeamsB::ChildSprites(gameObject())) sprite->SetEnabled(shown);
+    for (auto* sprite : gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true))
+        if (&sprite->gameObject() != &gameObject()) sprite->SetEnabled(shown);
 }

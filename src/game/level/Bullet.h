@@ -8,6 +8,7 @@
 namespace eng {
 class GameObject;
 class Rigidbody2D;
+class TrailRenderer;
 }
 
 // A fired bullet: a pooled dynamic body (gravity 0, continuous collision) that flies straight at
@@ -27,7 +28,7 @@ public:
     // The exploding shell's grenade child, hidden while it flies.
     eng::Handle<eng::GameObject> _Grenade;
     // The bullet's own trail, looked up at each activation.
-    eng::Handle<eng::Component> _trailRenderer;
+    eng::Handle<eng::TrailRenderer> _trailRenderer;
     // Position at the end of the previous frame; (0, 0) at each activation.
     eng::Vec2 _preFramePos;
     // The rocket's blast effect.

@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/GameManager2.h"
@@ -40,36 +42,25 @@ void Play(eng::Component* animator, const char* stateName) {
     if (animator && play) play(*animator, stateName);
 }
 
-// The first sprite renderer on `go` itself, or null.
-eng::Component* OwnSprite(GameObject& go) {
-    const auto& sprites = LevelSeamsB::Get().render.spriteRenderers;
-    if (!sprites) return nullptr;
-    for (eng::Component* c : sprites(go))
-        if (&c->gameObject() == &go) return c;
-    return nullptr;
+void PlayParticles(GameObject& go) {
+    if (auto* particles = go.GetComponent<eng::ParticleSystem>()) particles->Play();
 }
 
 // A tween of the renderer's alpha to `end` in `duration` seconds.
-eng::Tween FadeTo(eng::Component& renderer, float end, float duration) {
-    eng::Handle<eng::Component> target(&renderer);
+eng::Tween FadeTo(eng::SpriteRenderer& renderer, float end, float duration) {
+    eng::Handle<eng::SpriteRenderer> target(&renderer);
     auto get = [target]() -> float {
-        const auto& getColor = LevelSeamsB::Get().render.getColor;
-        eng::Component* r = target.Get();
-        return r && getColor ? getColor(*r).a : 1.0f;
+        eng::SpriteRenderer* r = target.Get();
+        return r ? r->color.a : 1.0f;
     };
     auto set = [target](float a) {
-        const LevelSeamsB::Render& render = LevelSeamsB::Get().render;
-        eng::Component* r = target.Get();
-        if (!r || !render.setColor) return;
-        eng::Color c = render.getColor ? render.getColor(*r) : eng::Color::White();
-        c.a = a;
-        render.setColor(*r, c);
+        if (eng::SpriteRenderer* r = target.Get()) r->color.a = a;
     };
     return eng::Tweens::To(&renderer, get, set, end, duration);
 }
 
-void DestroyWord(const eng::Handle<GameObject>& word) {
-    if (GameObject* go = word.Get()) eng::Destroy(go);
+void DestroyWord(const eng::Handle<eng::SpriteRenderer>& word) {
+    if (eng::SpriteRenderer* r = word.Get()) eng::Destroy(&r->gameObject());
 }
 
 } // namespace
@@ -212,18 +203,12 @@ eng::Routine Enemy::Dissolve(bool acid) {
     if (GameObject* effect = eng::Resources::LoadTemplate("Prefabs/Effects/Aciding")) {
         GameObject* made = eng::Instantiate(*effect, &gameObject());
         made->transform().SetLocalPosition(acid ? Vec3{0, 0, 0} : Vec3{0, 1, 0});
-        LevelSeamsB::PlayParticles(made);
+        PlayParticles(*made);
     }
     dy = DieType::AcidPool;
     OnHit(transform().position(), false);
     co_await eng::WaitForSeconds(2);
-    const auto& sprites = LevelSeamsB::Get().render.spriteRenderers;
-    if (sprites)
-        for (eng::Component* sprite : sprites(gameObject()))
-            if (sprite->gameObject().activeInHierarchy()) {
-                FadeTo(*sprite, 0, 1);
-                break;
-            }
+    if (auto* sprite = gameObject().GetComponentInChildren<eng::SpriteRenderer>()) FadeTo(*sprite, 0, 1);
     co_await eng::WaitForSeconds(1);
     gameObject().SetActive(false);
 }
@@ -330,7 +315,7 @@ void Enemy::PlayManyBloodEffect(bool, Vec3) {
         GameObject* made = eng::Instantiate(*flowing, spot);
         made->transform().SetLocalPosition({0, 0, 0});
         BloodList[i] = made;
-        LevelSeamsB::PlayParticles(made);
+        PlayParticles(*made);
     }
 }
 
@@ -358,42 +343,35 @@ void Enemy::PlayVictoryAni(bool isVectory) {
 
 void Enemy::ShowSprite() {
     const char* name = DieTypeName(dy);
-    GameObject* word = SpritePos.Get();
+    eng::SpriteRenderer* word = SpritePos.Get();
     if (!name || !word) return;
     const LevelWords* words = LevelWords::Instance();
     if (!words) {
         eng::Log::ErrorOnce("Enemy: no LevelWords", "Enemy: no LevelWords object holds the kill words");
         return;
     }
-    if (eng::Component* renderer = OwnSprite(*word)) {
-        if (const auto& setSprite = LevelSeamsB::Get().render.setSprite) setSprite(*renderer, *words->SpriteNamed(name));
-        renderer->SetEnabled(true);
-    }
-    word->SetActive(true);
+    word->SetSprite(*words->SpriteNamed(name));
+    word->SetEnabled(true);
+    GameObject& go = word->gameObject();
+    go.SetActive(true);
     // A character facing the other way is mirrored; its word must still read the right way.
-    if (const GameObject* parent = word->parent(); parent && parent->transform().localScale().x < 0) {
-        const Vec3 s = word->transform().localScale();
-        word->transform().SetLocalScale({-s.x, s.y, 1});
+    if (const GameObject* parent = go.parent(); parent && parent->transform().localScale().x < 0) {
+        const Vec3 s = go.transform().localScale();
+        go.transform().SetLocalScale({-s.x, s.y, 1});
     }
     PlaySpriteAni();
 }
 
 void Enemy::PlaySpriteAni() {
-    GameObject* word = SpritePos.Get();
+    eng::SpriteRenderer* word = SpritePos.Get();
     if (!word) return;
+    GameObject& go = word->gameObject();
     // The word finishes its rise and fade even when the level is left meanwhile.
-    if (GameManager2* gm = GameManager2::Instance()) word->SetParent(&gm->gameObject(), true);
-    eng::Handle<GameObject> handle(word);
-    const float y = word->transform().localPosition().y;
-    eng::Tweens::LocalMoveY(*word, y + 5, 0.8f).SetEase(eng::Ease::InOutSine).OnComplete([handle] {
-        GameObject* go = handle.Get();
-        if (!go) return;
-        eng::Component* renderer = OwnSprite(*go);
-        if (!renderer) {
-            DestroyWord(handle);
-            return;
-        }
-        FadeTo(*renderer, 0, 0.7f).OnComplete([handle] { DestroyWord(handle); });
+    if (GameManager2* gm = GameManager2::Instance()) go.SetParent(&gm->gameObject(), true);
+    eng::Handle<eng::SpriteRenderer> handle(word);
+    const float y = go.transform().localPosition().y;
+    eng::Tweens::LocalMoveY(go, y + 5, 0.8f).SetEase(eng::Ease::InOutSine).OnComplete([handle] {
+        if (eng::SpriteRenderer* r = handle.Get()) FadeTo(*r, 0, 0.7f).OnComplete([handle] { DestroyWord(handle); });
     });
 }
 

@@ -13,6 +13,7 @@ class AnimationClip;
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class SpriteRenderer;
 class Transform;
 }
 class BodyPhysicsCtrl;
@@ -80,8 +81,8 @@ public:
     bool isDie = false;
     bool IdleIndex = false;
     bool fushi = false;
-    // The kill word's picture: the object of a sprite renderer.
-    eng::Handle<eng::GameObject> SpritePos;
+    // The kill word's picture.
+    eng::Handle<eng::SpriteRenderer> SpritePos;
 
     // The kill routine; it belongs to this character and runs to its end whatever started it.
     void OnHit(eng::Vec3 pos, bool isBoom);

@@ -31,16 +31,3 @@ eng::GameObject* LevelSeamsB::PoolSpawn(const eng::GameObject* original, eng::Ve
     if (!hook || !original) return nullptr;
     return hook(*original, position, euler, parent);
 }
-
-void LevelSeamsB::PlayParticles(eng::GameObject* go) {
-    if (const auto& hook = Get().render.playParticles; hook && go) hook(*go);
-}
-
-std::vector<eng::Component*> LevelSeamsB::ChildSprites(eng::GameObject& root) {
-    std::vector<eng::Component*> out;
-    const auto& hook = Get().render.spriteRenderers;
-    if (!hook) return out;
-    for (eng::Component* c : hook(root))
-        if (&c->gameObject() != &root) out.push_back(c);
-    return out;
-}

@@ -16,7 +16,7 @@ template <class T> class AssetRef;
 
 // Where the bullets, the characters and their rigs reach what is built beside them: the level
 // GameManager and its pool "Bullet", the hero, the boss, the grenade and the breakable boxes,
-// and the engine's drawing and animation components. Whoever provides a piece sets its hooks;
+// and the engine's animation components. Whoever provides a piece sets its hooks;
 // a hook left empty makes the call do nothing and a question answer its stated default, so a
 // level without that piece still runs. Main thread only.
 struct LevelSeamsB {
@@ -63,25 +63,6 @@ struct LevelSeamsB {
         std::function<void(eng::Component& box, eng::Vec2 pos)> brokenableBoxOnHit;
     } props;
 
-    // The engine's drawing components: sprite renderers, trails, particles, the main camera.
-    struct Render {
-        // Every sprite renderer of `root`'s hierarchy, `root` first, depth first, inactive included.
-        std::function<std::vector<eng::Component*>(eng::GameObject& root)> spriteRenderers;
-        // The trail renderer on `go` itself, or null.
-        std::function<eng::Component*(eng::GameObject& go)> trailRenderer;
-        // `TrailRenderer.Clear()`.
-        std::function<void(eng::Component& trail)> clearTrail;
-        // `ParticleSystem.Play()` of the system on `go`.
-        std::function<void(eng::GameObject& go)> playParticles;
-        // The point is in front of the main camera and inside its view. Default false (no camera).
-        std::function<bool(eng::Vec3 world)> isInView;
-        // The sprite renderer shows the picture at `spritePath`.
-        std::function<void(eng::Component& spriteRenderer, const std::string& spritePath)> setSprite;
-        // The sprite renderer's colour (its alpha fades it). Default white.
-        std::function<eng::Color(eng::Component& spriteRenderer)> getColor;
-        std::function<void(eng::Component& spriteRenderer, eng::Color color)> setColor;
-    } render;
-
     // The engine's animation components: animators, sprite libraries and resolvers, IK managers.
     struct Anim {
         // Components of each kind in `root`'s hierarchy, `root` first, depth first, inactive included.
@@ -124,8 +105,4 @@ struct LevelSeamsB {
     // A particle effect from the pool "Bullet", or null when there is no pool or no template.
     static eng::GameObject* PoolSpawn(const eng::GameObject* original, eng::Vec3 position, eng::Vec3 euler,
                                       eng::GameObject* parent);
-    // Plays the particles on `go`, when there is one.
-    static void PlayParticles(eng::GameObject* go);
-    // Every sprite renderer below `root` (its own not counted), depth first, inactive included.
-    static std::vector<eng::Component*> ChildSprites(eng::GameObject& root);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/BodyPhysicsCtrl.h"
 #include "game/level/BodySkinCtrl.h"
 #include "game/level/Bullet.h"

@@ -11,8 +11,8 @@ void LevelWords::Awake() {
     Registration<LevelWords>() = this;
 }
 
-const std::string* LevelWords::SpriteNamed(const std::string& dieTypeName) const {
-    const std::pair<const char*, const std::string*> words[] = {
+const eng::SpriteRef* LevelWords::SpriteNamed(const std::string& dieTypeName) const {
+    const std::pair<const char*, const eng::SpriteRef*> words[] = {
         {"NiceHit", &NiceHit},   {"NiceShot", &NiceShot},         {"HeadShot", &HeadShot},
         {"Good", &Good},         {"FreeFall", &FreeFall},         {"AchillesHeel", &AchillesHeel},
         {"CrushDown", &CrushDown}, {"AcidPool", &AcidPool},       {"BoomHit", &BoomHit},

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/SpriteRef.h"
 
 #include <string>
 
@@ -7,13 +8,12 @@
 // dies. One object holds them for the whole run.
 class LevelWords : public eng::Component {
 public:
-    // The pictures, by resource path.
-    std::string NiceHit, NiceShot, HeadShot, Good, FreeFall, AchillesHeel, CrushDown, AcidPool, BoomHit, Spicy;
+    eng::SpriteRef NiceHit, NiceShot, HeadShot, Good, FreeFall, AchillesHeel, CrushDown, AcidPool, BoomHit, Spicy;
 
     // The words of the run, or null when none exists (or it is gone).
     static LevelWords* Instance();
     // The picture named `dieTypeName`, or null for another name.
-    const std::string* SpriteNamed(const std::string& dieTypeName) const;
+    const eng::SpriteRef* SpriteNamed(const std::string& dieTypeName) const;
 
 private:
     void Awake() override;

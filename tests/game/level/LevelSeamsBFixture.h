@@ -1,0 +1,240 @@
+#pragma once
+// A headless level for the bullets, the characters and their rigs: physics and drawing types
+// registered, the shared game state and a hero (tag "Player") in a level scene "1", and stand-ins
+// behind every seam of LevelSeamsB that record what the level manager, the hero and the props
+// would have been asked. Each frame is exactly one physics step (0.02 s).
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderTypes.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/FoundationHooks.h"
+#include "game/foundation/FoundationTypes.h"
+#include "game/foundation/GameManager2.h"
+#include "game/level/Bullet.h"
+#include "game/level/BulletHitTrigger.h"
+#include "game/level/CheckPanel.h"
+#include "game/level/Enemy.h"
+#include "game/level/LevelSeamsB.h"
+#include "game/level/LevelTypesB.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace levelb {
+
+// Stand-ins for the animation module's components, driven through LevelSeamsB::Anim.
+class FakeAnimator : public eng::Component {
+public:
+    std::vector<std::string> plays;
+    std::string current;
+    float normalizedTime = 0;
+    bool keepState = false;
+    std::vector<std::string> overrideKeys;
+};
+class FakeLibrary : public eng::Component {
+public:
+    std::set<std::pair<std::string, std::string>> sprites;
+};
+class FakeResolver : public eng::Component {
+public:
+    std::string category, label;
+};
+class FakeIK : public eng::Component {};
+
+class LevelFixtureB : public testsupport::EngineFixture {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    // What the seams were asked.
+    std::vector<bool> endAni;           // PlayEndAni(isVectory), in order
+    std::vector<bool> canFireSets;      // GameManager.canFire = value, in order
+    int despawnedBullets = 0;
+    std::vector<eng::Handle<eng::GameObject>> hitTriggers;
+    int grenadeExplosions = 0;
+    std::vector<std::pair<eng::Component*, bool>> bossHits;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        eng::RegisterPhysicsTypes();
+        eng::RegisterRenderTypes();
+        RegisterFoundationTypes();
+        RegisterLevelTypesB();
+        FoundationHooks::Reset();
+        ComEventCenter::Reset();
+        LevelSeamsB::Reset();
+        eng::Random::Seed(7);
+        InstallSeams();
+        LoadScene("1", [](eng::Scene&) {});
+        eng::GameObject* shared = eng::CreateObject("GameManager");
+        shared->AddComponent<GameManager2>();
+        hero = eng::CreateObject("Hero");
+        hero->SetTag("Player");
+    }
+
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LevelSeamsB::Reset();
+        ComEventCenter::Reset();
+        FoundationHooks::Reset();
+        eng::Log::SetDiagnosticsEnabled(true);
+    }
+
+    GameManager2& Shared() { return *GameManager2::Instance(); }
+    void Steps(int n) { RunFrames(n, kStep); }
+    void Seconds(float s) { Steps(static_cast<int>(std::lround(s / kStep))); }
+
+    // The class table of the level manager.
+    static LevelSeamsB::GunState ClassOf(int id) {
+        using G = LevelSeamsB::GunState;
+        switch (id) {
+        case 1: case 2: case 3: case 9: case 10: return G::handGun;
+        case 4: case 5: return G::shotgun;
+        case 13: return G::rocket;
+        case 14: return G::gatlin;
+        case 15: return G::grenade;
+        default: return G::rifle;
+        }
+    }
+
+    eng::GameObject* Wall(const std::string& name, eng::Vec2 pos, eng::Vec2 size) {
+        eng::GameObject* g = eng::CreateObject(name);
+        g->transform().SetPosition({pos.x, pos.y, 0});
+        g->AddComponent<eng::BoxCollider2D>()->SetSize(size);
+        return g;
+    }
+
+    // A character standing in the air (no body of its own): a capsule trigger tagged "Enemy".
+    Enemy* Character(const std::string& name, eng::Vec2 pos, bool hostage = false) {
+        eng::GameObject* g = eng::CreateObject(name);
+        g->SetTag("Enemy");
+        g->transform().SetPosition({pos.x, pos.y, 0});
+        auto* capsule = g->AddComponent<eng::CapsuleCollider2D>();
+        capsule->SetSize({0.6f, 1.8f});
+        capsule->SetIsTrigger(true);
+        g->AddComponent<FakeAnimator>();
+        g->AddComponent<CheckPanel>();
+        Enemy* e = g->AddComponent<Enemy>();
+        e->ishostage = hostage;
+        // The fake animator never loads clips; each list needs one to draw from.
+        for (auto* list : {&e->IdleClipList, &e->DeadClipList, &e->FallDownClipList, &e->NormalClipList,
+                           &e->VictoryClipList, &e->PassiveClipList})
+            list->emplace_back("Clips/Enemy");
+        return e;
+    }
+
+    // A bullet at `pos` facing `degrees`, fired in that direction as the gun does.
+    Bullet* Fire(eng::Vec2 pos, float degrees) {
+        eng::GameObject* g = eng::CreateObject("Bullet");
+        g->SetLayer(eng::Layers::NameToLayer("Bullet"));
+        g->transform().SetPosition({pos.x, pos.y, 0});
+        g->transform().SetEulerAngles({0, 0, degrees});
+        auto* rb = g->AddComponent<eng::Rigidbody2D>();
+        rb->SetGravityScale(0);
+        rb->SetBullet(true);
+        auto* circle = g->AddComponent<eng::CircleCollider2D>();
+        circle->SetRadius(0.1f);
+        circle->SetFriction(0);
+        circle->SetBounciness(0);
+        Bullet* b = g->AddComponent<Bullet>();
+        const float rad = degrees * 3.14159265f / 180;
+        b->SetDirection({std::cos(rad) * 5, std::sin(rad) * 5});
+        return b;
+    }
+
+    static FakeAnimator& AnimatorOf(Enemy& e) { return *e.gameObject().GetComponent<FakeAnimator>(); }
+
+    eng::GameObject* hero = nullptr;
+
+private:
+    void InstallSeams() {
+        LevelSeamsB& s = LevelSeamsB::Get();
+        s.level.getGunType = [] {
+            const GameManager2* gm = GameManager2::Instance();
+            return ClassOf(gm ? gm->CurrentGunId : 1);
+        };
+        s.level.setCanFire = [this](bool v) { canFireSets.push_back(v); };
+        s.level.playEndAni = [this](eng::GameObject& h, bool v) {
+            EXPECT_EQ(&h, hero);
+            endAni.push_back(v);
+        };
+        s.level.deSpawnBullet = [this](eng::Transform& t) {
+            ++despawnedBullets;
+            t.gameObject().SetActive(false);
+        };
+        s.level.spawnBulletTrigger = [this]() -> eng::GameObject* {
+            eng::GameObject* g = eng::CreateObject("BulletHitTrigger", nullptr, false);
+            auto* rb = g->AddComponent<eng::Rigidbody2D>();
+            rb->SetGravityScale(0);
+            rb->SetMass(1);
+            auto* c = g->AddComponent<eng::CircleCollider2D>();
+            c->SetRadius(0.05f);
+            c->SetIsTrigger(true);
+            g->AddComponent<BulletHitTrigger>();
+            hitTriggers.emplace_back(g);
+            return g;
+        };
+        s.level.bulletPoolDespawn = [](eng::GameObject& g) { g.SetActive(false); };
+        s.level.particlePoolSpawn = [](const eng::GameObject& original, eng::Vec3 p, eng::Vec3 e,
+                                       eng::GameObject* parent) { return eng::Instantiate(original, p, e, parent); };
+        s.props.playExploseFor12 = [this](eng::GameObject&) { ++grenadeExplosions; };
+        s.props.bossOnHit = [this](eng::Component& boss, eng::Vec3, bool rocket) { bossHits.emplace_back(&boss, rocket); };
+
+        s.anim.animators = [](eng::GameObject& root) {
+            std::vector<eng::Component*> out;
+            for (auto* a : root.GetComponentsInChildren<FakeAnimator>(true)) out.push_back(a);
+            return out;
+        };
+        s.anim.spriteResolvers = [](eng::GameObject& root) {
+            std::vector<eng::Component*> out;
+            for (auto* r : root.GetComponentsInChildren<FakeResolver>(true)) out.push_back(r);
+            return out;
+        };
+        s.anim.ikManagers = [](eng::GameObject& root) {
+            std::vector<eng::Component*> out;
+            for (auto* r : root.GetComponentsInChildren<FakeIK>(true)) out.push_back(r);
+            return out;
+        };
+        s.anim.firstSpriteLibraryObject = [](eng::GameObject& root) -> eng::GameObject* {
+            auto* lib = root.GetComponentInChildren<FakeLibrary>(true);
+            return lib ? &lib->gameObject() : nullptr;
+        };
+        s.anim.getLabel = [](eng::Component& r) { return static_cast<FakeResolver&>(r).label; };
+        s.anim.hasSprite = [](eng::Component& r, const std::string& category, const std::string& label) {
+            auto* lib = r.gameObject().GetComponentInParent<FakeLibrary>();
+            return lib && lib->sprites.count({category, label}) > 0;
+        };
+        s.anim.setCategoryAndLabel = [](eng::Component& r, const std::string& category, const std::string& label) {
+            auto& res = static_cast<FakeResolver&>(r);
+            res.category = category;
+            res.label = label;
+        };
+        s.anim.play = [](eng::Component& a, const std::string& state) {
+            auto& fa = static_cast<FakeAnimator&>(a);
+            fa.plays.push_back(state);
+            fa.current = state;
+            fa.normalizedTime = 0;
+        };
+        s.anim.setKeepStateOnDisable = [](eng::Component& a, bool on) { static_cast<FakeAnimator&>(a).keepState = on; };
+        s.anim.currentState = [](eng::Component& a) {
+            auto& fa = static_cast<FakeAnimator&>(a);
+            return std::make_pair(fa.current, fa.normalizedTime);
+        };
+        s.anim.applyOverrides = [](eng::Component& a, const std::vector<LevelSeamsB::Anim::ClipSlot>& slots) {
+            auto& fa = static_cast<FakeAnimator&>(a);
+            for (const auto& slot : slots) fa.overrideKeys.push_back(slot.first);
+        };
+    }
+};
+
+} // namespace levelb
