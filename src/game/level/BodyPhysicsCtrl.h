@@ -5,17 +5,16 @@
 
 namespace eng {
 class GameObject;
+class Ragdoll2D;
 class Rigidbody2D;
 }
 
 // The physical side of a character's rig: its eleven body parts, the gun mount and the hand
 // targets. It switches the body between animated (the parts are not simulated, the animator and
-// the solvers move them) and ragdoll (the parts are simulated, on the layer "BodyHitEnemy").
+// the solvers move them) and ragdoll (the parts are simulated from where the animation left them,
+// on the layer "BodyHitEnemy", and hold their bones), through the rig's Ragdoll2D.
 class BodyPhysicsCtrl : public eng::Component {
 public:
-    // The layer of a ragdoll's parts when the layer names do not give it.
-    static constexpr int DefaultRagdollLayer = 9;
-
     eng::Handle<eng::Rigidbody2D> _body, _head, _head1, _bigArmL, _bigArmR, _smallArmL, _smallArmR, _bigLegL,
         _bigLegR, _smallLegL, _smallLegR;
     // The gun mount (the hero's gun is made as its child) and the body's picture.
@@ -37,4 +36,5 @@ public:
 
 private:
     void Awake() override;
+    eng::Ragdoll2D* Ragdoll() const;
 };

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Animator;
+class IKManager2D;
+class SpriteResolver;
+}
+
 // The look and the animation of a character's rig: every sprite resolver (the skin, by label:
 // "00" the first skin, "01" the second), every inverse-kinematics solver manager and the body
 // animator. It changes the skin, switches the animator and the solvers, and plays an animation
@@ -16,10 +22,10 @@ public:
     BodySkinCtrl(const BodySkinCtrl& other) : eng::Component(other) {}
 
     // Collected when the rig wakes, depth first (a node before its children), inactive included.
-    std::vector<eng::Handle<eng::Component>> _spriteResolvers;
-    std::vector<eng::Handle<eng::Component>> _IKManagers;
+    std::vector<eng::Handle<eng::SpriteResolver>> _spriteResolvers;
+    std::vector<eng::Handle<eng::IKManager2D>> _IKManagers;
     // The first animator of the hierarchy, the rig's own first.
-    eng::Handle<eng::Component> _bodyAni;
+    eng::Handle<eng::Animator> _bodyAni;
     // The callback waiting for the animation, its time and the seconds the animation has run.
     std::function<void()> _onAnimationFinish;
     float _finishCallbackTime = 0;

@@ -1,5 +1,8 @@
 #include "game/level/Enemy.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SpriteLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -37,9 +40,8 @@ constexpr float DeadlyDrop = 5;
 constexpr float RagdollAfter = 0.15f;
 constexpr double HideAfter = 4;
 
-void Play(eng::Component* animator, const char* stateName) {
-    const auto& play = LevelSeamsB::Get().anim.play;
-    if (animator && play) play(*animator, stateName);
+void Play(eng::Animator* animator, const char* stateName) {
+    if (animator) animator->Play(stateName);
 }
 
 void PlayParticles(GameObject& go) {
@@ -91,18 +93,18 @@ void Enemy::Start() {
     if (BodyPhysicsCtrl* physics = Physics()) physics->DisableBodyPartsPhysics();
 
     // No enemy may look exactly like the hero: one of the hero's kind in the hero's skin wears the other.
-    const LevelSeamsB& seams = LevelSeamsB::Get();
+    const LevelSeamsB::Level& level = LevelSeamsB::Get().level;
     BodySkinCtrl* skin = Skin();
-    if (skin && seams.level.playerName && seams.level.playerSkinId && seams.anim.firstSpriteLibraryObject) {
-        GameObject* library = seams.anim.firstSpriteLibraryObject(gameObject());
+    const eng::SpriteLibrary* library = gameObject().GetComponentInChildren<eng::SpriteLibrary>(true);
+    if (skin && library && level.playerName && level.playerSkinId) {
         const std::string label = skin->GetSkin();
-        if (library && library->name() == seams.level.playerName() && label == seams.level.playerSkinId())
+        if (library->gameObject().name() == level.playerName() && label == level.playerSkinId())
             skin->ChangeSkin(label == "01" ? "00" : "01");
     }
 
-    std::vector<eng::Component*> animators;
-    if (seams.anim.animators) animators = seams.anim.animators(gameObject());
-    EnemyAnimator = animators.empty() ? nullptr : animators.front();
+    if (!EnemyAnimator) EnemyAnimator = gameObject().GetComponentInChildren<eng::Animator>(true);
+    if (const eng::Animator* animator = EnemyAnimator.Get(); animator && animator->runtimeController())
+        animatorOverrideController = *animator->runtimeController();
     CheckState();
 }
 
@@ -112,7 +114,7 @@ void Enemy::OnDestroy() {
 }
 
 void Enemy::CheckState() {
-    eng::Component* animator = EnemyAnimator.Get();
+    eng::Animator* animator = EnemyAnimator.Get();
     switch (state) {
     case EnemyState::Idle:
         if (!IdleIndex) {
@@ -121,17 +123,16 @@ void Enemy::CheckState() {
                 {"Enemy_idle", &IdleClipList},     {"Enemy_dead", &DeadClipList},
                 {"Enemy_falldown", &FallDownClipList}, {"Enemy_normal", &NormalClipList},
                 {"Enemy_victory", &VictoryClipList}, {"Enemy_passive", &PassiveClipList}};
-            std::vector<LevelSeamsB::Anim::ClipSlot> slots;
             for (const auto& [key, list] : lists) {
                 if (list->empty()) {
                     eng::Log::ErrorOnce(std::string("Enemy clips ") + key + gameObject().name(), "Enemy: \"",
                                         gameObject().name(), "\" has no clip for \"", key, "\"");
                     continue;
                 }
-                slots.emplace_back(key, &(*list)[static_cast<size_t>(eng::Random::Index(static_cast<int>(list->size())))]);
+                const auto& clip = (*list)[static_cast<size_t>(eng::Random::Index(static_cast<int>(list->size())))];
+                if (animatorOverrideController) animatorOverrideController.Set(key, clip.Get());
             }
-            const auto& apply = LevelSeamsB::Get().anim.applyOverrides;
-            if (animator && apply) apply(*animator, slots);
+            if (animator && animatorOverrideController) animator->SetController(animatorOverrideController);
         }
         Play(animator, "Idle");
         break;
@@ -160,10 +161,9 @@ void Enemy::Update() {
     } else {
         normalCd = 0;
     }
-    const auto& current = LevelSeamsB::Get().anim.currentState;
-    if (eng::Component* animator = EnemyAnimator.Get(); animator && current) {
-        auto [name, normalizedTime] = current(*animator);
-        if (name == "normal" && normalizedTime > 1) ChangeState(EnemyState::Idle);
+    if (const eng::Animator* animator = EnemyAnimator.Get()) {
+        const eng::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        if (info.IsName("normal") && info.normalizedTime > 1) ChangeState(EnemyState::Idle);
     }
 
     // The drop is measured either way: a body thrown up far enough dies like a falling one.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -10,6 +11,7 @@
 
 namespace eng {
 class AnimationClip;
+class Animator;
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
@@ -60,8 +62,10 @@ public:
     // The spots of the flowing blood of a blast, and the effects made there (one slot per spot).
     std::vector<eng::Handle<eng::GameObject>> BloodPos;
     std::vector<eng::Handle<eng::GameObject>> BloodList;
-    // The character's animator: the first of its hierarchy, found at start.
-    eng::Handle<eng::Component> EnemyAnimator;
+    // The character's animator (when the template leaves it unset, the first of its hierarchy) and
+    // the override controller built from it at start, which the first idle fills with clips.
+    eng::Handle<eng::Animator> EnemyAnimator;
+    eng::AnimatorOverrideController animatorOverrideController;
     std::vector<eng::AssetRef<eng::AnimationClip>> PassiveClipList;
     std::vector<eng::AssetRef<eng::AnimationClip>> NormalClipList;
     std::vector<eng::AssetRef<eng::AnimationClip>> IdleClipList;

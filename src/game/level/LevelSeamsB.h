@@ -3,22 +3,18 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace eng {
-class AnimationClip;
 class Component;
 class GameObject;
 class Transform;
-template <class T> class AssetRef;
 }
 
-// Where the bullets, the characters and their rigs reach what is built beside them: the level
-// GameManager and its pool "Bullet", the hero, the boss, the grenade and the breakable boxes,
-// and the engine's animation components. Whoever provides a piece sets its hooks;
-// a hook left empty makes the call do nothing and a question answer its stated default, so a
-// level without that piece still runs. Main thread only.
+// Where the bullets and the characters reach what is built beside them: the level GameManager and
+// its pool "Bullet", the hero, the boss, the grenade and the breakable boxes. Whoever provides a
+// piece sets its hooks; a hook left empty makes the call do nothing and a question answer its
+// stated default, so a level without that piece still runs. Main thread only.
 struct LevelSeamsB {
     // The class of a gun, as the level GameManager names it (`GameManager.GunState`).
     enum class GunState { handGun = 0, rifle = 1, shotgun = 2, gatlin = 3, rocket = 4, grenade = 5 };
@@ -62,34 +58,6 @@ struct LevelSeamsB {
         // `BrokenableBox.OnHit(pos)`.
         std::function<void(eng::Component& box, eng::Vec2 pos)> brokenableBoxOnHit;
     } props;
-
-    // The engine's animation components: animators, sprite libraries and resolvers, IK managers.
-    struct Anim {
-        // Components of each kind in `root`'s hierarchy, `root` first, depth first, inactive included.
-        std::function<std::vector<eng::Component*>(eng::GameObject& root)> animators;
-        std::function<std::vector<eng::Component*>(eng::GameObject& root)> spriteResolvers;
-        std::function<std::vector<eng::Component*>(eng::GameObject& root)> ikManagers;
-        // The object carrying the first sprite library of `root`'s hierarchy, or null.
-        std::function<eng::GameObject*(eng::GameObject& root)> firstSpriteLibraryObject;
-        // `SpriteResolver.GetLabel()`.
-        std::function<std::string(eng::Component& resolver)> getLabel;
-        // The resolver's sprite library has a sprite for (category, label).
-        std::function<bool(eng::Component& resolver, const std::string& category, const std::string& label)>
-            hasSprite;
-        // `SpriteResolver.SetCategoryAndLabel(category, label)`.
-        std::function<void(eng::Component& resolver, const std::string& category, const std::string& label)>
-            setCategoryAndLabel;
-        // `Animator.Play(state)`.
-        std::function<void(eng::Component& animator, const std::string& state)> play;
-        // `Animator.keepAnimatorStateOnDisable` = on.
-        std::function<void(eng::Component& animator, bool on)> setKeepStateOnDisable;
-        // Layer 0's current state: its name and normalized time. Default ("", 0).
-        std::function<std::pair<std::string, float>(eng::Component& animator)> currentState;
-        // An override controller built from the animator's controller, with each (original clip
-        // name, clip) slot set, replaces the animator's controller.
-        using ClipSlot = std::pair<std::string, const eng::AssetRef<eng::AnimationClip>*>;
-        std::function<void(eng::Component& animator, const std::vector<ClipSlot>& slots)> applyOverrides;
-    } anim;
 
     // The hooks of the process.
     static LevelSeamsB& Get();

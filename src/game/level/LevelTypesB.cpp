@@ -1,5 +1,6 @@
 #include "game/level/LevelTypesB.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -39,6 +40,7 @@ void RegisterLevelTypesB() {
         .Field("VictoryClipList", &Enemy::VictoryClipList)
         .Field("DeadClipList", &Enemy::DeadClipList)
         .Field("FallDownClipList", &Enemy::FallDownClipList)
+        .Field("EnemyAnimator", &Enemy::EnemyAnimator)
         .Field("HeadTop", &Enemy::HeadTop)
         .Field("SpritePos", &Enemy::SpritePos);
     r.Register<CheckPanel>("CheckPanel");

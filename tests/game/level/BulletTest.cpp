@@ -138,6 +138,27 @@ TEST_F(BulletTest, OneBulletPassesThroughEveryCharacterInItsWayAndKillsEach) {
     EXPECT_TRUE(endAni.front());
 }
 
+TEST_F(BulletTest, AShootableWallIsHitWhereTheBulletTouchedItAndOneWithoutABoxIsABrokenScene) {
+    class Box : public eng::Component {};
+    GameObject* good = Wall("Crate", {3, 0}, {0.2f, 6});
+    good->SetTag("ShootableObj");
+    good->AddComponent<Box>();
+    GameObject* bad = Wall("Barrel", {-3, 0}, {0.2f, 6});
+    bad->SetTag("ShootableObj");
+    std::vector<Vec2> hits;
+    LevelSeamsB::Props& props = LevelSeamsB::Get().props;
+    props.brokenableBoxOf = [](GameObject& go) -> eng::Component* { return go.GetComponent<Box>(); };
+    props.brokenableBoxOnHit = [&](eng::Component&, Vec2 at) { hits.push_back(at); };
+    eng::LogCapture log;
+    Bullet* bullet = Fire({0, 0}, 0);
+    Seconds(0.45f); // to the crate and back to the barrel
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].x, 2.9f, 0.01f); // within the contact slop
+    EXPECT_NEAR(hits[0].y, 0, 0.01f);
+    EXPECT_TRUE(log.Contains("\"Barrel\" is tagged \"ShootableObj\" but has no BrokenableBox component")) << log.Text();
+    EXPECT_GT(bullet->dir.x, 0) << "it bounced off both";
+}
+
 struct RearmCase {
     const char* name;
     int gunAtExpiry;

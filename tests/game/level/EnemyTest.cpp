@@ -1,8 +1,10 @@
 #include "LevelSeamsBFixture.h"
 
-#include "engine/core/Resources.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SpriteLibrary.h"
+#include "engine/anim/SpriteResolver.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/BodySkinCtrl.h"
-#include "support/TempDir.h"
 
 #include <algorithm>
 
@@ -23,9 +25,15 @@ protected:
         e->gameObject().AddComponent<eng::BoxCollider2D>()->SetSize({0.6f, 1.8f});
         return e;
     }
-    static bool Played(Enemy& e, const std::string& state) {
-        const auto& p = AnimatorOf(e).plays;
-        return std::find(p.begin(), p.end(), state) != p.end();
+    // Runs `seconds` and returns the states the character's animator went through, repeats merged.
+    std::vector<std::string> Watch(Enemy& e, float seconds) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) {
+            Steps(1);
+            const std::string now = Playing(e);
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+        return seen;
     }
 };
 
@@ -45,7 +53,7 @@ TEST_F(EnemyTest, TheLastEnemysDeathWinsInTheNextFrameAndTheHideRoutineChecksAga
     EXPECT_EQ(Shared().EnemyCount, 0);
     EXPECT_EQ(endAni, std::vector<bool>{true});
     EXPECT_TRUE(Shared().isVictory);
-    EXPECT_TRUE(Played(*b, "Dead"));
+    EXPECT_EQ(Playing(*b), "Dead");
     EXPECT_FALSE(b->gameObject().GetComponent<eng::CapsuleCollider2D>()->enabled());
     // A second kill of a dead character only starts another hide routine.
     b->OnHit({2, 0, 0}, false);
@@ -107,16 +115,16 @@ TEST_P(EnemyFallTest, AFallOfFiveUnitsKillsOnTouchingGroundAShorterOneLands) {
     Steps(10);
     ASSERT_NEAR(e->transform().position().y, 0, 0.05f);
     eng::Destroy(platform);
-    Seconds(2);
-    EXPECT_TRUE(Played(*e, "falldown"));
+    const std::vector<std::string> seen = Watch(*e, 2);
     EXPECT_EQ(e->state == State::Dead, c.dies);
     if (c.dies) {
+        EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "falldown", "Dead"}));
         EXPECT_EQ(e->dy, Enemy::DieType::FreeFall);
         EXPECT_TRUE(e->isDownToDie);
         EXPECT_EQ(endAni, std::vector<bool>{true});
     } else {
+        EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "falldown", "Idle"})) << "landed alive";
         EXPECT_EQ(e->state, State::Idle);
-        EXPECT_EQ(AnimatorOf(*e).plays.back(), "Idle") << "landed alive";
         EXPECT_TRUE(endAni.empty());
     }
 }
@@ -149,20 +157,22 @@ TEST_F(EnemyTest, ACharacterThatLandedOnceDiesFiveUnitsFromItsStartHeightEvenUpw
 TEST_F(EnemyTest, IdleFidgetsAfterFourSecondsAndReturnsWhenTheFidgetEnds) {
     Enemy* e = Character("Enemy", {0, 0});
     Steps(1);
-    FakeAnimator& anim = AnimatorOf(*e);
-    EXPECT_EQ(anim.plays, std::vector<std::string>{"Idle"});
-    EXPECT_EQ(anim.overrideKeys, (std::vector<std::string>{"Enemy_idle", "Enemy_dead", "Enemy_falldown",
-                                                            "Enemy_normal", "Enemy_victory", "Enemy_passive"}));
+    const eng::Animator& anim = AnimatorOf(*e);
+    ASSERT_EQ(Playing(*e), "Idle");
+    // The idle clip is one of the list's, in the override controller now running.
+    const std::string idleClip = anim.currentClip()->name();
+    EXPECT_TRUE(idleClip == "Idle_a" || idleClip == "Idle_b") << idleClip;
     Seconds(3.9f);
     EXPECT_EQ(e->state, State::Idle);
     Seconds(0.2f);
     EXPECT_EQ(e->state, State::Normal);
-    EXPECT_EQ(anim.current, "normal");
-    anim.normalizedTime = 1.01f;
-    Steps(1);
-    EXPECT_EQ(e->state, State::Idle);
-    EXPECT_EQ(anim.current, "Idle");
-    EXPECT_EQ(anim.overrideKeys.size(), 6u) << "the clips are drawn once";
+    EXPECT_EQ(Playing(*e), "normal");
+    Seconds(0.9f);
+    EXPECT_EQ(e->state, State::Normal);
+    Seconds(0.2f);
+    EXPECT_EQ(e->state, State::Idle) << "the one-second fidget has played through";
+    EXPECT_EQ(Playing(*e), "Idle");
+    EXPECT_EQ(anim.currentClip()->name(), idleClip) << "the clips are drawn once";
 }
 
 TEST_F(EnemyTest, EveryoneAliveCheersOnALossOnlyHostagesOnAWin) {
@@ -174,7 +184,7 @@ TEST_F(EnemyTest, EveryoneAliveCheersOnALossOnlyHostagesOnAWin) {
     ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, false);
     EXPECT_EQ(enemy->state, State::Idle);
     EXPECT_EQ(hostage->state, State::Victory);
-    EXPECT_EQ(AnimatorOf(*hostage).current, "victory");
+    EXPECT_EQ(Playing(*hostage), "victory");
     ComEventCenter::Broadcast(ComEventTypeEnum::PlayVictoryAni, true);
     EXPECT_EQ(enemy->state, State::Victory);
     EXPECT_EQ(dead->state, State::Dead);
@@ -219,14 +229,14 @@ TEST_P(EnemySkinTest, AnEnemyOfTheHerosKindInTheHerosSkinWearsTheOther) {
     LevelSeamsB::Get().level.playerSkinId = [c] { return c.playerSkin; };
     Enemy* e = Character("Enemy", {0, 0});
     GameObject* rig = eng::CreateObject(c.libraryName, &e->gameObject());
-    auto* lib = rig->AddComponent<FakeLibrary>();
+    rig->AddComponent<eng::SpriteLibrary>()->SetSpriteLibraryAsset("level/SkinLib");
     GameObject* head = eng::CreateObject("Head", rig);
-    auto* resolver = head->AddComponent<FakeResolver>();
-    resolver->label = c.label;
-    lib->sprites = {{"Head", "00"}, {"Head", "01"}};
+    head->AddComponent<eng::SpriteRenderer>();
+    auto* resolver = head->AddComponent<eng::SpriteResolver>();
+    ASSERT_TRUE(resolver->SetCategoryAndLabel("Head", c.label));
     e->gameObject().AddComponent<BodySkinCtrl>();
     Steps(1);
-    EXPECT_EQ(resolver->label, c.expected);
+    EXPECT_EQ(resolver->GetLabel(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,24 +270,7 @@ struct BloodCase {
     std::vector<std::string> expected; // effects made, as "<effect> under <parent>"
 };
 
-class EnemyBloodTest : public EnemyTest, public ::testing::WithParamInterface<BloodCase> {
-protected:
-    void SetUp() override {
-        EnemyTest::SetUp();
-        oldRoot = eng::Resources::Root();
-        for (const char* name : {"Blood", "Blood02", "BloodFlowing"})
-            assets.Write(std::string("Prefabs/Effects/") + name + ".json", std::string("{\"name\": \"") + name + "\"}");
-        eng::Resources::SetRoot(assets.str());
-        eng::Resources::ClearCache();
-    }
-    void TearDown() override {
-        EnemyTest::TearDown();
-        eng::Resources::ClearCache();
-        eng::Resources::SetRoot(oldRoot);
-    }
-    testsupport::TempDir assets;
-    std::string oldRoot;
-};
+class EnemyBloodTest : public EnemyTest, public ::testing::WithParamInterface<BloodCase> {};
 
 TEST_P(EnemyBloodTest, BloodFollowsTheGunInHandOrTheBlast) {
     const BloodCase c = GetParam();
@@ -289,9 +282,9 @@ TEST_P(EnemyBloodTest, BloodFollowsTheGunInHandOrTheBlast) {
     };
     Shared().CurrentGunId = c.gun;
     Enemy* e = Character("Enemy", {0, 0});
-    e->_effectBloodPrefab = eng::AssetRef<GameObject>("Prefabs/Effects/Blood");
-    e->_effectBloodPrefab02 = eng::AssetRef<GameObject>("Prefabs/Effects/Blood02");
-    e->_effectBloodFlowing = eng::AssetRef<GameObject>("Prefabs/Effects/BloodFlowing");
+    e->_effectBloodPrefab = eng::AssetRef<GameObject>("level/Effects/Blood");
+    e->_effectBloodPrefab02 = eng::AssetRef<GameObject>("level/Effects/Blood02");
+    e->_effectBloodFlowing = eng::AssetRef<GameObject>("level/Effects/BloodFlowing");
     GameObject* chest = eng::CreateObject("Chest", &e->gameObject());
     chest->AddComponent<eng::Rigidbody2D>()->SetSimulated(false);
     for (const char* spot : {"Spot1", "Spot2"}) e->BloodPos.emplace_back(eng::CreateObject(spot, &e->gameObject()));

@@ -1,12 +1,16 @@
 #pragma once
-// A headless level for the bullets, the characters and their rigs: physics and drawing types
-// registered, the shared game state and a hero (tag "Player") in a level scene "1", and stand-ins
-// behind every seam of LevelSeamsB that record what the level manager, the hero and the props
-// would have been asked. Each frame is exactly one physics step (0.02 s).
+// A headless level for the bullets, the characters and their rigs: physics, drawing and animation
+// types registered, the asset root at tests/data, the shared game state and a hero (tag "Player")
+// in a level scene "1", and stand-ins behind every seam of LevelSeamsB that record what the level
+// manager, the hero and the props would have been asked. Each frame is exactly one physics step
+// (0.02 s).
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -26,31 +30,11 @@
 #include "support/EngineFixture.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace levelb {
-
-// Stand-ins for the animation module's components, driven through LevelSeamsB::Anim.
-class FakeAnimator : public eng::Component {
-public:
-    std::vector<std::string> plays;
-    std::string current;
-    float normalizedTime = 0;
-    bool keepState = false;
-    std::vector<std::string> overrideKeys;
-};
-class FakeLibrary : public eng::Component {
-public:
-    std::set<std::pair<std::string, std::string>> sprites;
-};
-class FakeResolver : public eng::Component {
-public:
-    std::string category, label;
-};
-class FakeIK : public eng::Component {};
 
 class LevelFixtureB : public testsupport::EngineFixture {
 protected:
@@ -68,6 +52,7 @@ protected:
         EngineFixture::SetUp();
         eng::RegisterPhysicsTypes();
         eng::RegisterRenderTypes();
+        eng::RegisterAnimTypes();
         RegisterFoundationTypes();
         RegisterLevelTypesB();
         FoundationHooks::Reset();
@@ -75,6 +60,9 @@ protected:
         LevelSeamsB::Reset();
         eng::Random::Seed(7);
         InstallSeams();
+        m_oldRoot = eng::Resources::Root();
+        eng::Resources::SetRoot(RICOCHET_TEST_DATA);
+        eng::Resources::ClearCache();
         LoadScene("1", [](eng::Scene&) {});
         eng::GameObject* shared = eng::CreateObject("GameManager");
         shared->AddComponent<GameManager2>();
@@ -84,6 +72,8 @@ protected:
 
     void TearDown() override {
         EngineFixture::TearDown();
+        eng::Resources::ClearCache();
+        eng::Resources::SetRoot(m_oldRoot);
         LevelSeamsB::Reset();
         ComEventCenter::Reset();
         FoundationHooks::Reset();
@@ -122,14 +112,17 @@ protected:
         auto* capsule = g->AddComponent<eng::CapsuleCollider2D>();
         capsule->SetSize({0.6f, 1.8f});
         capsule->SetIsTrigger(true);
-        g->AddComponent<FakeAnimator>();
+        g->AddComponent<eng::Animator>()->SetController("level/Enemy");
         g->AddComponent<CheckPanel>();
         Enemy* e = g->AddComponent<Enemy>();
         e->ishostage = hostage;
-        // The fake animator never loads clips; each list needs one to draw from.
-        for (auto* list : {&e->IdleClipList, &e->DeadClipList, &e->FallDownClipList, &e->NormalClipList,
-                           &e->VictoryClipList, &e->PassiveClipList})
-            list->emplace_back("Clips/Enemy");
+        e->IdleClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Idle_a"),
+                           eng::AssetRef<eng::AnimationClip>("level/clips/Idle_b")};
+        e->DeadClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Enemy_dead")};
+        e->FallDownClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Enemy_falldown")};
+        e->NormalClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Enemy_normal")};
+        e->VictoryClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Enemy_victory")};
+        e->PassiveClipList = {eng::AssetRef<eng::AnimationClip>("level/clips/Enemy_passive")};
         return e;
     }
 
@@ -152,11 +145,15 @@ protected:
         return b;
     }
 
-    static FakeAnimator& AnimatorOf(Enemy& e) { return *e.gameObject().GetComponent<FakeAnimator>(); }
+    static eng::Animator& AnimatorOf(Enemy& e) { return *e.gameObject().GetComponent<eng::Animator>(); }
+    // The state the character's animator plays now.
+    static std::string Playing(Enemy& e) { return AnimatorOf(e).GetCurrentAnimatorStateInfo().name; }
 
     eng::GameObject* hero = nullptr;
 
 private:
+    std::string m_oldRoot;
+
     void InstallSeams() {
         LevelSeamsB& s = LevelSeamsB::Get();
         s.level.getGunType = [] {
@@ -190,50 +187,6 @@ private:
         s.props.playExploseFor12 = [this](eng::GameObject&) { ++grenadeExplosions; };
         s.props.bossOnHit = [this](eng::Component& boss, eng::Vec3, bool rocket) { bossHits.emplace_back(&boss, rocket); };
 
-        s.anim.animators = [](eng::GameObject& root) {
-            std::vector<eng::Component*> out;
-            for (auto* a : root.GetComponentsInChildren<FakeAnimator>(true)) out.push_back(a);
-            return out;
-        };
-        s.anim.spriteResolvers = [](eng::GameObject& root) {
-            std::vector<eng::Component*> out;
-            for (auto* r : root.GetComponentsInChildren<FakeResolver>(true)) out.push_back(r);
-            return out;
-        };
-        s.anim.ikManagers = [](eng::GameObject& root) {
-            std::vector<eng::Component*> out;
-            for (auto* r : root.GetComponentsInChildren<FakeIK>(true)) out.push_back(r);
-            return out;
-        };
-        s.anim.firstSpriteLibraryObject = [](eng::GameObject& root) -> eng::GameObject* {
-            auto* lib = root.GetComponentInChildren<FakeLibrary>(true);
-            return lib ? &lib->gameObject() : nullptr;
-        };
-        s.anim.getLabel = [](eng::Component& r) { return static_cast<FakeResolver&>(r).label; };
-        s.anim.hasSprite = [](eng::Component& r, const std::string& category, const std::string& label) {
-            auto* lib = r.gameObject().GetComponentInParent<FakeLibrary>();
-            return lib && lib->sprites.count({category, label}) > 0;
-        };
-        s.anim.setCategoryAndLabel = [](eng::Component& r, const std::string& category, const std::string& label) {
-            auto& res = static_cast<FakeResolver&>(r);
-            res.category = category;
-            res.label = label;
-        };
-        s.anim.play = [](eng::Component& a, const std::string& state) {
-            auto& fa = static_cast<FakeAnimator&>(a);
-            fa.plays.push_back(state);
-            fa.current = state;
-            fa.normalizedTime = 0;
-        };
-        s.anim.setKeepStateOnDisable = [](eng::Component& a, bool on) { static_cast<FakeAnimator&>(a).keepState = on; };
-        s.anim.currentState = [](eng::Component& a) {
-            auto& fa = static_cast<FakeAnimator&>(a);
-            return std::make_pair(fa.current, fa.normalizedTime);
-        };
-        s.anim.applyOverrides = [](eng::Component& a, const std::vector<LevelSeamsB::Anim::ClipSlot>& slots) {
-            auto& fa = static_cast<FakeAnimator&>(a);
-            for (const auto& slot : slots) fa.overrideKeys.push_back(slot.first);
-        };
     }
 };
 
