@@ -1,7 +1,7 @@
 #pragma once
 // A headless level for the bullets, the characters and their rigs: physics, drawing and animation
 // types registered, the asset root at tests/data, the shared game state and a hero (tag "Player")
-// in a level scene "1", and stand-ins behind every seam of LevelSeamsB that record what the level
+// in a level scene "1", a save store in a temporary directory, and stand-ins behind every seam of LevelSeamsB that record what the level
 // manager, the hero and the props would have been asked. Each frame is exactly one physics step
 // (0.02 s).
 #include "engine/anim/AnimTypes.h"
@@ -21,6 +21,8 @@
 #include "game/foundation/FoundationHooks.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/SaveStore.h"
+#include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/BulletHitTrigger.h"
 #include "game/level/CheckPanel.h"
@@ -28,6 +30,7 @@
 #include "game/level/LevelSeamsB.h"
 #include "game/level/LevelTypesB.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 #include <cmath>
 #include <string>
@@ -59,6 +62,7 @@ protected:
         ComEventCenter::Reset();
         LevelSeamsB::Reset();
         eng::Random::Seed(7);
+        SaveStore::Install(std::make_unique<SaveStore>(m_dataDir.str(), TestSettings(), m_clock));
         InstallSeams();
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(RICOCHET_TEST_DATA);
@@ -74,6 +78,7 @@ protected:
         EngineFixture::TearDown();
         eng::Resources::ClearCache();
         eng::Resources::SetRoot(m_oldRoot);
+        SaveStore::Install(nullptr);
         LevelSeamsB::Reset();
         ComEventCenter::Reset();
         FoundationHooks::Reset();
@@ -153,6 +158,8 @@ protected:
 
 private:
     std::string m_oldRoot;
+    testsupport::TempDir m_dataDir;
+    eng::FakeClock m_clock{TestDate(2024, 5, 1, 10, 0, 0), 0};
 
     void InstallSeams() {
         LevelSeamsB& s = LevelSeamsB::Get();
