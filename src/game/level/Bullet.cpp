@@ -113,7 +113,7 @@ void Bullet::LeavePlay() {
         LevelSeamsB::SetCanFire(false);
         LevelSeamsB::PlayEndAni(false);
     }
-    if (const auto& hook = LevelSeamsB::Get().level.deSpawnBullet) hook(transform());
+    if (const auto& hook = LevelSeamsB::Get().level.deSpawnBullet) hook(gameObject());
 }
 
 void Bullet::StopRocket() {

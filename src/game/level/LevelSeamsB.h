@@ -8,7 +8,6 @@
 namespace eng {
 class Component;
 class GameObject;
-class Transform;
 }
 
 // Where the bullets and the characters reach what is built beside them: the level GameManager and
@@ -28,7 +27,7 @@ struct LevelSeamsB {
         // `GameManager.SpawnBulletTrigger()`: a bullet hit trigger from the pool "Bullet", or null.
         std::function<eng::GameObject*()> spawnBulletTrigger;
         // `GameManager.DeSpawnBullet(bulletTrans)`: the bullet goes back to the pool "Bullet".
-        std::function<void(eng::Transform& bulletTrans)> deSpawnBullet;
+        std::function<void(eng::GameObject& bullet)> deSpawnBullet;
         // The pool "Bullet" (`GameManager.BulletPool`): a particle effect of `original` spawned at
         // `position` with Euler angles `euler` under `parent` (ParticlePoolSpawn), or null.
         std::function<eng::GameObject*(const eng::GameObject& original, eng::Vec3 position, eng::Vec3 euler,

@@ -172,9 +172,9 @@ private:
             EXPECT_EQ(&h, hero);
             endAni.push_back(v);
         };
-        s.level.deSpawnBullet = [this](eng::Transform& t) {
+        s.level.deSpawnBullet = [this](eng::GameObject& bullet) {
             ++despawnedBullets;
-            t.gameObject().SetActive(false);
+            bullet.SetActive(false);
         };
         s.level.spawnBulletTrigger = [this]() -> eng::GameObject* {
             eng::GameObject* g = eng::CreateObject("BulletHitTrigger", nullptr, false);
