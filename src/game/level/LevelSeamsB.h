@@ -11,9 +11,9 @@ class GameObject;
 }
 
 // Where the bullets and the characters reach what is built beside them: the level GameManager and
-// its pool "Bullet", the hero, the boss, the grenade and the breakable boxes. Whoever provides a
-// piece sets its hooks; a hook left empty makes the call do nothing and a question answer its
-// stated default, so a level without that piece still runs. Main thread only.
+// its pool "Bullet", the hero, the boss, the grenade and the breakable boxes. Whoever provides one
+// of them sets its hooks; a hook left empty makes the call do nothing and a question answer its
+// stated default, so a level without it still runs. Main thread only.
 struct LevelSeamsB {
     // The class of a gun, as the level GameManager names it (`GameManager.GunState`).
     enum class GunState { handGun = 0, rifle = 1, shotgun = 2, gatlin = 3, rocket = 4, grenade = 5 };
