@@ -5,6 +5,7 @@
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/TableCheck.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
+#include "game/level/LevelTypesB.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         RegisterFoundationTypes();
         RegisterFoundationUiTypes();
         RegisterFoundationServiceTypes();
+        RegisterLevelTypesB();
     };
     // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
     game.check = []() -> std::string {

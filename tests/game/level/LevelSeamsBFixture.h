@@ -11,6 +11,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/Tables.h"
+#include <sstream>
+#include <fstream>
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -67,6 +70,14 @@ protected:
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(RICOCHET_TEST_DATA);
         eng::Resources::ClearCache();
+        // Test templates come from the test data; the tables are the shipped ones.
+        Tables::SetSource([](std::string_view path) -> std::optional<std::string> {
+            std::ifstream in(std::string(RICOCHET_ASSET_DIR) + "/" + std::string(path) + ".json", std::ios::binary);
+            if (!in) return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        });
         LoadScene("1", [](eng::Scene&) {});
         eng::GameObject* shared = eng::CreateObject("GameManager");
         shared->AddComponent<GameManager2>();
@@ -78,6 +89,7 @@ protected:
         EngineFixture::TearDown();
         eng::Resources::ClearCache();
         eng::Resources::SetRoot(m_oldRoot);
+        Tables::SetSource({});
         SaveStore::Install(nullptr);
         LevelSeamsB::Reset();
         ComEventCenter::Reset();
