@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // Stands in for the hero controller and the gun: records the preview mark it starts with.
@@ -36,6 +38,8 @@ protected:
         assets.Write("Prefabs/Hero/ShooterQuill.json",
                      R"({"name": "ShooterQuill", "children": [{"name": "Body", "components": [{"type": "PreviewProbe"}]}]})");
         assets.Write("Prefabs/Gun/Gun_Wren.json", R"({"name": "Gun_Wren", "components": [{"type": "PreviewProbe"}]})");
+        // The shipped tables name the templates; the tables are read from the same asset folder.
+        std::filesystem::copy(std::string(RICOCHET_ASSET_DIR) + "/DataAssets", assets.path() / "DataAssets");
         previousRoot = eng::Resources::Root();
         eng::Resources::SetRoot(assets.str());
         eng::Resources::ClearCache();
