@@ -8,6 +8,8 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/level/Bullet.h"
 #include "game/level/Gun.h"
 #include "game/level/LevelContract.h"
 
@@ -59,6 +61,8 @@ void GameManager::OnDestroy() {
     if (!m_isInstance) return;
     eng::Input::Get().RemoveGestureHandlers(*this);
 }
+
+void GameManager::RegisterGun(::Gun& gun) { _gun = &gun; }
 
 ::Gun* GameManager::Gun() const {
     ::Gun* gun = _gun.Get();
@@ -119,7 +123,36 @@ eng::GameObject* GameManager::SpawnBullet() {
 eng::GameObject* GameManager::SpawnBulletTrigger() { return SpawnFrom(_bulletHitTriggerPrefab, "bullet hit trigger"); }
 
 void GameManager::DeSpawnBullet(eng::GameObject& bulletTrans) {
-    if (eng::SpawnPool* pool = Pool()) pool->Despawn(bulletTrans);
+    eng::SpawnPool* pool = Pool();
+    if (!pool) return;
+    eng::GameObject* shot = &bulletTrans;
+    while (shot && !pool->IsSpawned(*shot)) shot = shot->parent();
+    if (!shot || shot == &bulletTrans) {
+        pool->Despawn(bulletTrans);
+        return;
+    }
+    bulletTrans.SetActive(false);
+    if (!shot->GetComponentsInChildren<Bullet>().empty()) return;
+    pool->Despawn(*shot);
+    // Switched on again under the resting shot, the pellets wake with it when it is lent again.
+    for (Bullet* pellet : shot->GetComponentsInChildren<Bullet>(true)) pellet->gameObject().SetActive(true);
+}
+
+eng::GameObject* GameManager::ParticlePoolSpawn(const eng::GameObject& original, eng::Vec3 position, eng::Vec3 euler,
+                                                eng::GameObject* parent) {
+    eng::SpawnPool* pool = Pool();
+    if (!pool) return nullptr;
+    const bool reused = pool->FreeCount(original) > 0;
+    eng::GameObject* copy = pool->Spawn(original, position, euler, parent);
+    if (!copy) return nullptr;
+    if (parent && original.name() != "Splat_Rocket") copy->transform().SetLocalScale(parent->transform().localScale());
+    eng::ParticleSystem* particles = copy->GetComponentInChildren<eng::ParticleSystem>(true);
+    // A copy is told once, when it is made, to come back whenever its particles have finished.
+    if (particles && !reused)
+        particles->AddFinishedListener([pool, effect = eng::Handle<eng::GameObject>(copy)](eng::ParticleSystem&) {
+            if (eng::GameObject* go = effect.Get(); go && pool->IsSpawned(*go)) pool->Despawn(*go);
+        });
+    return copy;
 }
 
 } // namespace gameplay

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 
@@ -58,14 +59,20 @@ public:
     // Gun component in the scene" is logged once.
     ::Gun* Gun() const;
     // Registers `gun` as the one that receives the touches.
-    void RegisterGun(::Gun& gun) { _gun = &gun; }
+    void RegisterGun(::Gun& gun);
 
     // The bullet object for the gun in hand, active, from the pool; null without a template.
     eng::GameObject* SpawnBullet();
-    // Puts a bullet (or hit trigger, blood, blast) back into the pool.
+    // Puts a bullet (or hit trigger, blood, blast) back into the pool. A pellet of a shot lent
+    // whole stops, and the shot goes back once none of its bullets flies.
     void DeSpawnBullet(eng::GameObject& bulletTrans);
     // A bullet hit trigger object, active, from the pool; null without a template.
     eng::GameObject* SpawnBulletTrigger();
+    // A particle effect from the pool: a copy of `original` at `position` with Euler angles
+    // `euler` under `parent`, scaled as the parent's local scale (except "Splat_Rocket"), taken
+    // back when its particles have finished. Null when no copy can be made.
+    eng::GameObject* ParticlePoolSpawn(const eng::GameObject& original, eng::Vec3 position, eng::Vec3 euler,
+                                       eng::GameObject* parent);
 
     // The class of the gun in hand (`GameManager2.CurrentGunId`).
     GunState GetGunType() const;

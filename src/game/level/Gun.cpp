@@ -23,6 +23,8 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/level/Bullet.h"
+#include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelContract.h"
 #include "game/level/PlayHooks.h"
@@ -31,11 +33,6 @@
 using gameplay::GameManager;
 
 namespace {
-
-// `Enemy.EnemyState` values the aim reads and writes.
-constexpr int StateIdle = 0;
-constexpr int StateDead = 3;
-constexpr int StatePassive = 6;
 
 constexpr int GunRocket = GameManager::RocketGunId;
 constexpr int GunGatling = GameManager::GatlingGunId;
@@ -233,7 +230,6 @@ void Gun::SetLaserLine(eng::Vec3 cursorPos) {
 }
 
 void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
-    PlayHooks& hooks = PlayHooks::Get();
     const eng::RaycastHit2D hit = eng::Physics2D::Raycast(from, direction, AimRayLength);
     eng::GameObject* target = hit ? &hit.collider->gameObject() : nullptr;
     const bool enemyTag = target && target->CompareTag(LevelContract::TagEnemy);
@@ -243,28 +239,26 @@ void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
         PlayPassiveSound(false);
         return;
     }
-    eng::GameObject* enemy = PlayHooks::Ask(enemyTag ? hooks.enemy.of : hooks.enemy.ofHead,
-                                            static_cast<eng::GameObject*>(nullptr), *target);
+    Enemy* enemy = enemyTag ? target->GetComponent<Enemy>()
+                            : PlayHooks::Ask(PlayHooks::Get().head.enemyOf, static_cast<Enemy*>(nullptr), *target);
     if (!enemy) {
         eng::Log::ErrorOnce("Gun.noenemy:" + target->name(), "Gun: '", target->name(), "' is tagged \"",
-                            target->tag(), "\" but belongs to no Enemy");
+                            target->tag(), "\" but has no Enemy");
         return;
     }
-    if (PlayHooks::Ask(hooks.enemy.state, StateIdle, *enemy) != StateDead) {
-        PlayHooks::Call(hooks.enemy.setState, *enemy, StatePassive);
-        PlayHooks::Call(hooks.enemy.checkState, *enemy);
+    if (enemy->state != Enemy::EnemyState::Dead) {
+        enemy->state = Enemy::EnemyState::Passive;
+        enemy->CheckState();
     }
     if (!EnemyPassive) EnemyPassive = enemy;
     PlayPassiveSound(true);
 }
 
 void Gun::CalmEnemy() {
-    if (eng::GameObject* enemy = EnemyPassive.Get()) {
-        PlayHooks& hooks = PlayHooks::Get();
-        if (PlayHooks::Ask(hooks.enemy.state, StateIdle, *enemy) != StateDead) {
-            PlayHooks::Call(hooks.enemy.setState, *enemy, StateIdle);
-            PlayHooks::Call(hooks.enemy.checkState, *enemy);
-        }
+    Enemy* enemy = EnemyPassive.Get();
+    if (enemy && enemy->state != Enemy::EnemyState::Dead) {
+        enemy->state = Enemy::EnemyState::Idle;
+        enemy->CheckState();
     }
     EnemyPassive.Reset();
 }
@@ -325,7 +319,8 @@ void Gun::FireBullet() {
         }
         eng::Vec2 direction;
         if (muzzle && end) direction = Flat(end->transform().position()) - Flat(muzzle->transform().position());
-        PlayHooks::Call(hooks.bullet.setDirection, *bullet, direction);
+        // A shot of several pellets directs each; each flies along its own axis.
+        for (Bullet* b : bullet->GetComponentsInChildren<Bullet>()) b->SetDirection(direction);
     }
     if (eng::ParticleSystem* effect = FireEffect.Get()) effect->Play();
     PlayAnimatorState("fire");

@@ -18,6 +18,7 @@ class SpriteResolver;
 struct Gesture;
 } // namespace eng
 
+class Enemy;
 class Shooter;
 
 // The gun in the hero's hands: it follows the finger with the aim line (a straight line, or the
@@ -68,7 +69,7 @@ public:
     float time1 = 0;
     bool shouleirotate = false;
     // The enemy scared by the aim, until it is calmed.
-    eng::Handle<eng::GameObject> EnemyPassive;
+    eng::Handle<Enemy> EnemyPassive;
     // The arc: start and control points, its 100 points and the first 50 of them.
     eng::Vec3 p0;
     eng::Vec3 p1;

@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/level/BodyPhysicsCtrl.h"
+#include "game/level/BodySkinCtrl.h"
 #include "game/level/CameraFOVFix.h"
 #include "game/level/CreatShooter.h"
 #include "game/level/GameManager.h"

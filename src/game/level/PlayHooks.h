@@ -1,51 +1,30 @@
 #pragma once
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace eng {
 class GameObject;
 class Transform;
 } // namespace eng
 
-// Where the hero, its gun and the level manager reach the level's components that other parts
-// build: the rig, characters, bullets, grenade, boss and HUD. Each call names the object that
-// carries the component; the provider finds the component there. A hook left empty makes the call
-// do nothing (and a query answer its default), so a level runs without that provider. Main thread
+class Enemy;
+
+// Where the hero and its gun reach the level's components that are still to be built: the
+// head-and-heel zone, the grenade, the boss and the HUD. Each call names the object that carries
+// the component; the provider finds the component there. A hook left empty makes the call do
+// nothing (and a query answer its default), so a level runs without that provider. Main thread
 // only.
 struct PlayHooks {
-    // --- The character rig (`BodySkinCtrl`, `BodyPhysicsCtrl`) ---
-    struct Skin {
-        std::function<void(eng::GameObject&, const std::string& label)> changeSkin;
-        std::function<void(eng::GameObject&)> disableAnimator;
-        std::function<void(eng::GameObject&)> ableAnimator;
-    } skin;
-    enum class RigPart { Gun, LeftHandTarget, RightHandTarget, AniHandL, AniHandR };
-    struct Rig {
-        std::function<void(eng::GameObject&)> disableBodyPartsPhysics;
-        // `_gun`, `_limb_hand_L_Target`, `_limb_hand_R_Target`, `_Ani_hand_L`, `_Ani_hand_R`.
-        std::function<eng::GameObject*(eng::GameObject&, RigPart)> part;
-    } rig;
+    // --- The head-and-heel zone (`HeadAndHeel`) ---
+    struct Head {
+        // `HeadAndHeel.enemy` of the zone on a collider's object tagged "Head", or null.
+        std::function<Enemy*(eng::GameObject& collider)> enemyOf;
+    } head;
 
-    // --- Characters (`Enemy`, `HeadAndHeel`) ---
-    struct Enemy {
-        // The object carrying the `Enemy` of a collider's object tagged "Enemy"; of one tagged
-        // "Head", its `HeadAndHeel.enemy`'s. Null when there is none.
-        std::function<eng::GameObject*(eng::GameObject& collider)> of;
-        std::function<eng::GameObject*(eng::GameObject& collider)> ofHead;
-        std::function<int(eng::GameObject&)> state;
-        std::function<void(eng::GameObject&, int state)> setState;
-        std::function<void(eng::GameObject&)> checkState;
-    } enemy;
-
-    // --- Bullets, the grenade, the boss ---
-    struct Bullet {
-        std::function<void(eng::GameObject&, eng::Vec2 direction)> setDirection;
-    } bullet;
+    // --- The grenade and the boss ---
     struct Grenade {
+        // `Grenade.PlayExplose()` of the `Grenade` on the thrown gun's object.
         std::function<void(eng::GameObject&)> playExplose;
     } grenade;
     struct Boss {

@@ -16,6 +16,8 @@
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/level/BodyPhysicsCtrl.h"
+#include "game/level/BodySkinCtrl.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
 #include "game/level/LevelContract.h"
@@ -175,7 +177,7 @@ void Shooter::Start() {
 
     if (lc::IsLevelScene(scene) && shared) shared->EnemyCount = static_cast<int>(EnemyPosArray.size());
     if (scene == lc::SceneMain) return;
-    rightHandFollwo = RigPart(PlayHooks::RigPart::RightHandTarget) && gun && gun->R_hand;
+    rightHandFollwo = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target) && gun && gun->R_hand;
 }
 
 void Shooter::TakeBackGatling(bool inMain) {
@@ -226,7 +228,7 @@ void Shooter::PlaceBoss() {
 void Shooter::FixedUpdate() {
     const GameManager* manager = GameManager::Instance();
     if (!rightHandFollwo || !manager || !manager->RightHandFollow) return;
-    eng::GameObject* target = RigPart(PlayHooks::RigPart::RightHandTarget);
+    eng::GameObject* target = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target);
     const Gun* gun = _GunRightHand.Get();
     const eng::GameObject* grip = gun ? gun->R_hand.Get() : nullptr;
     if (target && grip) target->transform().SetPosition(grip->transform().position());
@@ -301,11 +303,10 @@ void Shooter::SetCCD(bool isShow) {
 }
 
 void Shooter::SetCCD2(bool isShow) {
-    using P = PlayHooks::RigPart;
-    for (P part : {P::AniHandL, P::AniHandR})
-        if (eng::GameObject* hand = RigPart(part)) hand->SetActive(isShow);
-    for (P part : {P::LeftHandTarget, P::RightHandTarget}) {
-        eng::GameObject* target = RigPart(part);
+    for (auto part : {&BodyPhysicsCtrl::_Ani_hand_L, &BodyPhysicsCtrl::_Ani_hand_R})
+        if (eng::GameObject* hand = Rig(part)) hand->SetActive(isShow);
+    for (auto part : {&BodyPhysicsCtrl::_limb_hand_L_Target, &BodyPhysicsCtrl::_limb_hand_R_Target}) {
+        eng::GameObject* target = Rig(part);
         if (target && target->parent()) target->parent()->SetActive(!isShow);
     }
 }
@@ -313,7 +314,7 @@ void Shooter::SetCCD2(bool isShow) {
 void Shooter::PlayShanShuo() {
     isShanShuo = true;
     SetCCD(true);
-    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.ableAnimator, *skin);
+    if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     Play("shanshuo");
 }
 
@@ -355,7 +356,7 @@ void Shooter::Gatling() {
     // Fire waits for the raise to play.
     SetCanFire(false);
     SetCCD(true);
-    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.ableAnimator, *skin);
+    if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     SetSlot("Hero_gatling", GatlinClipList, "GatlinClipList");
     ApplyOverride();
     Play("gatling");
@@ -381,7 +382,7 @@ void Shooter::BuQiang() {
     _GunRightHand = gun;
     const std::string scene = SceneName();
     if (scene != lc::SceneMain && scene != lc::SceneNewChapteb)
-        rightHandFollwo = RigPart(PlayHooks::RigPart::RightHandTarget) && gun && gun->R_hand;
+        rightHandFollwo = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target) && gun && gun->R_hand;
     PhysicsOff();
     ArmGun(gun, _shootLine.Get());
     if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
@@ -408,7 +409,7 @@ Gun* Shooter::MountOwnGun(int gunId) {
 }
 
 Gun* Shooter::MountGun(const eng::GameObject& original) {
-    eng::GameObject* mount = RigPart(PlayHooks::RigPart::Gun);
+    eng::GameObject* mount = Rig(&BodyPhysicsCtrl::_gun);
     if (!mount) {
         eng::Log::ErrorOnce("Shooter.nomount", "Shooter: the rig has no gun mount");
         return nullptr;
@@ -425,8 +426,8 @@ Gun* Shooter::MountGun(const eng::GameObject& original) {
 
 void Shooter::ArmGun(Gun* gun, eng::LineRenderer* line) {
     if (!gun) return;
-    eng::GameObject* target = RigPart(PlayHooks::RigPart::LeftHandTarget);
-    gun->SetGunHand(RigPart(PlayHooks::RigPart::Gun));
+    eng::GameObject* target = Rig(&BodyPhysicsCtrl::_limb_hand_L_Target);
+    gun->SetGunHand(Rig(&BodyPhysicsCtrl::_gun));
     gun->SetCursor(target);
     if (eng::GameObject* c = _cursor.Get(); c && target) {
         c->SetParent(target, false);
@@ -449,7 +450,7 @@ void Shooter::PlayEndAni(bool isVectory) {
     PlayHooks& hooks = PlayHooks::Get();
     PlayHooks::Call(hooks.hud.setStarResult);
     SetCCD(true);
-    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(hooks.skin.ableAnimator, *skin);
+    if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);
 
     const bool inBoss = SceneName() == lc::SceneBoss;
@@ -524,14 +525,13 @@ void Shooter::ChangeSkin() {
         save.HeroSkinDic[index] = 1;
         value = 1;
     }
-    if (eng::GameObject* skin = _skin.Get())
-        PlayHooks::Call(PlayHooks::Get().skin.changeSkin, *skin, "0" + std::to_string(value));
+    if (BodySkinCtrl* skin = _skin.Get()) skin->ChangeSkin("0" + std::to_string(value));
 }
 
 void Shooter::ChangeSkinForMessage(int, int skinid) {
     if (SaveDataCom::Instance().HeroSkinDic.empty()) return;
     const std::string label = skinid <= 0 ? "0" + std::to_string(skinid) : std::string("01");
-    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.changeSkin, *skin, label);
+    if (BodySkinCtrl* skin = _skin.Get()) skin->ChangeSkin(label);
 }
 
 // --- Small helpers ---
@@ -548,17 +548,16 @@ void Shooter::SetGunAnimatorSpeed(float speed) {
 }
 
 void Shooter::DisableSkinAnimator() {
-    if (eng::GameObject* skin = _skin.Get()) PlayHooks::Call(PlayHooks::Get().skin.disableAnimator, *skin);
+    if (BodySkinCtrl* skin = _skin.Get()) skin->DisableAnimator();
 }
 
 void Shooter::PhysicsOff() {
-    if (eng::GameObject* rig = _physics.Get()) PlayHooks::Call(PlayHooks::Get().rig.disableBodyPartsPhysics, *rig);
+    if (BodyPhysicsCtrl* rig = _physics.Get()) rig->DisableBodyPartsPhysics();
 }
 
-eng::GameObject* Shooter::RigPart(PlayHooks::RigPart part) const {
-    eng::GameObject* rig = _physics.Get();
-    return rig ? PlayHooks::Ask(PlayHooks::Get().rig.part, static_cast<eng::GameObject*>(nullptr), *rig, part)
-               : nullptr;
+eng::GameObject* Shooter::Rig(eng::Handle<eng::GameObject> BodyPhysicsCtrl::*part) const {
+    const BodyPhysicsCtrl* rig = _physics.Get();
+    return rig ? (rig->*part).Get() : nullptr;
 }
 
 const eng::AnimationClip* Shooter::RandomClip(const ClipList& list, const char* listName) const {

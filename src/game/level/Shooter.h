@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "game/level/PlayHooks.h"
 
+class BodyPhysicsCtrl;
+class BodySkinCtrl;
 class Gun;
 
 namespace eng {
@@ -27,9 +29,9 @@ class LineRenderer;
 class Shooter : public eng::Component {
 public:
     // --- Set in the hero template ---
-    // Objects carrying the rig's `BodySkinCtrl` and `BodyPhysicsCtrl`.
-    eng::Handle<eng::GameObject> _skin;
-    eng::Handle<eng::GameObject> _physics;
+    // The rig's look and body.
+    eng::Handle<BodySkinCtrl> _skin;
+    eng::Handle<BodyPhysicsCtrl> _physics;
     // The aim cursor.
     eng::Handle<eng::GameObject> _cursor;
     // The straight aim line and the grenade's arc.
@@ -126,7 +128,8 @@ private:
     void SetGunAnimatorSpeed(float speed);
     void DisableSkinAnimator();
     void PhysicsOff();
-    eng::GameObject* RigPart(PlayHooks::RigPart part) const;
+    // An object of the rig (the gun mount, a hand target, an animated hand), or null.
+    eng::GameObject* Rig(eng::Handle<eng::GameObject> BodyPhysicsCtrl::*part) const;
     // A clip drawn from `list`; null (logged) for an empty list or a clip that does not load.
     const eng::AnimationClip* RandomClip(const ClipList& list, const char* listName) const;
     // Builds the override controller from the animator's own.

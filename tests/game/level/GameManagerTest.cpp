@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "engine/core/Objects.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SpawnPool.h"
 #include "game/level/LevelContract.h"
 
@@ -99,4 +100,52 @@ TEST_F(GameManagerTest, BulletsComeFromThePoolForTheGunInHandAndGoBack) {
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->name(), "HitTrigger(Clone)");
     EXPECT_TRUE(Manager().BulletPool->IsSpawned(*trigger));
+}
+
+TEST_F(GameManagerTest, AShotOfPelletsGoesBackWholeOnceItsLastPelletHasLeftPlay) {
+    LoadLevel();
+    RunFrames(1);
+    Shared().CurrentGunId = 4;
+    GameObject* shot = Manager().SpawnBullet();
+    ASSERT_EQ(shot->childCount(), 3);
+    GameObject* first = shot->GetChild(0);
+    Manager().DeSpawnBullet(*first);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(shot->activeSelf());
+    Manager().DeSpawnBullet(*shot->GetChild(1));
+    Manager().DeSpawnBullet(*shot->GetChild(2));
+    EXPECT_FALSE(shot->activeSelf());
+    EXPECT_FALSE(Manager().BulletPool->IsSpawned(*shot));
+    // Lent again, it flies whole.
+    EXPECT_EQ(Manager().SpawnBullet(), shot);
+    for (GameObject* pellet : shot->Children()) EXPECT_TRUE(pellet->activeInHierarchy());
+}
+
+TEST_F(GameManagerTest, AParticleEffectTakesItsParentsScaleAndComesBackWhenItHasPlayed) {
+    const std::string effect = R"({"type": "ParticleSystem", "duration": 0.1, "startLifetime": 0.1,
+                                   "rateOverTime": 50})";
+    assets.Write("Prefabs/Effects/Blood.json", R"({"name": "Blood", "components": [)" + effect + "]}");
+    assets.Write("Prefabs/Effects/Splat_Rocket.json", R"({"name": "Splat_Rocket", "components": [)" + effect + "]}");
+    LoadLevel();
+    RunFrames(1);
+    GameObject* parent = eng::CreateObject("Body");
+    parent->transform().SetLocalScale({2, 2, 1});
+    const GameObject& blood = *eng::Resources::LoadTemplate("Prefabs/Effects/Blood");
+    GameObject* a = Manager().ParticlePoolSpawn(blood, {1, 2, 0}, {0, 0, 0}, parent);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->parent(), parent);
+    EXPECT_EQ(a->transform().localScale(), (eng::Vec3{2, 2, 1}));
+    GameObject* splat =
+        Manager().ParticlePoolSpawn(*eng::Resources::LoadTemplate("Prefabs/Effects/Splat_Rocket"), {}, {}, parent);
+    EXPECT_EQ(splat->transform().localScale(), (eng::Vec3{1, 1, 1}));
+
+    RunFrames(20);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(Manager().BulletPool->FreeCount(blood), 1);
+    // The same copy plays again and comes back again, once.
+    eng::LogCapture cap;
+    EXPECT_EQ(Manager().ParticlePoolSpawn(blood, {0, 0, 0}, {0, 0, 0}, nullptr), a);
+    RunFrames(20);
+    EXPECT_EQ(Manager().BulletPool->FreeCount(blood), 1);
+    EXPECT_FALSE(cap.Contains("was not spawned here"));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
+#include "engine/core/SpawnPool.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/services/RecordingVibrationBridge.h"
 #include "game/foundation/ComEventCenter.h"
@@ -72,7 +73,7 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     EXPECT_TRUE(gun.isDown);
     EXPECT_TRUE(Manager().RightHandFollow);
     // The right hand follows the grip while the finger aims.
-    EXPECT_EQ(HeroRig().rightTarget->transform().position(), gun.R_hand->transform().position());
+    EXPECT_EQ(HeroRig()._limb_hand_R_Target->transform().position(), gun.R_hand->transform().position());
     EXPECT_TRUE(gun.cursor()->activeSelf());
     EXPECT_NEAR(gun.cursor()->transform().position().x, 6, 1e-4f);
     // The end point lies on the muzzle's line, as far from the mount as the finger.
@@ -88,9 +89,9 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     EXPECT_EQ(line.positions[0], Muzzle());
     EXPECT_NEAR(line.positions[1].x, Muzzle().x + 100, 1e-3f);
 
-    FakeEnemy& scared = *enemy->GetComponent<FakeEnemy>();
-    EXPECT_EQ(scared.state, 6);
-    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+    Enemy& scared = *enemy->GetComponent<Enemy>();
+    EXPECT_EQ(scared.state, Enemy::EnemyState::Passive);
+    EXPECT_EQ(gun.EnemyPassive.Get(), &scared);
     EXPECT_TRUE(Shared().gameObject().GetComponent<eng::AudioSource>()->enabled());
 
     TouchUp(Pixel({6, 1.2f}));
@@ -99,14 +100,16 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     EXPECT_FALSE(line.enabled());
     EXPECT_FALSE(gun.cursor()->activeSelf());
     EXPECT_FALSE(Manager().RightHandFollow);
-    EXPECT_EQ(scared.state, 0);
+    EXPECT_EQ(scared.state, Enemy::EnemyState::Idle);
     EXPECT_FALSE(gun.EnemyPassive);
     ASSERT_EQ(Bullets().size(), 1u);
-    FakeBullet& bullet = *Bullets()[0];
+    Bullet& bullet = *Bullets()[0];
     EXPECT_EQ(bullet.gameObject().name(), "Hand(Clone)");
-    EXPECT_EQ(bullet.transform().position(), Muzzle());
-    EXPECT_TRUE(bullet.directed);
-    EXPECT_NEAR(bullet.direction.x, EndPoint().x - Muzzle().x, 1e-4f);
+    // Placed at the muzzle with the muzzle's rotation, it has made at most its first steps.
+    EXPECT_NEAR(bullet.transform().position().y, Muzzle().y, 1e-4f);
+    EXPECT_LE(Vec2::Distance({bullet.transform().position().x, 0}, {Muzzle().x, 0}), bullet.bulletPower * 0.04f);
+    EXPECT_TRUE(bullet.isMove);
+    EXPECT_NEAR(bullet.inDirection.x, EndPoint().x - Muzzle().x, 1e-4f);
     EXPECT_EQ(Shared()._currentBulletCount, 4);
     EXPECT_EQ(refreshed, (std::vector<int>{4}));
     EXPECT_EQ(gun._gunAnimator->GetCurrentAnimatorStateInfo().name, "fire");
@@ -117,21 +120,21 @@ TEST_F(GunTest, TheAimCalmsAnEnemyItLeavesAndLeavesTheDeadAlone) {
     StartWith(1);
     GameObject* enemy = TargetEnemy("Target", {8, 1.2f});
     GameObject* dead = TargetEnemy("Dead", {8, 3});
-    dead->GetComponent<FakeEnemy>()->state = 3;
     // A head zone leads to its character.
     GameObject* head = eng::CreateObject("HeadZone");
     head->SetTag(LevelContract::TagHead);
     head->transform().SetPosition({8, 5, 0});
     head->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
     GameObject* owner = eng::CreateObject("Owner");
-    owner->AddComponent<FakeEnemy>();
+    owner->AddComponent<Enemy>();
     head->AddComponent<FakeHead>()->enemy = owner;
     RunFrames(2);
+    dead->GetComponent<Enemy>()->state = Enemy::EnemyState::Dead;
     Gun& gun = GunInHand();
 
-    // The fake rig has no solver: the gun's own line is level, so the test turns the mount.
+    // The rig has no solver: the gun's own line is level, so the test turns the mount.
     auto aimAt = [&](float y) {
-        GameObject* mount = HeroRig().gunMount.Get();
+        GameObject* mount = HeroRig()._gun.Get();
         const Vec3 m = mount->transform().position();
         const float deg = std::atan2(y - m.y, 8 - m.x) * eng::Rad2Deg;
         mount->transform().SetEulerAngles({0, 0, deg});
@@ -139,15 +142,15 @@ TEST_F(GunTest, TheAimCalmsAnEnemyItLeavesAndLeavesTheDeadAlone) {
         RunFrames(1);
     };
     aimAt(1.2f);
-    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
+    EXPECT_EQ(enemy->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
     aimAt(3);
-    EXPECT_EQ(dead->GetComponent<FakeEnemy>()->state, 3);
+    EXPECT_EQ(dead->GetComponent<Enemy>()->state, Enemy::EnemyState::Dead);
     // The first enemy scared stays remembered; the aim off it on another character calms nothing.
-    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+    EXPECT_EQ(gun.EnemyPassive.Get(), enemy->GetComponent<Enemy>());
     aimAt(5);
-    EXPECT_EQ(owner->GetComponent<FakeEnemy>()->state, 6);
+    EXPECT_EQ(owner->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
     aimAt(-4); // nothing in the line
-    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 0);
+    EXPECT_EQ(enemy->GetComponent<Enemy>()->state, Enemy::EnemyState::Idle);
     EXPECT_FALSE(gun.EnemyPassive);
     EXPECT_FALSE(Shared().gameObject().GetComponent<eng::AudioSource>()->enabled());
 }
@@ -159,7 +162,7 @@ TEST_F(GunTest, AnAimWithMuzzleAndEndPointInOnePlaceSkipsTheRayAndKeepsTheLine) 
     TouchDown(Pixel({6, 1.2f}));
     RunFrames(1);
     const std::vector<Vec3> drawn = AimLine().positions;
-    ASSERT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
+    ASSERT_EQ(enemy->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
 
     // The muzzle moved out to where a near finger puts the end point (2.5 units out).
     Gun& gun = GunInHand();
@@ -168,14 +171,14 @@ TEST_F(GunTest, AnAimWithMuzzleAndEndPointInOnePlaceSkipsTheRayAndKeepsTheLine) 
     RunFrames(1);
     EXPECT_EQ(gun._localOffsetEndPoint->transform().localPosition(), (Vec3{2.5f, 0, 0}));
     EXPECT_EQ(AimLine().positions, drawn);
-    EXPECT_EQ(enemy->GetComponent<FakeEnemy>()->state, 6);
-    EXPECT_EQ(gun.EnemyPassive.Get(), enemy);
+    EXPECT_EQ(enemy->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
+    EXPECT_EQ(gun.EnemyPassive.Get(), enemy->GetComponent<Enemy>());
 
     // Fired so, the bullet gets the zero direction and the rest of the shot goes on.
     TouchUp(Pixel({0.6f, 1.1f}));
     RunFrames(1);
     ASSERT_EQ(Bullets().size(), 1u);
-    EXPECT_EQ(Bullets()[0]->direction, (Vec2{0, 0}));
+    EXPECT_EQ(Bullets()[0]->inDirection, (Vec2{0, 0}));
     EXPECT_EQ(Shared()._currentBulletCount, 4);
 }
 
@@ -226,25 +229,28 @@ TEST_F(GunTest, EachClassSpawnsItsBulletAndUsesBulletsByTheTable) {
         SCOPED_TRACE("gun " + std::to_string(c.gun));
         StartWith(c.gun);
         Shoot({6, 1.2f});
-        ASSERT_EQ(Bullets().size(), 1u);
-        EXPECT_EQ(Bullets()[0]->gameObject().name(), std::string(c.bullet) + "(Clone)");
+        EXPECT_EQ(Manager().BulletPool->SpawnedCount(), 1);
+        EXPECT_NE(eng::Find(std::string(c.bullet) + "(Clone)"), nullptr);
         EXPECT_EQ(Shared()._currentBulletCount, 5 - c.used);
         EXPECT_EQ(Manager().GetGunType(), gameplay::GameManager::GetGunTypeForUI(c.gun));
     }
 }
 
-TEST_F(GunTest, TheShotgunsPelletsFanAroundTheMuzzlesDirection) {
+TEST_F(GunTest, TheShotgunsPelletsFlyFannedAroundTheMuzzlesDirection) {
     StartWith(4);
     // The solver would turn the arm toward the finger; the test turns the mount itself.
-    HeroRig().gunMount->transform().SetEulerAngles({0, 0, 30});
+    HeroRig()._gun->transform().SetEulerAngles({0, 0, 30});
+    const Vec3 muzzle = Muzzle();
     Shoot({6, 4});
-    ASSERT_EQ(Bullets().size(), 1u);
-    GameObject& shot = Bullets()[0]->gameObject();
-    ASSERT_EQ(shot.childCount(), 3);
+    RunFrames(3);
+    std::vector<Bullet*> pellets = Bullets();
+    ASSERT_EQ(pellets.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const Vec2 r = shot.GetChild(i)->transform().right();
-        EXPECT_NEAR(std::atan2(r.y, r.x) * eng::Rad2Deg, 20.0f + 10 * i, 1e-3f);
+        const Vec3 d = pellets[i]->transform().position() - muzzle;
+        EXPECT_NEAR(std::atan2(d.y, d.x) * eng::Rad2Deg, 20.0f + 10 * i, 0.1f);
     }
+    // One shot, one bullet used.
+    EXPECT_EQ(Shared()._currentBulletCount, 4);
 }
 
 TEST_F(GunTest, TheGatlingFiresEveryFifthOfASecondWhileHeldAndOnceOnReleaseWithoutUsingBullets) {

@@ -1,7 +1,7 @@
 #include "LevelFixture.h"
 
-#include <fstream>
-#include <sstream>
+#include "ShippedAssets.h"
+
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationClip.h"
@@ -16,49 +16,23 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/ComAudio.h"
+#include "game/foundation/Tables.h"
 #include "game/level/CreatShooter.h"
 #include "game/level/LevelContract.h"
+#include "game/level/LevelLinksA.h"
+#include "game/level/LevelSeamsB.h"
 #include "game/level/LevelTypesA.h"
+#include "game/level/LevelTypesB.h"
 
 namespace leveltest {
 
 using eng::GameObject;
 
-void FakeBullet::OnEnable() {
-    ++enables;
-    age = 0;
-    directed = false;
-}
-
-void FakeBullet::Start() { ++starts; }
-
-void FakeBullet::Update() {
-    age += eng::Time::deltaTime();
-    if (life <= 0 || age < life) return;
-    // Once per flight.
-    age = -1e9f;
-    gameplay::GameManager* manager = gameplay::GameManager::Instance();
-    if (GameManager2::Instance()->BulletOver) {
-        manager->canFire = false;
-        if (GameObject* hero = eng::FindWithTag(LevelContract::TagPlayer)) hero->GetComponent<Shooter>()->PlayEndAni(false);
-    }
-    manager->DeSpawnBullet(gameObject());
-}
-
 namespace {
 
 void RegisterFakes() {
     auto& r = eng::TypeRegistry::Global();
-    if (r.Find("FakeSkin")) return;
-    r.Register<FakeSkin>("FakeSkin");
-    r.Register<FakeRig>("FakeRig")
-        .Field("gunMount", &FakeRig::gunMount)
-        .Field("leftTarget", &FakeRig::leftTarget)
-        .Field("rightTarget", &FakeRig::rightTarget)
-        .Field("aniHandL", &FakeRig::aniHandL)
-        .Field("aniHandR", &FakeRig::aniHandR);
-    r.Register<FakeEnemy>("FakeEnemy");
-    r.Register<FakeBullet>("FakeBullet").Field("life", &FakeBullet::life);
+    if (r.Find("FakeGrenade")) return;
     r.Register<FakeGrenade>("FakeGrenade");
     r.Register<FakeBoss>("FakeBoss");
 }
@@ -82,9 +56,10 @@ std::string GunTemplate(const std::string& name, const std::string& extra) {
           {"name": "Barrel", "components": [{"type": "SpriteResolver", "label": "00"}]}]}]})";
 }
 
-std::string Bullet(const std::string& name, const std::string& children = "") {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "FakeBullet", "life": 1}])" +
-           (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
+// A bullet object: a bullet on a body that gravity leaves alone, on the bullets' layer.
+std::string BulletObject(const std::string& name, const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", "layer": 12)" + extra + R"(, "components": [{"type": "Bullet"},
+      {"type": "Rigidbody2D", "gravityScale": 0, "bullet": true}, {"type": "CircleCollider2D", "radius": 0.1}]})";
 }
 
 } // namespace
@@ -97,12 +72,8 @@ void LevelFixture::WriteClip(const std::string& path, float seconds, bool reload
 }
 
 void LevelFixture::WriteTemplates() {
-    for (const char* sound : {"Sound/EffectClip", "Sound/BgmClip"}) {
-        std::ifstream in(std::string(RICOCHET_ASSET_DIR) + "/" + sound + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        assets.Write(std::string(sound) + ".json", text.str());
-    }
+    for (const char* sound : {"Sound/EffectClip", "Sound/BgmClip"})
+        assets.Write(std::string(sound) + ".json", ShippedAsset(sound).value_or(""));
     heroName = HeroRowOrFallback(SaveDataCom::Instance().HeroId)->name;
     enemyName = HeroRowOrFallback(ChapterRowOrLast(SaveDataCom::Instance().BossId)->boss)->name;
 
@@ -136,18 +107,23 @@ void LevelFixture::WriteTemplates() {
       "Body": {"00": "Art/Body_00", "01": "Art/Body_01"}, "Barrel": {"00": "Art/Barrel_00"},
       ")" + heroName + R"(03": {"00": "Art/Hand_00"}}})");
 
-    assets.Write("Prefabs/Hero/Shooter" + heroName + ".json", R"({"name": "Shooter", "tag": "Player",
+    // The hero's own animator on its root; the rig's body animator is the one its skin switches.
+    assets.Write("Prefabs/Hero/Shooter" + heroName + ".json", R"({"name": "Shooter", "id": "hero", "tag": "Player",
       "components": [{"type": "Shooter", "_skin": "@rig", "_physics": "@rig", "_cursor": "@cursor",
-        "_shootLine": "@line", "_shootLineForGrenade": "@arc", "ShooterAnimator": "@rig",
+        "_shootLine": "@line", "_shootLineForGrenade": "@arc", "ShooterAnimator": "@hero",
         "BeginClipList": ["Anim/Hero/Begin_a", "Anim/Hero/Begin_b"], "IdleClipList": ["Anim/Hero/Idle_a"],
         "SuccessClipList": ["Anim/Hero/Win_a"], "FailClipList": ["Anim/Hero/Lose_a"],
         "GatlinClipList": ["Anim/Hero/Gatling_a"], "RocketClipList": ["Anim/Hero/Rocket_a"],
-        "NormalClipList": ["Anim/Hero/Normal_a"]}],
+        "NormalClipList": ["Anim/Hero/Normal_a"]},
+        {"type": "Animator", "controller": "Anim/Hero/Hero"}, {"type": "PlayReloadAni"}],
       "children": [
-        {"name": "Rig", "id": "rig", "components": [{"type": "Animator", "controller": "Anim/Hero/Hero"},
-          {"type": "FakeSkin"}, {"type": "FakeRig", "gunMount": "@mount", "leftTarget": "@lt", "rightTarget": "@rt",
-           "aniHandL": "@ahl", "aniHandR": "@ahr"}, {"type": "PlayReloadAni"}],
+        {"name": "Rig", "id": "rig", "components": [{"type": "BodySkinCtrl"}, {"type": "BodyPhysicsCtrl",
+           "_gun": "@mount", "_limb_hand_L_Target": "@lt", "_limb_hand_R_Target": "@rt",
+           "_Ani_hand_L": "@ahl", "_Ani_hand_R": "@ahr"},
+          {"type": "Animator", "controller": "Anim/Gun/Gun"},
+          {"type": "SpriteLibrary", "spriteLibraryAsset": "Anim/Gun/GunLib"}],
          "children": [
+          {"name": "Body", "components": [{"type": "SpriteResolver", "label": "00"}]},
           {"name": "GunMount", "id": "mount", "position": [0.5, 1]},
           {"name": "LeftArm", "children": [{"name": "LeftTarget", "id": "lt", "position": [1, 1]}]},
           {"name": "RightArm", "children": [{"name": "RightTarget", "id": "rt", "position": [1, 0.8]}]},
@@ -161,62 +137,34 @@ void LevelFixture::WriteTemplates() {
     assets.Write("Prefabs/Gun/Gun_15.json", GunTemplate("Gun_15", R"(, {"type": "FakeGrenade"})"));
     assets.Write("Prefabs/Gun/Item_Gatling.json", GunTemplate("Item_Gatling", ""));
 
-    assets.Write("Prefabs/Hero/Enemy" + enemyName + ".json", R"({"name": "Enemy", "components": [{"type": "FakeEnemy"}]})");
+    assets.Write("Prefabs/Hero/Enemy" + enemyName + ".json", R"({"name": "Enemy", "components": [{"type": "Enemy"}]})");
     assets.Write("Prefabs/Hero/Boss" + enemyName + ".json", R"({"name": "Boss", "components": [{"type": "FakeBoss"}]})");
-    assets.Write("Prefabs/Hero/Hostage.json", R"({"name": "Hostage", "components": [{"type": "FakeEnemy"}]})");
+    assets.Write("Prefabs/Hero/Hostage.json",
+                 R"({"name": "Hostage", "components": [{"type": "Enemy", "ishostage": true}]})");
     for (const char* kind : {"Treasure", "Key"})
         for (const char* grade : {"01", "02", "03"}) {
             const std::string name = std::string(kind) + "_" + grade;
             assets.Write("Prefabs/" + name + ".json", R"({"name": ")" + name + R"("})");
         }
-    for (const char* name : {"Hand", "Rifle", "Rocket", "Gatlin", "Shotgun2", "HitTrigger"})
-        assets.Write(std::string("Prefabs/Bullet/") + name + ".json", Bullet(name));
-    assets.Write("Prefabs/Bullet/Shotgun1.json",
-                 Bullet("Shotgun1", R"({"name": "Pellet", "rotation": -10}, {"name": "Pellet", "rotation": 0},
-                                       {"name": "Pellet", "rotation": 10})"));
+    for (const char* name : {"Hand", "Rifle", "Rocket", "Gatlin", "Shotgun2"})
+        assets.Write(std::string("Prefabs/Bullet/") + name + ".json", BulletObject(name));
+    // A shot of three pellets fanned 10 degrees apart, lent as one.
+    assets.Write("Prefabs/Bullet/Shotgun1.json", R"({"name": "Shotgun1", "children": [)" +
+                                                     BulletObject("Pellet", R"(, "rotation": -10)") + ", " +
+                                                     BulletObject("Pellet") + ", " +
+                                                     BulletObject("Pellet", R"(, "rotation": 10)") + "]}");
+    assets.Write("Prefabs/Bullet/HitTrigger.json", R"({"name": "HitTrigger", "components": [
+      {"type": "BulletHitTrigger"}, {"type": "Rigidbody2D", "gravityScale": 0},
+      {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true}]})");
 }
 
 void LevelFixture::InstallHooks() {
+    ConnectLevelSeamsB();
     PlayHooks& h = PlayHooks::Get();
-    h.skin.changeSkin = [](GameObject& go, const std::string& label) { With<FakeSkin>(go, [&](FakeSkin& s) { s.label = label; }); };
-    h.skin.disableAnimator = [](GameObject& go) {
-        With<FakeSkin>(go, [](FakeSkin& s) {
-            s.animatorOn = false;
-            ++s.disables;
-        });
-    };
-    h.skin.ableAnimator = [](GameObject& go) { With<FakeSkin>(go, [](FakeSkin& s) { s.animatorOn = true; }); };
-    h.rig.disableBodyPartsPhysics = [](GameObject& go) { With<FakeRig>(go, [](FakeRig& r) { ++r.physicsOff; }); };
-    h.rig.part = [](GameObject& go, PlayHooks::RigPart part) -> GameObject* {
-        FakeRig* r = go.GetComponent<FakeRig>();
-        if (!r) return nullptr;
-        switch (part) {
-        case PlayHooks::RigPart::Gun: return r->gunMount.Get();
-        case PlayHooks::RigPart::LeftHandTarget: return r->leftTarget.Get();
-        case PlayHooks::RigPart::RightHandTarget: return r->rightTarget.Get();
-        case PlayHooks::RigPart::AniHandL: return r->aniHandL.Get();
-        case PlayHooks::RigPart::AniHandR: return r->aniHandR.Get();
-        }
-        return nullptr;
-    };
-
-    h.enemy.of = [](GameObject& go) { return go.GetComponent<FakeEnemy>() ? &go : nullptr; };
-    h.enemy.ofHead = [](GameObject& go) {
+    h.head.enemyOf = [](GameObject& go) -> Enemy* {
         FakeHead* head = go.GetComponent<FakeHead>();
-        return head ? head->enemy.Get() : nullptr;
-    };
-    h.enemy.state = [](GameObject& go) {
-        FakeEnemy* e = go.GetComponent<FakeEnemy>();
-        return e ? e->state : 0;
-    };
-    h.enemy.setState = [](GameObject& go, int s) { With<FakeEnemy>(go, [&](FakeEnemy& e) { e.state = s; }); };
-    h.enemy.checkState = [](GameObject& go) { With<FakeEnemy>(go, [](FakeEnemy& e) { e.checked.push_back(e.state); }); };
-
-    h.bullet.setDirection = [](GameObject& go, eng::Vec2 d) {
-        With<FakeBullet>(go, [&](FakeBullet& b) {
-            b.direction = d;
-            b.directed = true;
-        });
+        GameObject* owner = head ? head->enemy.Get() : nullptr;
+        return owner ? owner->GetComponent<Enemy>() : nullptr;
     };
     h.grenade.playExplose = [](GameObject& go) { With<FakeGrenade>(go, [](FakeGrenade& g) { ++g.blasts; }); };
     h.boss.setRoute = [](GameObject& go, std::vector<eng::Transform*> route, eng::Transform* a, eng::Transform* b) {
@@ -239,13 +187,17 @@ void LevelFixture::SetUp() {
     eng::RegisterRenderTypes();
     eng::RegisterAnimTypes();
     RegisterLevelTypesA();
+    RegisterLevelTypesB();
     RegisterFakes();
     PlayHooks::Reset();
+    LevelSeamsB::Reset();
     InstallHooks();
     eng::Random::Seed(7);
     eng::Screen::SetSize(720, 1280);
     eng::Resources::ClearCache();
     eng::Resources::SetRoot(assets.str());
+    // The templates come from the temporary root; the tables are the shipped ones.
+    Tables::SetSource(ShippedAsset);
     WriteTemplates();
     StartGame();
     // The scared enemy's sound lives on the shared state's object.
@@ -255,6 +207,8 @@ void LevelFixture::SetUp() {
 void LevelFixture::TearDown() {
     FoundationUiFixture::TearDown();
     PlayHooks::Reset();
+    LevelSeamsB::Reset();
+    Tables::SetSource(nullptr);
     eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
 }
 
@@ -313,8 +267,8 @@ void LevelFixture::PlayThrough(const std::string& state) {
 
 Shooter& LevelFixture::Hero() { return *eng::FindWithTag(LevelContract::TagPlayer)->GetComponent<Shooter>(); }
 eng::Animator& LevelFixture::HeroAnimator() { return *Hero().ShooterAnimator; }
-FakeSkin& LevelFixture::HeroSkin() { return *Hero()._skin->GetComponent<FakeSkin>(); }
-FakeRig& LevelFixture::HeroRig() { return *Hero()._physics->GetComponent<FakeRig>(); }
+BodySkinCtrl& LevelFixture::HeroSkin() { return *Hero()._skin; }
+BodyPhysicsCtrl& LevelFixture::HeroRig() { return *Hero()._physics; }
 Gun& LevelFixture::GunInHand() { return *Manager()._gun.Get(); }
 eng::LineRenderer& LevelFixture::AimLine() { return *Hero()._shootLine; }
 
@@ -354,11 +308,11 @@ GameObject* LevelFixture::TargetEnemy(const std::string& name, eng::Vec2 at) {
     go->SetTag(LevelContract::TagEnemy);
     go->transform().SetPosition({at.x, at.y, 0});
     go->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
-    go->AddComponent<FakeEnemy>();
+    go->AddComponent<Enemy>();
     return go;
 }
 
-std::vector<FakeBullet*> LevelFixture::Bullets() { return eng::FindObjectsOfType<FakeBullet>(); }
+std::vector<Bullet*> LevelFixture::Bullets() { return eng::FindObjectsOfType<Bullet>(); }
 
 int LevelFixture::SoundsPlayed(const std::string& clip) const {
     int n = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // A headless level: the foundation's screens fixture (save store, silent sound, shared state, the
-// panel stack with recording panels), the level types, templates, controllers and clips written
-// into a temporary asset root, a main camera, and stand-ins for the level components other parts
-// build (rig, characters, bullets, grenade, boss, HUD), reached through the play hooks as the real
-// ones will be.
+// panel stack with recording panels), the level types with the bullets' and characters' seams
+// connected, templates, controllers and clips written into a temporary asset root, a main camera,
+// and stand-ins for the components still to be built (head-and-heel zone, grenade, boss, HUD),
+// reached through the play hooks as the real ones will be.
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +19,10 @@
 #include "engine/render/LineRenderer.h"
 #include "game/foundation/FoundationUiFixture.h"
 #include "game/foundation/TableLookups.h"
+#include "game/level/BodyPhysicsCtrl.h"
+#include "game/level/BodySkinCtrl.h"
+#include "game/level/Bullet.h"
+#include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
 #include "game/level/PlayHooks.h"
@@ -26,49 +30,10 @@
 
 namespace leveltest {
 
-// `BodySkinCtrl`: the skin label and whether its body animator runs.
-class FakeSkin : public eng::Component {
-public:
-    std::string label = "00";
-    bool animatorOn = true;
-    int disables = 0;
-};
-
-// `BodyPhysicsCtrl`: the gun mount and the hand objects.
-class FakeRig : public eng::Component {
-public:
-    eng::Handle<eng::GameObject> gunMount, leftTarget, rightTarget, aniHandL, aniHandR;
-    int physicsOff = 0;
-};
-
-// `Enemy`: its state and the states it played.
-class FakeEnemy : public eng::Component {
-public:
-    int state = 0;
-    std::vector<int> checked;
-};
-
 // `HeadAndHeel`: the zone of a character.
 class FakeHead : public eng::Component {
 public:
     eng::Handle<eng::GameObject> enemy;
-};
-
-// A bullet as the level sees it: it takes its direction, ages, and when its life ends after the
-// last shot it ends the level as lost before going back to the pool.
-class FakeBullet : public eng::Component {
-public:
-    float life = 1;
-    float age = 0;
-    eng::Vec2 direction;
-    bool directed = false;
-    int enables = 0;
-    int starts = 0;
-
-private:
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
 };
 
 // `Grenade`: counts its blasts.
@@ -109,8 +74,8 @@ protected:
     // Plays `state` on the hero's animator until its clip has played through, and one frame more
     // for the hero to see it.
     void PlayThrough(const std::string& state);
-    FakeSkin& HeroSkin();
-    FakeRig& HeroRig();
+    BodySkinCtrl& HeroSkin();
+    BodyPhysicsCtrl& HeroRig();
     Gun& GunInHand();
     eng::LineRenderer& AimLine();
 
@@ -122,11 +87,11 @@ protected:
     // Holds finger 0 at `world` for `frames` frames and lifts it.
     void Shoot(eng::Vec2 world, int frames = 2);
 
-    // A character in the level: an object tagged "Enemy" with a box collider at `at`.
+    // A character in the level: an object tagged "Enemy" with a box trigger at `at`.
     eng::GameObject* TargetEnemy(const std::string& name, eng::Vec2 at);
 
     // The live bullets of the pool, in spawn order.
-    std::vector<FakeBullet*> Bullets();
+    std::vector<Bullet*> Bullets();
     int SoundsPlayed(const std::string& clip) const;
 
     // The panels the stack showed, in order.

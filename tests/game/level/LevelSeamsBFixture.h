@@ -34,6 +34,7 @@
 #include "game/level/LevelTypesB.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "ShippedAssets.h"
 
 #include <cmath>
 #include <string>
@@ -71,13 +72,7 @@ protected:
         eng::Resources::SetRoot(RICOCHET_TEST_DATA);
         eng::Resources::ClearCache();
         // Test templates come from the test data; the tables are the shipped ones.
-        Tables::SetSource([](std::string_view path) -> std::optional<std::string> {
-            std::ifstream in(std::string(RICOCHET_ASSET_DIR) + "/" + std::string(path) + ".json", std::ios::binary);
-            if (!in) return std::nullopt;
-            std::ostringstream text;
-            text << in.rdbuf();
-            return text.str();
-        });
+        Tables::SetSource(ShippedAsset);
         LoadScene("1", [](eng::Scene&) {});
         eng::GameObject* shared = eng::CreateObject("GameManager");
         shared->AddComponent<GameManager2>();

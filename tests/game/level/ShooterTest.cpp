@@ -46,9 +46,9 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     EXPECT_EQ(Shared().StartGunId, 1);
     // The hero holds the stored gun on its mount, aiming with the rig's left-hand target.
     Gun& gun = GunInHand();
-    EXPECT_EQ(gun.gameObject().parent(), HeroRig().gunMount.Get());
-    EXPECT_EQ(gun.cursor(), HeroRig().leftTarget.Get());
-    EXPECT_EQ(Hero()._cursor->parent(), HeroRig().leftTarget.Get());
+    EXPECT_EQ(gun.gameObject().parent(), HeroRig()._gun.Get());
+    EXPECT_EQ(gun.cursor(), HeroRig()._limb_hand_L_Target.Get());
+    EXPECT_EQ(Hero()._cursor->parent(), HeroRig()._limb_hand_L_Target.Get());
     EXPECT_FALSE(HeroSlot("Hero_begin").empty());
     EXPECT_FALSE(HeroSlot("Enemy_idle").empty());
     EXPECT_TRUE(Hero().rightHandFollwo);
@@ -59,10 +59,10 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     EXPECT_TRUE(Manager().canFire);
     EXPECT_TRUE(Hero().isBeginFinish);
     EXPECT_EQ(adButtons, (std::vector<bool>{true}));
-    EXPECT_FALSE(HeroSkin().animatorOn);
+    EXPECT_FALSE(HeroSkin()._bodyAni->enabled());
     // Hands on the gun: the animated hands hidden, the solver targets shown.
-    EXPECT_FALSE(HeroRig().aniHandL->activeSelf());
-    EXPECT_TRUE(HeroRig().leftTarget->parent()->activeSelf());
+    EXPECT_FALSE(HeroRig()._Ani_hand_L->activeSelf());
+    EXPECT_TRUE(HeroRig()._limb_hand_L_Target->parent()->activeSelf());
 }
 
 TEST_F(ShooterTest, ATouchDuringTheEntranceSpeedsItUpAndFireOpensAtItsEndOrAfterTheDelay) {
@@ -171,8 +171,8 @@ TEST_F(ShooterTest, TheFirstBulletToLeavePlayAfterTheLastShotLosesTheLevel) {
     EXPECT_FALSE(Manager().canFire);
     EXPECT_FALSE(Hero().over);
     // The bullet fired first leaves play first: the level is lost then, and only then.
-    FakeBullet* first = Bullets()[0];
-    while (first->age >= 0) RunFrames(1);
+    Bullet* first = Bullets()[0];
+    while (first->_liveTime >= 0) RunFrames(1);
     EXPECT_TRUE(Hero().over);
     EXPECT_EQ(HeroState(), "fail");
     RunFrames(60 * 3 + 5);
@@ -192,12 +192,12 @@ TEST_F(ShooterTest, TheHeroPopulatesTheLevelFromItsMarkers) {
     });
     RunFrames(1);
     EXPECT_EQ(Shared().EnemyCount, 2);
-    std::vector<FakeEnemy*> characters = eng::FindObjectsOfType<FakeEnemy>();
+    std::vector<Enemy*> characters = eng::FindObjectsOfType<Enemy>();
     // Two enemies and the one hostage that is not on a pickup's spot.
     ASSERT_EQ(characters.size(), 3u);
     GameObject* holder = eng::Find("Holder");
     int enemiesUnderHolder = 0;
-    for (FakeEnemy* e : characters)
+    for (Enemy* e : characters)
         if (e->gameObject().parent() == holder) {
             ++enemiesUnderHolder;
             EXPECT_EQ(e->transform().localScale().x, -1);
@@ -347,7 +347,7 @@ TEST_F(ShooterTest, TheHitFlashRunsOutThroughItsEndAndReopensFire) {
     Manager().canFire = false; // the boss's attack
     Hero().PlayShanShuo();
     EXPECT_EQ(HeroState(), "shanshuo");
-    EXPECT_TRUE(HeroSkin().animatorOn);
+    EXPECT_TRUE(HeroSkin()._bodyAni->enabled());
     RunFrames(3);
     EXPECT_EQ(HeroState(), "shanshuo");
     Hero().DisAnimator();
@@ -355,7 +355,7 @@ TEST_F(ShooterTest, TheHitFlashRunsOutThroughItsEndAndReopensFire) {
     EXPECT_EQ(HeroState(), "overshanshuo");
     PlayThrough("overshanshuo");
     EXPECT_TRUE(Manager().canFire);
-    EXPECT_FALSE(HeroSkin().animatorOn);
+    EXPECT_FALSE(HeroSkin()._bodyAni->enabled());
 }
 
 TEST_F(ShooterTest, TheBossTakesASideAndItsRoute) {
@@ -385,10 +385,10 @@ TEST_F(ShooterTest, TheStoredHeroSkinIsWornAndAnOutOfRangeOneStoredBack) {
     SaveDataCom& save = SaveDataCom::Instance();
     save.HeroSkinDic[save.HeroId - 1] = 2;
     LoadLevel();
-    EXPECT_EQ(HeroSkin().label, "01");
+    EXPECT_EQ(HeroSkin().GetSkin(), "01");
     EXPECT_EQ(save.HeroSkinDic.at(save.HeroId - 1), 1);
     Hero().ChangeSkinForMessage(save.HeroId, 0);
-    EXPECT_EQ(HeroSkin().label, "00");
+    EXPECT_EQ(HeroSkin().GetSkin(), "00");
 }
 
 TEST_F(ShooterTest, CreatShooterPlacesTheHeroAndChangesHeroAndGun) {

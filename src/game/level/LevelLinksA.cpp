@@ -1,0 +1,44 @@
+#include "game/level/LevelLinksA.h"
+
+#include "engine/core/GameObject.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelSeamsB.h"
+#include "game/level/Shooter.h"
+
+using gameplay::GameManager;
+
+void ConnectLevelSeamsB() {
+    LevelSeamsB::Level& level = LevelSeamsB::Get().level;
+    level.getGunType = [] {
+        const GameManager* manager = GameManager::Instance();
+        // Both name the classes by the same numbers.
+        return manager ? static_cast<LevelSeamsB::GunState>(manager->GetGunType()) : LevelSeamsB::GunState::handGun;
+    };
+    level.setCanFire = [](bool value) {
+        if (GameManager* manager = GameManager::Instance()) manager->canFire = value;
+    };
+    level.spawnBulletTrigger = []() -> eng::GameObject* {
+        GameManager* manager = GameManager::Instance();
+        return manager ? manager->SpawnBulletTrigger() : nullptr;
+    };
+    level.deSpawnBullet = [](eng::GameObject& bullet) {
+        if (GameManager* manager = GameManager::Instance()) manager->DeSpawnBullet(bullet);
+    };
+    level.bulletPoolDespawn = level.deSpawnBullet;
+    level.particlePoolSpawn = [](const eng::GameObject& original, eng::Vec3 position, eng::Vec3 euler,
+                                 eng::GameObject* parent) -> eng::GameObject* {
+        GameManager* manager = GameManager::Instance();
+        return manager ? manager->ParticlePoolSpawn(original, position, euler, parent) : nullptr;
+    };
+    level.playerName = [] {
+        const GameManager* manager = GameManager::Instance();
+        return manager ? manager->PlayerName : std::string();
+    };
+    level.playerSkinId = [] {
+        const GameManager* manager = GameManager::Instance();
+        return manager ? manager->PlayerSkinId : std::string();
+    };
+    level.playEndAni = [](eng::GameObject& hero, bool isVectory) {
+        if (Shooter* shooter = hero.GetComponent<Shooter>()) shooter->PlayEndAni(isVectory);
+    };
+}
