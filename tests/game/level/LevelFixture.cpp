@@ -1,8 +1,6 @@
 #include "LevelFixture.h"
 
 #include "ShippedAssets.h"
-
-
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Objects.h"
