@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace eng {
+class Component;
+class GameObject;
+}
+
+// Where the level HUD and the victory screen reach the pieces of the game they drive but do not
+// own: the hero and the level's fire permission, the boss, the chapter dressing of the terrain,
+// the background sprite, the panel stack and its pop-in, the button listener, the rewarded-video
+// service and the analytics catalogue. Each provider sets its hooks when it starts; a hook left
+// empty makes the call do nothing (a scene without that piece runs on). Main thread only.
+struct HudSeams {
+    // The hero of the scene (the object tagged "Player" and its Shooter).
+    struct Hero {
+        // The end sequence; true is a win.
+        std::function<void(bool isVectory)> PlayEndAni;
+        // The grenade, the gatling, and the own gun back.
+        std::function<void()> ShouLei;
+        std::function<void()> Gatling;
+        std::function<void()> BuQiang;
+    } hero;
+
+    // The level GameManager's fire permission, `GameManager.canFire`.
+    std::function<void(bool canFire)> setCanFire;
+    // The boss of "Boss" starts its escape. False when the object tagged "Boss" has no boss
+    // component (nothing escapes then).
+    std::function<bool()> BossEscape;
+    // Adds the chapter's terrain dressing (TerrainManager) to a piece tagged "Terrain".
+    std::function<void(eng::GameObject& terrain)> addTerrainManager;
+    // Shows sprite `path` on a scene object drawn in the world (the "Background").
+    std::function<void(eng::GameObject& obj, const std::string& path)> setSprite;
+
+    // The panel stack (PanelManager), by panel type name ("VictoryPanel", "RatePanel", ...).
+    struct Panels {
+        std::function<void(const std::string& panelType)> PushPanel;
+        // The level-start event, a wait of `time` s of game time, an empty stack, the scene.
+        std::function<void(const std::string& name, float time)> LoadScene;
+        std::function<void()> ClearAll;
+        // A panel's pop-in (the base enter) and shrink (the base exit).
+        std::function<void(eng::Component& panel)> ToBig;
+        std::function<void(eng::Component& panel)> ToSmall;
+    } panels;
+
+    // The button listener (UIEventListener): handlers of the press and of the release.
+    struct Buttons {
+        std::function<void(eng::GameObject& button, std::function<void()> handler)> onPress;
+        std::function<void(eng::GameObject& button, std::function<void()> handler)> onRelease;
+    } buttons;
+
+    // The rewarded-video service (AdManager) and the device's network state.
+    struct Ads {
+        // True when a video of placement `id` started; the notices then come as the two callbacks.
+        std::function<bool(const std::string& id, std::function<void()> onReward, std::function<void()> onClose)>
+            ShowRewardAd;
+        std::function<bool()> isNetworkReachable;
+    } ads;
+
+    // The analytics catalogue (FBLogManager) and the standard and first-service events.
+    struct Analytics {
+        std::function<void(const std::string& label)> LogClickAdButtonEvent;
+        std::function<void(const std::string& label)> LogShowAdVideoSuccessEvent;
+        std::function<void(const std::string& label)> LogGetAdVideoRewardEvent;
+        std::function<void(int level)> LogLogEnterLevelEventEvent;
+        std::function<void()> LogShowGetButtonEvent;
+        std::function<void()> LogClickGetButtonEvent;
+        std::function<void(int levelToShow, int stars)> LogLevelVictoryEvent;
+        std::function<void()> LogPassTenLevelEvent;
+        std::function<void(int level)> LogClickRefreshButtonEvent;
+        // The engine's standard level-complete event.
+        std::function<void(int level)> levelCompleteEvent;
+        // The first analytics service's own tutorial-completion event.
+        std::function<void()> tutorialCompleteEvent;
+    } analytics;
+
+    // The hooks of the process.
+    static HudSeams& Get();
+    // Empties every hook (tests).
+    static void Reset();
+
+    // Calls `hook` when it is set.
+    template <class F, class... A>
+    static void Call(const F& hook, A&&... args) {
+        if (hook) hook(std::forward<A>(args)...);
+    }
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "game/foundation/Live.h"
+
+// Small show, hide and fade steps of the level's screens on references that may be missing from a
+// scene (then nothing happens).
+
+// The object of a kept reference (an object or one of its components), or null.
+template <class T>
+eng::GameObject* ObjectOf(const eng::Handle<T>& handle) {
+    T* obj = Live(handle);
+    if (!obj) return nullptr;
+    if constexpr (std::is_same_v<T, eng::GameObject>)
+        return obj;
+    else
+        return &obj->gameObject();
+}
+
+template <class T>
+void SetShown(const eng::Handle<T>& handle, bool shown) {
+    if (eng::GameObject* go = ObjectOf(handle)) go->SetActive(shown);
+}
+
+template <class T>
+bool IsShown(const eng::Handle<T>& handle) {
+    eng::GameObject* go = ObjectOf(handle);
+    return go && go->activeSelf();
+}
+
+// Fades a graphic's alpha to `alpha` in `duration` s of game time.
+inline eng::Tween FadeTo(eng::Graphic& graphic, float alpha, float duration) {
+    eng::Graphic* g = &graphic;
+    eng::Color end = graphic.color;
+    end.a = alpha;
+    return eng::Tweens::To(
+        g, [g] { return g->color; }, [g](eng::Color c) { g->color = c; }, end, duration);
+}
+
+// The release of a grown button: back to scale 1 in 0.1 s.
+inline void ScaleBack(eng::GameObject& button) { eng::Tweens::Scale(button, 1.0f, 0.1f); }

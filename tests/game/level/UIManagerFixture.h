@@ -1,0 +1,242 @@
+#pragma once
+// A level scene in code for the HUD and the victory screen: the foundation's start-up scene (save
+// store, shared state), small stage and chapter tables of the test's own, the shipped hero and gun
+// tables, and every outward call of the two screens recorded in order. Button handlers and the
+// last video request's notices are kept so a test can press, reward and close.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/Live.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/Tables.h"
+#include "game/foundation/DataTable.h"
+#include "game/level/HudSeams.h"
+#include "game/level/LevelTypesC.h"
+#include "game/level/UIManager.h"
+#include "game/level/VictoryPanel.h"
+#include "game/foundation/FoundationFixture.h"
+
+class UIManagerFixture : public FoundationFixture {
+protected:
+    void SetUp() override {
+        FoundationFixture::SetUp();
+        RegisterLevelTypesC();
+        HudSeams::Reset();
+        eng::Random::Seed(7);
+        stageRows = nlohmann::json::array();
+        for (int id = 1; id <= 100; ++id)
+            stageRows.push_back({{"id", id}, {"bullet", 5}, {"star3", 3}, {"star2", 2}, {"star1", 0}, {"enemy", 1},
+                                 {"coin", 100 + id}, {"diamond", id % 2 ? 2 : 0}});
+        chapterRows = nlohmann::json::array();
+        for (int i = 0; i < 18; ++i)
+            chapterRows.push_back({{"id", i + 1}, {"theme", "Theme" + std::to_string(i)}, {"tile", "Grass"},
+                                   {"boss", i % 16 + 1}, {"note", ""}, {"star", 10 + i}, {"blood", 100 + 10 * i},
+                                   {"box", i % 3}, {"coin", 1000 + 100 * i}, {"boxcount", 3}});
+        ServeTables();
+        Hook();
+        LoadStartScene();
+        RunFrames(1);
+    }
+
+    void TearDown() override {
+        FoundationFixture::TearDown();
+        HudSeams::Reset();
+        Tables::SetSource(nullptr);
+    }
+
+    // The test's stage and chapter tables (edit the rows, then ServeTables()); the rest shipped.
+    void ServeTables() {
+        const std::string stage = stageRows.dump(), chapter = chapterRows.dump();
+        Tables::SetSource([stage, chapter](std::string_view path) -> std::optional<std::string> {
+            if (path == "DataAssets/StageItem") return stage;
+            if (path == "DataAssets/ChapterItem") return chapter;
+            return Tables::ReadAssetFile(path);
+        });
+    }
+
+    void Hook() {
+        HudSeams& s = HudSeams::Get();
+        s.hero.PlayEndAni = [this](bool win) { calls.push_back(win ? "PlayEndAni(true)" : "PlayEndAni(false)"); };
+        s.hero.ShouLei = [this] { calls.push_back("ShouLei"); };
+        s.hero.Gatling = [this] { calls.push_back("Gatling"); };
+        s.hero.BuQiang = [this] { calls.push_back("BuQiang"); };
+        s.setCanFire = [this](bool on) {
+            canFire = on;
+            calls.push_back(on ? "canFire=true" : "canFire=false");
+        };
+        s.BossEscape = [this] {
+            calls.push_back("BossEscape");
+            return bossPresent;
+        };
+        s.addTerrainManager = [this](eng::GameObject& go) { calls.push_back("TerrainManager:" + go.name()); };
+        s.setSprite = [this](eng::GameObject& go, const std::string& path) {
+            calls.push_back("sprite:" + go.name() + "=" + path);
+        };
+        s.panels.PushPanel = [this](const std::string& type) { calls.push_back("PushPanel:" + type); };
+        s.panels.LoadScene = [this](const std::string& name, float time) {
+            calls.push_back("LoadScene:" + name + "@" + std::to_string(time).substr(0, 3));
+        };
+        s.panels.ClearAll = [this] { calls.push_back("ClearAll"); };
+        s.panels.ToBig = [this](eng::Component&) { calls.push_back("ToBig"); };
+        s.panels.ToSmall = [this](eng::Component&) { calls.push_back("ToSmall"); };
+        s.buttons.onPress = [this](eng::GameObject& go, std::function<void()> fn) { presses[go.name()] = fn; };
+        s.buttons.onRelease = [this](eng::GameObject& go, std::function<void()> fn) { releases[go.name()] = fn; };
+        s.ads.ShowRewardAd = [this](const std::string& id, std::function<void()> reward, std::function<void()> close) {
+            calls.push_back("ShowRewardAd:" + id);
+            onReward = std::move(reward);
+            onClose = std::move(close);
+            return videoStarts;
+        };
+        s.ads.isNetworkReachable = [this] { return online; };
+        auto log = [this](const char* name) {
+            return [this, name](const std::string& label) { calls.push_back(std::string(name) + ":" + label); };
+        };
+        s.analytics.LogClickAdButtonEvent = log("ClickAdButton");
+        s.analytics.LogShowAdVideoSuccessEvent = log("ShowAdVideoSuccess");
+        s.analytics.LogGetAdVideoRewardEvent = log("GetAdVideoReward");
+        s.analytics.LogLogEnterLevelEventEvent = [this](int level) { calls.push_back("EnterLevel:" + std::to_string(level)); };
+        s.analytics.LogShowGetButtonEvent = [this] { calls.push_back("ShowGetButton"); };
+        s.analytics.LogClickGetButtonEvent = [this] { calls.push_back("ClickGetButton"); };
+        s.analytics.LogLevelVictoryEvent = [this](int level, int stars) {
+            calls.push_back("LevelVictory:" + std::to_string(level) + "," + std::to_string(stars));
+        };
+        s.analytics.LogPassTenLevelEvent = [this] { calls.push_back("PassTenLevel"); };
+        s.analytics.LogClickRefreshButtonEvent = [this](int level) { calls.push_back("ClickRefresh:" + std::to_string(level)); };
+        s.analytics.levelCompleteEvent = [this](int level) { calls.push_back("LevelComplete:" + std::to_string(level)); };
+        s.analytics.tutorialCompleteEvent = [this] { calls.push_back("TutorialComplete"); };
+        FoundationHooks::Get().showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
+        FoundationHooks::Get().showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
+    }
+
+    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+    void Press(const std::string& button) {
+        ASSERT_TRUE(presses.count(button)) << button << " has no press handler";
+        presses[button]();
+    }
+    void Release(const std::string& button) {
+        ASSERT_TRUE(releases.count(button)) << button << " has no release handler";
+        releases[button]();
+    }
+    // The notices of the last video, as the service delivers them between frames.
+    void Reward() { onReward(); }
+    void Close() { onClose(); }
+
+    SaveDataCom& Record() { return SaveDataCom::Instance(); }
+    GameManager2& Shared() { return *GameManager2::Instance(); }
+
+    // An object under `parent` in the scene being built (objects of a scene that is not loaded
+    // yet are made as its roots and then moved).
+    static eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
+        eng::GameObject* go = Building()->AddRoot(std::make_unique<eng::GameObject>(name));
+        if (parent) go->SetParent(parent, false);
+        return go;
+    }
+    static eng::Scene*& Building() {
+        static eng::Scene* scene = nullptr;
+        return scene;
+    }
+    template <class T>
+    static eng::Handle<T> With(eng::GameObject* parent, const std::string& name) {
+        eng::GameObject* go = Child(parent, name);
+        go->AddComponent<eng::RectTransform>();
+        return eng::Handle<T>(go->AddComponent<T>());
+    }
+
+    // A HUD with every reference of a level scene filled: three bullet rows of 10, the buttons,
+    // the counters, the banner, the boss bar and timer, the gatling ring.
+    static UIManager* BuildHud(eng::GameObject* root) {
+        UIManager* hud = root->AddComponent<UIManager>();
+        for (auto [list, name] : {std::pair{&hud->bulletOnList, "BulletOn"}, std::pair{&hud->bulletOffList, "BulletOff"},
+                                  std::pair{&hud->bulletStarList, "BulletStar"}}) {
+            eng::GameObject* row = Child(root, name);
+            for (int i = 0; i < 10; ++i) list->emplace_back(Child(row, std::string(name) + std::to_string(i)));
+        }
+        eng::GameObject* buttons = Child(root, "Buttons");
+        hud->btn_Return = Child(buttons, "btn_Return");
+        hud->btn_Retry = Child(buttons, "btn_Retry");
+        hud->btn_Box = Child(buttons, "btn_Box");
+        hud->BoxRedPoint = Child(Live(hud->btn_Box), "BoxRedPoint");
+        hud->btn_Grenade = Child(buttons, "btn_Grenade");
+        hud->btn_Props = Child(buttons, "btn_Props");
+        hud->btn_Galting = Child(buttons, "btn_Galting");
+        hud->btn_Next = Child(Child(buttons, "NextParent"), "btn_Next");
+        hud->btn_Get = Child(root, "btn_Get");
+        Live(hud->btn_Get)->SetActive(false);
+        hud->FirstGameMask = Child(root, "FirstGameMask");
+        hud->UIGirdObj = Child(root, "UIGirdObj");
+        hud->Bg = Child(root, "Bg");
+        Live(hud->Bg)->SetActive(false);
+        hud->TopCoinText = With<eng::Text>(Child(root, "TopCoin"), "TopCoinText");
+        hud->TopDiamondText = With<eng::Text>(Child(root, "TopDiamond"), "TopDiamondText");
+        hud->btn_AddCoin = Child(root, "btn_AddCoin");
+        hud->btn_AddDiamond = Child(root, "btn_AddDiamond");
+        eng::GameObject* banner = Child(root, "LevelMessage");
+        hud->LevelMessage = banner;
+        banner->SetActive(false);
+        hud->LevelText = With<eng::Text>(banner, "LevelText");
+        hud->LevelBg = With<eng::Image>(banner, "LevelBg");
+        hud->BoxImage = With<eng::Image>(banner, "BoxImage");
+        for (int i = 0; i < 10; ++i) {
+            hud->PointList.push_back(With<eng::Image>(banner, "Point" + std::to_string(i)));
+            Live(hud->PointList.back())->color = eng::Color::Bytes(90, 90, 90);
+        }
+        hud->BossHp = With<eng::Image>(root, "BossHp");
+        Live(hud->BossHp)->type = eng::Image::Type::Filled;
+        hud->BossTimeText = With<eng::Text>(root, "BossTimeText");
+        hud->BossBackImage = Child(root, "BossBackImage");
+        hud->EndlessIcon = With<eng::Image>(root, "EndlessIcon");
+        Live(hud->EndlessIcon)->gameObject().SetActive(false);
+        eng::GameObject* ring = Child(root, "GatlingRing");
+        hud->GatlingCircle = With<eng::Image>(ring, "GatlingCircle");
+        hud->GaltingTimeText = With<eng::Text>(ring, "GaltingTimeText");
+        ring->SetActive(false);
+        return hud;
+    }
+
+    // Loads the scene `name` with a HUD and starts it (one frame).
+    UIManager& LoadLevel(const std::string& name, std::function<void(eng::Scene&)> more = {}) {
+        LoadScene(name, [this, more](eng::Scene& scene) {
+            Building() = &scene;
+            // Built inactive so that its creation hook sees the whole scene, as a scene file's would.
+            hudObject = Child(nullptr, "UIManager");
+            hudObject->SetActive(false);
+            BuildHud(hudObject);
+            if (more) more(scene);
+            Building() = nullptr;
+            hudObject->SetActive(true);
+        });
+        RunFrames(1);
+        return *hudObject->GetComponent<UIManager>();
+    }
+
+    static bool Shown(const eng::Handle<eng::GameObject>& h) { return Live(h) && Live(h)->activeSelf(); }
+
+    nlohmann::json stageRows;
+    nlohmann::json chapterRows;
+    std::vector<std::string> calls;
+    std::map<std::string, std::function<void()>> presses, releases;
+    std::function<void()> onReward, onClose;
+    bool videoStarts = true;
+    bool online = true;
+    bool bossPresent = true;
+    bool canFire = false;
+    eng::GameObject* hudObject = nullptr;
+};
