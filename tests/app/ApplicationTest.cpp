@@ -5,6 +5,9 @@
 #include "engine/core/Objects.h"
 #include "support/TempDir.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 using eng::CommandLine;
 
 namespace {
@@ -64,6 +67,34 @@ TEST(Application, HeadlessRunEndsAfterItsFramesAndUnknownScenesExitWithTwo) {
     EXPECT_EQ(eng::Application::Run(cmd, game), 0);
     cmd.scene = "NoSuchScene";
     EXPECT_EQ(eng::Application::Run(cmd, game), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Application, HeadlessScreenshotShowsTheScene) {
+    testsupport::TempDir data;
+    eng::Application::Game game;
+    game.firstScene = "";
+    eng::CommandLine cmd;
+    cmd.headless = true;
+    cmd.frames = 30;
+    cmd.dataDir = data.str();
+    cmd.scene = "RenderCheck";
+    cmd.screenshot = (data.path() / "shot.png").string();
+    ASSERT_EQ(eng::Application::Run(cmd, game), 0);
+    SDL_Surface* s = IMG_Load(cmd.screenshot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+    // The sky colour fills the top-left corner: the scene was drawn, not an empty frame.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + 10 * rgba->pitch + 10 * 4;
+    EXPECT_GT(p[2], 200) << "blue sky";
+    EXPECT_LT(p[0], 200);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/app/EngineTypes.h"
+#include "engine/app/ScreenLayers.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,7 +21,9 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/input/SdlInputTranslator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/services/VideoAds.h"
 #include "engine/ui/UiSystem.h"
 
@@ -89,12 +92,16 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     struct AudioReset {
         ~AudioReset() { AudioSystem::Install(nullptr); }
     } audioReset;
+    // Text for the screens: made with the renderer, gone before it, outliving the engine's drawing.
+    TextRenderer screenText(*renderer);
     Engine engine;
+    // The render system first, before any scene loads, so cameras fit the real screen's shape.
+    RenderSystem& render = engine.AddSystem<RenderSystem>(*renderer);
+    InstallScreenLayers(render, screenText);
     // Ahead of Input in the frame, so a video that just opened takes this frame's pointer events.
     engine.AddSystem<VideoOverlayBridge>();
     Input& input = Input::Get();
     input.SetScreenSize(renderer->Size());
-    UiSystem::Get().SetScreenSize(renderer->Size());
     engine.AddSystem<UiInputBridge>();
     VideoAds::Get().Overlay().SetScreenSize(renderer->Width(), renderer->Height());
     if (game.start) game.start(engine);

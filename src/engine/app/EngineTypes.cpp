@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace eng {
@@ -9,6 +10,7 @@ namespace eng {
 void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
     RegisterUiTypes();
 }
 

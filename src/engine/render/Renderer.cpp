@@ -217,15 +217,25 @@ void Renderer::DrawGeometry(std::span<const RenderVertex> vertices, std::span<co
            static_cast<int>(indices.size()), texture, opaque);
 }
 
-void Renderer::DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint) {
-    if (!Drawable() || mesh.Empty()) return;
+bool Renderer::MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint) {
+    if (!Drawable() || mesh.Empty()) return false;
     Rgba8 t = Rgba8::From(tint);
     m_vertices.resize(mesh.positions.size());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         Vec2 p = toPixels.Apply(mesh.positions[i]);
         m_vertices[i] = {{p.x, p.y}, ToSdl(mesh.colors[i] * t), {0, 0}};
     }
-    if (!Usable(m_vertices.data(), static_cast<int>(m_vertices.size()))) return;
+    return Usable(m_vertices.data(), static_cast<int>(m_vertices.size()));
+}
+
+void Renderer::DrawMeshAdditive(const Mesh& mesh, const Affine2& toPixels, Color tint) {
+    if (!MeshVertices(mesh, toPixels, tint)) return;
+    Rasterise(m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
+              static_cast<int>(mesh.indices.size()), nullptr, Blend::Add);
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint) {
+    if (!MeshVertices(mesh, toPixels, tint)) return;
     // Blending costs SDL's software rasteriser a scratch surface per triangle, so only the
     // translucent stretches of the list are blended, in the list's order.
     const std::vector<int>& idx = mesh.indices;
@@ -238,7 +248,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint) {
     for (std::size_t tri = 3; tri <= idx.size(); tri += 3) {
         if (tri < idx.size() && opaque(tri) == runOpaque) continue;
         Rasterise(m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data() + start,
-                  static_cast<int>(tri - start), nullptr, runOpaque);
+                  static_cast<int>(tri - start), nullptr, runOpaque ? Blend::Replace : Blend::Alpha);
         start = tri;
         if (tri < idx.size()) runOpaque = !runOpaque;
     }
@@ -259,12 +269,47 @@ bool Renderer::Usable(const SDL_Vertex* vertices, int count) {
 void Renderer::Submit(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                       const Texture* texture, bool opaque) {
     if (!Drawable() || count == 0 || indexCount == 0 || !Usable(vertices, count)) return;
-    Rasterise(vertices, count, indices, indexCount, texture, opaque);
+    Rasterise(vertices, count, indices, indexCount, texture, opaque ? Blend::Replace : Blend::Alpha);
 }
 
 void Renderer::Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                         const Texture* texture, bool opaque) {
-    if (!texture) SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                         const Texture* texture, Blend blend) {
+    // SDL's software renderer redraws two consecutive triangles that share two indices and make
+    // an axis-aligned rectangle as a rectangle fill or copy, rounded on its own, which opens
+    // one-pixel seams between neighbouring rectangles (strips, tiles). Such pairs get a copy of
+    // a shared corner, so every triangle goes through the one rasteriser.
+    bool pairs = false;
+    for (int t = 3; t + 2 < indexCount && !pairs; t += 3) {
+        int shared = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) shared += indices[t + i] == indices[t - 3 + j];
+        pairs = shared >= 2;
+    }
+    if (pairs) {
+        m_seamless.assign(vertices, vertices + count);
+        m_seamlessIndices.assign(indices, indices + indexCount);
+        for (int t = 3; t + 2 < indexCount; t += 3) {
+            int* tri = m_seamlessIndices.data() + t;
+            const int* prev = m_seamlessIndices.data() + t - 3;
+            int shared = 0;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) shared += tri[i] == prev[j];
+            if (shared < 2) continue;
+            for (int i = 0; i < 3; ++i)
+                if (tri[i] == prev[0] || tri[i] == prev[1] || tri[i] == prev[2]) {
+                    m_seamless.push_back(m_seamless[static_cast<std::size_t>(tri[i])]);
+                    tri[i] = static_cast<int>(m_seamless.size()) - 1;
+                    break;
+                }
+        }
+        vertices = m_seamless.data();
+        count = static_cast<int>(m_seamless.size());
+        indices = m_seamlessIndices.data();
+    }
+    if (!texture)
+        SDL_SetRenderDrawBlendMode(m_renderer, blend == Blend::Replace ? SDL_BLENDMODE_NONE
+                                               : blend == Blend::Add   ? SDL_BLENDMODE_ADD
+                                                                       : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(m_renderer, texture ? texture->Native() : nullptr, vertices, count, indices,
                            indexCount) != 0)
         m_warnings.Warn(std::string("geometry:") + SDL_GetError(),

@@ -116,6 +116,9 @@ public:
     /// Draws a mesh whose positions `toPixels` maps to target pixels, its colours multiplied by
     /// `tint`. Opaque triangles skip blending.
     void DrawMesh(const Mesh& mesh, const Affine2& toPixels, Color tint = Color::White());
+    /// As DrawMesh, but adds the mesh's colours (times their alpha) onto the target: glows and
+    /// shine bands.
+    void DrawMeshAdditive(const Mesh& mesh, const Affine2& toPixels, Color tint = Color::White());
 
     // --- Clipping ----------------------------------------------------------------------------
 
@@ -168,9 +171,12 @@ private:
     bool Usable(const SDL_Vertex* vertices, int count);
     void Submit(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, const Texture* texture,
                 bool opaque);
+    // How untextured triangles meet what is under them (textured ones always blend).
+    enum class Blend { Replace, Alpha, Add };
     void Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                   const Texture* texture, bool opaque);
+                   const Texture* texture, Blend blend);
     void DrawScratch(Color color);
+    bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -180,6 +186,8 @@ private:
     std::vector<Level> m_levels;
     bool m_clipEmpty = false;
     std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Vertex> m_seamless;     // a triangle list with no rectangle pairs (Rasterise)
+    std::vector<int> m_seamlessIndices;
     Mesh m_scratch;
     std::string m_lastError;
     OnceLog m_warnings; // misuse and refused geometry, which would otherwise repeat every frame

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/render/PixelRect.h"
 
 struct SDL_Texture;
 
@@ -33,5 +34,11 @@ private:
     int m_width = 0, m_height = 0;
     bool m_target = false;
 };
+
+/// Texture coordinates (0..1 across the whole texture, rows down) of the point of `rect` (texture
+/// pixels) at fractions `f` of it from its bottom-left corner, y up.
+inline Vec2 TexCoordInRect(const Texture& texture, const PixelRect& rect, Vec2 f) {
+    return {(rect.x + f.x * rect.w) / texture.Size().x, (rect.y + (1 - f.y) * rect.h) / texture.Size().y};
+}
 
 } // namespace eng
