@@ -10,8 +10,8 @@ class GameObject;
 
 // Where the level HUD and the victory screen reach the pieces of the game they drive but do not
 // own: the hero and the level's fire permission, the boss, the chapter dressing of the terrain,
-// the background sprite, the panel stack and its pop-in, the button listener, the rewarded-video
-// service and the analytics catalogue. Each provider sets its hooks when it starts; a hook left
+// the panel stack and its pop-in, the button listener, the rewarded-video service and the
+// analytics catalogue. Each provider sets its hooks when it starts; a hook left
 // empty makes the call do nothing (a scene without that piece runs on). Main thread only.
 struct HudSeams {
     // The hero of the scene (the object tagged "Player" and its Shooter).
@@ -31,8 +31,6 @@ struct HudSeams {
     std::function<bool()> BossEscape;
     // Adds the chapter's terrain dressing (TerrainManager) to a piece tagged "Terrain".
     std::function<void(eng::GameObject& terrain)> addTerrainManager;
-    // Shows sprite `path` on a scene object drawn in the world (the "Background").
-    std::function<void(eng::GameObject& obj, const std::string& path)> setSprite;
 
     // The panel stack (PanelManager), by panel type name ("VictoryPanel", "RatePanel", ...).
     struct Panels {

@@ -10,6 +10,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,8 +90,9 @@ void UIManager::Start() {
 
     BackGround = eng::Find("Background");
     if (eng::GameObject* background = Live(BackGround))
-        if (const ChapterItem* chapter = ChapterRowOrLast(record.BossId))
-            HudSeams::Call(HudSeams::Get().setSprite, *background, "Background/" + chapter->theme);
+        if (auto* picture = background->GetComponent<eng::SpriteRenderer>())
+            if (const ChapterItem* chapter = ChapterRowOrLast(record.BossId))
+                picture->SetSprite("Background/" + chapter->theme);
 
     if (record.FirstGame && scene == "1") {
         SetShown(FirstGameMask, false);

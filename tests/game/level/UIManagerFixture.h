@@ -85,9 +85,6 @@ protected:
             return bossPresent;
         };
         s.addTerrainManager = [this](eng::GameObject& go) { calls.push_back("TerrainManager:" + go.name()); };
-        s.setSprite = [this](eng::GameObject& go, const std::string& path) {
-            calls.push_back("sprite:" + go.name() + "=" + path);
-        };
         s.panels.PushPanel = [this](const std::string& type) { calls.push_back("PushPanel:" + type); };
         s.panels.LoadScene = [this](const std::string& name, float time) {
             calls.push_back("LoadScene:" + name + "@" + std::to_string(time).substr(0, 3));
@@ -209,6 +206,72 @@ protected:
         hud->GaltingTimeText = With<eng::Text>(ring, "GaltingTimeText");
         ring->SetActive(false);
         return hud;
+    }
+
+    // A victory screen with every reference filled, as its template has it: title and stars
+    // shrunk, the lower block and the fly stars hidden.
+    static VictoryPanel* BuildVictory(eng::GameObject* root) {
+        auto* v = root->AddComponent<VictoryPanel>();
+        v->TopCoinText = With<eng::Text>(root, "TopCoinText");
+        v->TopDiamondText = With<eng::Text>(root, "TopDiamondText");
+        v->VectoryWenZi = Child(root, "VectoryWenZi");
+        Live(v->VectoryWenZi)->transform().SetLocalScale({0, 0, 0});
+        for (auto [star, name] : {std::pair{&v->Star1, "Star1"}, std::pair{&v->Star2, "Star2"}, std::pair{&v->Star3, "Star3"}}) {
+            eng::GameObject* go = Child(root, name);
+            go->AddComponent<eng::RectTransform>();
+            go->AddComponent<eng::Image>()->color = eng::Color{1, 1, 1, 0};
+            go->transform().SetLocalScale({0, 0, 0});
+            go->SetActive(false);
+            *star = go;
+        }
+        v->Icon = With<eng::Image>(root, "Icon");
+        v->CollectFill = With<eng::Image>(root, "CollectFill");
+        v->CurrentCollectText = With<eng::Text>(root, "CurrentCollectText");
+        v->TotalCollectText = With<eng::Text>(root, "TotalCollectText");
+        v->Name = With<eng::Text>(root, "Name");
+        v->BoxImage = With<eng::Image>(root, "BoxImage");
+        v->BoxCount = With<eng::Text>(root, "BoxCount");
+        v->RewardImage = With<eng::Image>(root, "RewardImage");
+        v->RewardCount = With<eng::Text>(root, "RewardCount");
+        eng::GameObject* down = Child(root, "DownObj");
+        v->DownObj = down;
+        down->transform().SetLocalPosition({0, -500, 0});
+        v->Box1 = With<eng::Image>(down, "Box1");
+        v->Key1 = With<eng::Image>(down, "Key1");
+        Live(v->Box1)->gameObject().SetActive(false);
+        Live(v->Key1)->gameObject().SetActive(false);
+        v->BoxList = {"box_gold", "box_silver", "box_iron"};
+        v->KeyList = {"key_gold", "key_silver", "key_iron"};
+        v->CoinCountText = With<eng::Text>(down, "CoinCountText");
+        v->DiamondCountText = With<eng::Text>(down, "DiamondCountText");
+        v->btn_Refresh = Child(down, "btn_Refresh");
+        v->btn_Get = Child(down, "btn_Get");
+        v->btn_Double = Child(down, "btn_Double");
+        down->SetActive(false);
+        for (int i = 0; i < 3; ++i) {
+            eng::GameObject* fly = Child(root, "FlyStar" + std::to_string(i));
+            fly->SetActive(false);
+            v->FlyStarList.emplace_back(fly);
+        }
+        eng::GameObject* flyText = Child(root, "FlyText");
+        flyText->AddComponent<eng::Text>();
+        v->FlyText = flyText;
+        v->StarTargetPos = Child(root, "StarTargetPos");
+        Live(v->StarTargetPos)->transform().SetLocalPosition({200, 300, 0});
+        return v;
+    }
+
+    // Opens a victory screen in the running scene: made inactive, filled, activated (its opening
+    // runs), then entered, as the panel stack does.
+    VictoryPanel& OpenVictory() {
+        Building() = engine->Scenes().ActiveScene();
+        eng::GameObject* root = Child(nullptr, "VictoryPanel");
+        root->SetActive(false);
+        VictoryPanel* v = BuildVictory(root);
+        Building() = nullptr;
+        root->SetActive(true);
+        v->OnEnter();
+        return *v;
     }
 
     // Loads the scene `name` with a HUD and starts it (one frame).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UIManagerFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
         auto terrain = std::make_unique<eng::GameObject>("Hill");
         terrain->SetTag("Terrain");
         scene.AddRoot(std::move(terrain));
-        scene.AddRoot(std::make_unique<eng::GameObject>("Background"));
+        scene.AddRoot(std::make_unique<eng::GameObject>("Background"))->AddComponent<eng::SpriteRenderer>();
     });
 
     EXPECT_EQ(Shared()._currentBulletCount, 4);
@@ -61,7 +62,7 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
     EXPECT_EQ(Live(hud.TopCoinText)->text, "1.50K");
     EXPECT_EQ(Live(hud.TopDiamondText)->text, "40");
     EXPECT_TRUE(Called("TerrainManager:Hill"));
-    EXPECT_TRUE(Called("sprite:Background=Background/Theme2"));
+    EXPECT_EQ(eng::Find("Background")->GetComponent<eng::SpriteRenderer>()->sprite.path(), "Background/Theme2");
     EXPECT_TRUE(Called("EnterLevel:7"));
     EXPECT_TRUE(Called("ClearAll"));
     EXPECT_EQ(UIManager::GetInstance(), &hud);
