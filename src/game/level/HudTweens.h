@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/Live.h"
 
 // Small show, hide and fade steps of the level's screens on references that may be missing from a
@@ -40,6 +41,15 @@ inline eng::Tween FadeTo(eng::Graphic& graphic, float alpha, float duration) {
     end.a = alpha;
     return eng::Tweens::To(
         g, [g] { return g->color; }, [g](eng::Color c) { g->color = c; }, end, duration);
+}
+
+// Shows `amount` (0..1) of a bar or ring. The image is made a filled one here: content cannot name
+// an image's type, whose key is taken by the component's own "type".
+inline void SetFill(const eng::Handle<eng::Image>& image, float amount) {
+    eng::Image* img = Live(image);
+    if (!img) return;
+    img->type = eng::Image::Type::Filled;
+    img->SetFillAmount(amount);
 }
 
 // The release of a grown button: back to scale 1 in 0.1 s.

@@ -48,10 +48,6 @@ void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
     if (eng::Text* t = Live(text)) t->text = value;
 }
 
-void SetFill(const eng::Handle<eng::Image>& image, float amount) {
-    if (eng::Image* img = Live(image)) img->SetFillAmount(amount);
-}
-
 void SetColor(std::vector<eng::Handle<eng::Image>>& list, int index, eng::Color color) {
     if (auto* h = CheckedAt(list, index, "UIManager.PointList"))
         if (eng::Image* img = Live(*h)) img->color = color;

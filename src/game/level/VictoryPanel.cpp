@@ -128,8 +128,7 @@ void VictoryPanel::RefreshCollect() {
     const SaveDataCom& record = SaveDataCom::Instance();
     SetText(CurrentCollectText, std::to_string(record.GetTotalStarCount));
     const ChapterItem* chapter = ChapterRowOrLast(record.BossId);
-    if (eng::Image* fill = Live(CollectFill))
-        fill->SetFillAmount(chapter ? SafeRatio(record.GetTotalStarCount, chapter->star) : 0.0f);
+    SetFill(CollectFill, chapter ? SafeRatio(record.GetTotalStarCount, chapter->star) : 0.0f);
 }
 
 void VictoryPanel::ShowPickups() {
