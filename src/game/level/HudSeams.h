@@ -10,8 +10,7 @@ class GameObject;
 
 // Where the level HUD and the victory screen reach the pieces of the game they drive but do not
 // own: the hero and the level's fire permission, the boss, the chapter dressing of the terrain,
-// the panel stack and its pop-in, the button listener, the rewarded-video service and the
-// analytics catalogue. Each provider sets its hooks when it starts; a hook left
+// the panel stack and its pop-in, and the button listener. Each provider sets its hooks when it starts; a hook left
 // empty makes the call do nothing (a scene without that piece runs on). Main thread only.
 struct HudSeams {
     // The hero of the scene (the object tagged "Player" and its Shooter).
@@ -48,31 +47,6 @@ struct HudSeams {
         std::function<void(eng::GameObject& button, std::function<void()> handler)> onPress;
         std::function<void(eng::GameObject& button, std::function<void()> handler)> onRelease;
     } buttons;
-
-    // The rewarded-video service (AdManager) and the device's network state.
-    struct Ads {
-        // True when a video of placement `id` started; the notices then come as the two callbacks.
-        std::function<bool(const std::string& id, std::function<void()> onReward, std::function<void()> onClose)>
-            ShowRewardAd;
-        std::function<bool()> isNetworkReachable;
-    } ads;
-
-    // The analytics catalogue (FBLogManager) and the standard and first-service events.
-    struct Analytics {
-        std::function<void(const std::string& label)> LogClickAdButtonEvent;
-        std::function<void(const std::string& label)> LogShowAdVideoSuccessEvent;
-        std::function<void(const std::string& label)> LogGetAdVideoRewardEvent;
-        std::function<void(int level)> LogLogEnterLevelEventEvent;
-        std::function<void()> LogShowGetButtonEvent;
-        std::function<void()> LogClickGetButtonEvent;
-        std::function<void(int levelToShow, int stars)> LogLevelVictoryEvent;
-        std::function<void()> LogPassTenLevelEvent;
-        std::function<void(int level)> LogClickRefreshButtonEvent;
-        // The engine's standard level-complete event.
-        std::function<void(int level)> levelCompleteEvent;
-        // The first analytics service's own tutorial-completion event.
-        std::function<void()> tutorialCompleteEvent;
-    } analytics;
 
     // The hooks of the process.
     static HudSeams& Get();

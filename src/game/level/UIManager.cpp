@@ -11,22 +11,22 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Analytics.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/HudSeams.h"
 #include "game/level/HudTweens.h"
 #include "game/level/SafeRatio.h"
-#include "game/level/VideoButtonSeam.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void UIManager::Start() {
         // writing that fight's hit points from a normal level.
         shared->isBossLevel = false;
         if (scene != "NewChapteb" && scene != "BossStart")
-            HudSeams::Call(HudSeams::Get().analytics.LogLogEnterLevelEventEvent, record.CurrentLevel);
+            FBLogManager::LogLogEnterLevelEventEvent(record.CurrentLevel);
     }
 
     HudSeams::Call(HudSeams::Get().panels.ClearAll);
@@ -379,68 +379,53 @@ void UIManager::HideTopMessage() {
 }
 
 void UIManager::ClickNext() {
-    if (clickAdBtn) return;
-    clickAdBtn = true;
-    VideoButtonSeam::Ask(*this, &UIManager::getNextAdReward1, &UIManager::getNextAdReward, "2", "ClickNextButton");
+    if (!video.TakeGuard()) return;
+    video.Request(*this, RewardVideoButton::Next, [this] {
+        video.ClearGuard();
+        clickNextBtn = true;
+        HudSeams::Call(HudSeams::Get().hero.PlayEndAni, true);
+    });
 }
 
 void UIManager::ClickGrenade() {
-    if (clickAdBtn) return;
-    clickAdBtn = true;
-    VideoButtonSeam::Ask(*this, &UIManager::getGrenadeAdReward1, &UIManager::getGrenadeAdReward, "1",
-                         "ClickGrenadeButton");
+    if (!video.TakeGuard()) return;
+    video.Request(*this, RewardVideoButton::Grenade, [this] {
+        video.ClearGuard();
+        GameManager2* shared = Shared();
+        if (shared && shared->CurrentGunId != GrenadeGun) HudSeams::Call(HudSeams::Get().hero.ShouLei);
+    });
 }
 
 void UIManager::ClickProps() {
-    if (clickAdBtn) return;
-    clickAdBtn = true;
-    VideoButtonSeam::Ask(*this, &UIManager::getPropsdReward1, &UIManager::getPropsdReward, "1", "ClickAddBullet");
+    if (!video.TakeGuard()) return;
+    video.Request(*this, RewardVideoButton::Props, [this] {
+        video.ClearGuard();
+        GameManager2* shared = Shared();
+        if (!shared) return;
+        shared->_currentBulletCount = std::min(shared->_currentBulletCount + 3, BulletSlots);
+        totalCount = shared->_currentBulletCount;
+        UpdateBulletPos(totalCount);
+        UpdateBulletState();
+    });
 }
 
 void UIManager::ClickGalting() {
-    if (clickAdBtn) return;
-    clickAdBtn = true;
+    if (!video.TakeGuard()) return;
     // While a gatling runs the press only starts the guard.
     if (!canClickAdBtn) return;
-    VideoButtonSeam::Ask(*this, &UIManager::getGaltingReward1, &UIManager::getGaltingReward, "1", "ClickGalting");
-}
-
-void UIManager::BeginGrant(const char* label) {
-    clickAdBtn = false;
-    VideoButtonSeam::CountGrant(label);
+    video.Request(*this, RewardVideoButton::Galting, [this] { ClickGaltingCallBack(); });
 }
 
 void UIManager::Update() {
-    HudSeams& seams = HudSeams::Get();
-    if (VideoButtonSeam::TakeGrant(getNextAdReward)) {
-        BeginGrant("ClickNextButton");
-        clickNextBtn = true;
-        HudSeams::Call(seams.hero.PlayEndAni, true);
-    }
-    if (VideoButtonSeam::TakeGrant(getGrenadeAdReward)) {
-        BeginGrant("ClickGrenadeButton");
-        GameManager2* shared = Shared();
-        if (shared && shared->CurrentGunId != GrenadeGun) HudSeams::Call(seams.hero.ShouLei);
-    }
-    if (VideoButtonSeam::TakeGrant(getPropsdReward)) {
-        BeginGrant("ClickAddBullet");
-        if (GameManager2* shared = Shared()) {
-            shared->_currentBulletCount = std::min(shared->_currentBulletCount + 3, BulletSlots);
-            totalCount = shared->_currentBulletCount;
-            UpdateBulletPos(totalCount);
-            UpdateBulletState();
-        }
-    }
-    if (VideoButtonSeam::TakeGrant(getGaltingReward)) ClickGaltingCallBack();
-    VideoButtonSeam::TickGuard(clickAdBtn, time1);
+    video.Update();
     UpdateTutorial();
 }
 
 void UIManager::ClickGaltingCallBack() {
     GameManager2* shared = Shared();
     if (!shared) return;
-    // A gatling won on the boss screens was counted there.
-    if (clickAdBtn) VideoButtonSeam::CountGrant("ClickGalting");
+    // The video's reward event and the daily count came with the button's grant; a gatling won on
+    // the boss screens was counted there.
     nowSeconds2 = GatlingSeconds;
     over1 = false;
     canClickAdBtn = false;
@@ -452,7 +437,7 @@ void UIManager::ClickGaltingCallBack() {
     m_gatling = eng::StartRoutine(*this, GatlingRoutine());
     if (!shared->ClickUseGalting) HudSeams::Call(HudSeams::Get().hero.Gatling);
     shared->ClickUseGalting = false;
-    clickAdBtn = false;
+    video.ClearGuard();
 }
 
 eng::Routine UIManager::GatlingRoutine() {
@@ -517,8 +502,8 @@ void UIManager::UpdateTutorial() {
     t1 += eng::Time::deltaTime();
     if (t1 <= 1.5f) return;
     if (!record.FirstGame) {
-        FoundationHooks::Call(FoundationHooks::Get().firstAnalytics.activateApp);
-        HudSeams::Call(HudSeams::Get().analytics.LogShowGetButtonEvent);
+        FBLogManager::Services().Primary().ActivateApp();
+        FBLogManager::LogShowGetButtonEvent();
         record.FirstGame = true;
         // The first offer period of the limited-time offers.
         record.EndActiveDay = eng::Clock::Current().Now().AddDays(3);
@@ -556,7 +541,7 @@ void UIManager::ClickGet() {
     HudSeams::Call(seams.setCanFire, true);
     SaveDataCom::Instance().FirstGame = true;
     SetShown(FirstGameMask, false);
-    HudSeams::Call(seams.analytics.tutorialCompleteEvent);
+    FBLogManager::Services().Primary().LogTutorialCompletion();
     SetShown(UIGirdObj, false);
-    HudSeams::Call(seams.analytics.LogClickGetButtonEvent);
+    FBLogManager::LogClickGetButtonEvent();
 }

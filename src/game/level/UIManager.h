@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/foundation/services/RewardVideoButton.h"
 
 namespace eng {
 class GameObject;
@@ -89,21 +90,13 @@ public:
     eng::Handle<eng::Image> LevelBg;
     // The pulse scale of the top counters.
     eng::Vec3 vec12{1.3f, 1.3f, 1};
-    // Video flags of the Next button, and the guard shared by the four video buttons.
-    bool getNextAdReward = false;
-    bool getNextAdReward1 = false;
-    bool clickAdBtn = false;
-    float time1 = 0;
+    // The four video buttons: one double-tap guard and clock (clickAdBtn, time1) and the reward
+    // flags of each button.
+    RewardVideoButton video;
     // The level was skipped by video.
     bool clickNextBtn = false;
     // The pending push of the chapter-passed screen.
     eng::RoutineHandle c;
-    bool getGrenadeAdReward = false;
-    bool getGrenadeAdReward1 = false;
-    bool getPropsdReward = false;
-    bool getPropsdReward1 = false;
-    bool getGaltingReward = false;
-    bool getGaltingReward1 = false;
 
     // The HUD of the running scene, or null when there is none (callers skip then).
     static UIManager* GetInstance();
@@ -141,7 +134,8 @@ public:
     void ClickGrenade();
     void ClickProps();
     void ClickGalting();
-    // The gatling grant; with the guard set (reached through the button's video) it is counted.
+    // The gatling grant: by the button's video, or at once when a boss fight starts with a gatling
+    // won on the boss screens.
     void ClickGaltingCallBack();
     // The tutorial's Get button, on its release.
     void ClickGet();
@@ -160,8 +154,6 @@ private:
     void UpdateTutorial();
     void CountUp(eng::Handle<eng::Text> text, int GameManager2::*last, int SaveDataCom::*total);
     void RefreshTop();
-    // The common start of the video grants.
-    void BeginGrant(const char* label);
 
     eng::Routine BannerRoutine();
     eng::Routine GatlingRoutine();

@@ -3,6 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Analytics.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,12 +14,12 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/SaveManagerCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudSeams.h"
 #include "game/level/HudTweens.h"
 #include "game/level/SafeRatio.h"
-#include "game/level/VideoButtonSeam.h"
 
 namespace {
 
@@ -54,10 +55,9 @@ void VictoryPanel::Awake() {
     GameManager2* shared = GameManager2::Instance();
     SaveManagerCom::Save();
 
-    HudSeams& seams = HudSeams::Get();
-    HudSeams::Call(seams.analytics.levelCompleteEvent, record.CurrentLevel);
-    HudSeams::Call(seams.analytics.LogLevelVictoryEvent, record.LevelToShow, shared ? shared->GetStarCount : 0);
-    if (record.LevelToShow == 10) HudSeams::Call(seams.analytics.LogPassTenLevelEvent);
+    FBLogManager::Services().Standard().LevelComplete(record.CurrentLevel);
+    FBLogManager::LogLevelVictoryEvent(record.LevelToShow, shared ? shared->GetStarCount : 0);
+    if (record.LevelToShow == 10) FBLogManager::LogPassTenLevelEvent();
 
     WireButtons();
     RefreshTop();
@@ -208,7 +208,7 @@ void VictoryPanel::OnEnter() {
     HudSeams::Call(HudSeams::Get().panels.ToBig, *this);
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
     isClickBtn = false;
-    clickAdBtn = false;
+    video.ClearGuard();
 }
 
 void VictoryPanel::OnPause() {}
@@ -217,10 +217,7 @@ void VictoryPanel::OnResume() {}
 
 void VictoryPanel::OnExit() { HudSeams::Call(HudSeams::Get().panels.ToSmall, *this); }
 
-void VictoryPanel::Update() {
-    if (VideoButtonSeam::TakeGrant(getAdReward)) ClickDoubleCallBack();
-    VideoButtonSeam::TickGuard(clickAdBtn, time1);
-}
+void VictoryPanel::Update() { video.Update(); }
 
 void VictoryPanel::ClickGet() {
     SetShown(btn_Refresh, false);
@@ -233,16 +230,15 @@ void VictoryPanel::ClickGet() {
 void VictoryPanel::ClickDouble() {
     SetShown(btn_Refresh, false);
     if (eng::GameObject* button = Live(btn_Double)) ScaleBack(*button);
-    if (isClickBtn || clickAdBtn) return;
-    clickAdBtn = true;
-    VideoButtonSeam::Ask(*this, &VictoryPanel::getAdReward1, &VictoryPanel::getAdReward, "2", "ClickVictoryDouble");
+    if (isClickBtn || !video.TakeGuard()) return;
+    // A collect released between the video's close and its grant has claimed already.
+    video.Request(*this, RewardVideoButton::VictoryDouble, [this] { ClickDoubleCallBack(); },
+                  [this] { return !isClickBtn; });
 }
 
 void VictoryPanel::ClickDoubleCallBack() {
-    // A collect released between the close notice and this frame has claimed already.
     if (isClickBtn) return;
     isClickBtn = true;
-    VideoButtonSeam::CountGrant("ClickVictoryDouble");
     Claim(true);
 }
 
@@ -301,7 +297,7 @@ void VictoryPanel::ShowInsertVideoCallBack() {
 void VictoryPanel::ClickRefresh() {
     if (eng::GameObject* button = Live(btn_Refresh)) ScaleBack(*button);
     if (isClickBtn) return;
-    HudSeams::Call(HudSeams::Get().analytics.LogClickRefreshButtonEvent, SaveDataCom::Instance().CurrentLevel);
+    FBLogManager::LogClickRefreshButtonEvent(SaveDataCom::Instance().CurrentLevel);
     RefreshCallBack();
 }
 

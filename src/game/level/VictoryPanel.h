@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/foundation/services/RewardVideoButton.h"
 
 namespace eng {
 class GameObject;
@@ -55,10 +56,8 @@ public:
     eng::Handle<eng::GameObject> StarTargetPos;
     // The screen's one action has been taken.
     bool isClickBtn = false;
-    bool getAdReward = false;
-    bool getAdReward1 = false;
-    bool clickAdBtn = false;
-    float time1 = 0;
+    // The double's video: its double-tap guard and clock (clickAdBtn, time1) and reward flags.
+    RewardVideoButton video;
 
     // The panel's steps on the stack.
     void OnEnter();

@@ -1,8 +1,9 @@
 #pragma once
-// A level scene in code for the HUD and the victory screen: the foundation's start-up scene (save
-// store, shared state), small stage and chapter tables of the test's own, the shipped hero and gun
-// tables, and every outward call of the two screens recorded in order. Button handlers and the
-// last video request's notices are kept so a test can press, reward and close.
+// A level scene in code for the HUD and the victory screen: the foundation's start-up scene with the
+// real services on the engine's stand-ins (save store, shared state, rewarded videos, analytics),
+// small stage and chapter tables of the test's own, the shipped hero and gun tables, and every call
+// the two screens make to the pieces they drive, recorded in order. Button handlers are kept so a
+// test can press and release.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -30,12 +31,12 @@
 #include "game/level/LevelTypesC.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
-#include "game/foundation/FoundationFixture.h"
+#include "game/foundation/AdManagerFixture.h"
 
-class UIManagerFixture : public FoundationFixture {
+class UIManagerFixture : public AdManagerFixture {
 protected:
     void SetUp() override {
-        FoundationFixture::SetUp();
+        AdManagerFixture::SetUp();
         RegisterLevelTypesC();
         HudSeams::Reset();
         eng::Random::Seed(7);
@@ -50,12 +51,13 @@ protected:
                                    {"box", i % 3}, {"coin", 1000 + 100 * i}, {"boxcount", 3}});
         ServeTables();
         Hook();
-        LoadStartScene();
-        RunFrames(1);
+        LoadStart();
+        eng::Log::SetDiagnosticsEnabled(false);  // as the game runs: the services' start-up lines are off
+        RunFrames(60);                           // past the video service's first second
     }
 
     void TearDown() override {
-        FoundationFixture::TearDown();
+        AdManagerFixture::TearDown();
         HudSeams::Reset();
         Tables::SetSource(nullptr);
     }
@@ -94,29 +96,6 @@ protected:
         s.panels.ToSmall = [this](eng::Component&) { calls.push_back("ToSmall"); };
         s.buttons.onPress = [this](eng::GameObject& go, std::function<void()> fn) { presses[go.name()] = fn; };
         s.buttons.onRelease = [this](eng::GameObject& go, std::function<void()> fn) { releases[go.name()] = fn; };
-        s.ads.ShowRewardAd = [this](const std::string& id, std::function<void()> reward, std::function<void()> close) {
-            calls.push_back("ShowRewardAd:" + id);
-            onReward = std::move(reward);
-            onClose = std::move(close);
-            return videoStarts;
-        };
-        s.ads.isNetworkReachable = [this] { return online; };
-        auto log = [this](const char* name) {
-            return [this, name](const std::string& label) { calls.push_back(std::string(name) + ":" + label); };
-        };
-        s.analytics.LogClickAdButtonEvent = log("ClickAdButton");
-        s.analytics.LogShowAdVideoSuccessEvent = log("ShowAdVideoSuccess");
-        s.analytics.LogGetAdVideoRewardEvent = log("GetAdVideoReward");
-        s.analytics.LogLogEnterLevelEventEvent = [this](int level) { calls.push_back("EnterLevel:" + std::to_string(level)); };
-        s.analytics.LogShowGetButtonEvent = [this] { calls.push_back("ShowGetButton"); };
-        s.analytics.LogClickGetButtonEvent = [this] { calls.push_back("ClickGetButton"); };
-        s.analytics.LogLevelVictoryEvent = [this](int level, int stars) {
-            calls.push_back("LevelVictory:" + std::to_string(level) + "," + std::to_string(stars));
-        };
-        s.analytics.LogPassTenLevelEvent = [this] { calls.push_back("PassTenLevel"); };
-        s.analytics.LogClickRefreshButtonEvent = [this](int level) { calls.push_back("ClickRefresh:" + std::to_string(level)); };
-        s.analytics.levelCompleteEvent = [this](int level) { calls.push_back("LevelComplete:" + std::to_string(level)); };
-        s.analytics.tutorialCompleteEvent = [this] { calls.push_back("TutorialComplete"); };
         FoundationHooks::Get().showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
         FoundationHooks::Get().showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
     }
@@ -132,9 +111,17 @@ protected:
         ASSERT_TRUE(releases.count(button)) << button << " has no release handler";
         releases[button]();
     }
-    // The notices of the last video, as the service delivers them between frames.
-    void Reward() { onReward(); }
-    void Close() { onClose(); }
+    // Watches the video on screen to its end and closes it; its notices come at the next frame.
+    void WatchVideo() {
+        RunFrames(40);
+        Overlay().PressClose();
+    }
+    // The first analytics service's events `name`, each as its name and parameters.
+    std::vector<std::string> First(const std::string& name) const { return Named("analytics-first.jsonl", name); }
+    int Sent(const std::string& name, const std::string& params = "{}") const {
+        const std::vector<std::string> events = First(name);
+        return static_cast<int>(std::count(events.begin(), events.end(), name + params));
+    }
 
     SaveDataCom& Record() { return SaveDataCom::Instance(); }
     GameManager2& Shared() { return *GameManager2::Instance(); }
@@ -296,9 +283,6 @@ protected:
     nlohmann::json chapterRows;
     std::vector<std::string> calls;
     std::map<std::string, std::function<void()>> presses, releases;
-    std::function<void()> onReward, onClose;
-    bool videoStarts = true;
-    bool online = true;
     bool bossPresent = true;
     bool canFire = false;
     eng::GameObject* hudObject = nullptr;

@@ -63,7 +63,7 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
     EXPECT_EQ(Live(hud.TopDiamondText)->text, "40");
     EXPECT_TRUE(Called("TerrainManager:Hill"));
     EXPECT_EQ(eng::Find("Background")->GetComponent<eng::SpriteRenderer>()->sprite.path(), "Background/Theme2");
-    EXPECT_TRUE(Called("EnterLevel:7"));
+    EXPECT_EQ(Sent("LogEnterLevelEvent", R"({"level":7})"), 1);
     EXPECT_TRUE(Called("ClearAll"));
     EXPECT_EQ(UIManager::GetInstance(), &hud);
 }
@@ -110,7 +110,7 @@ TEST_F(UIManagerTest, WithoutAStageRowTheRowIsEmptyAndTheStarsStay) {
     EXPECT_EQ(hud.totalCount, 0);
     EXPECT_EQ(hud.normalCount, 0);
     EXPECT_EQ(Slots(hud.bulletOnList), "0000000000");
-    EXPECT_FALSE(Called("EnterLevel:101")) << "no level-start event in the intro scenes";
+    EXPECT_TRUE(First("LogEnterLevelEvent").empty()) << "no level-start event in the intro scenes";
 
     Shared().GetStarCount = 2;
     hud.SetStarResult();
@@ -184,22 +184,21 @@ TEST_F(UIManagerTest, TheFourVideoButtonsShareOneGuardAndGrantInTheFrameAfterThe
     Press("btn_Next");
     Press("btn_Grenade");
     Press("btn_Props");
-    EXPECT_EQ(Count("ClickAdButton:ClickNextButton"), 1);
-    EXPECT_EQ(Count("ShowRewardAd:2"), 1) << "one request within the guard's second";
-    EXPECT_FALSE(Called("ClickAdButton:ClickGrenadeButton"));
+    EXPECT_EQ(Sent("ClickAdButton", R"({"name":"ClickNextButton"})"), 1);
+    EXPECT_EQ(First("ClickAdButton").size(), 1u) << "one request within the guard's second";
+    EXPECT_TRUE(Overlay().IsModalActive());
 
-    Reward();
-    Close();
+    eng::Time::SetTimeScale(0);  // what the focus rule does while the video has the focus
+    WatchVideo();
     EXPECT_FALSE(hud.clickNextBtn) << "nothing is granted by the notices themselves";
-    eng::Time::SetTimeScale(0);
     RunFrames(1);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_TRUE(hud.clickNextBtn);
     EXPECT_EQ(Count("PlayEndAni(true)"), 1);
-    EXPECT_EQ(Count("ShowAdVideoSuccess:ClickNextButton"), 1);
-    EXPECT_EQ(Count("GetAdVideoReward:ClickNextButton"), 1);
+    EXPECT_EQ(Sent("ShowAdVideoSuccess", R"({"name":"ClickNextButton"})"), 1);
+    EXPECT_EQ(Sent("GetAdVideoReward", R"({"name":"ClickNextButton"})"), 1);
     EXPECT_EQ(Record().WatchAdCount, 1);
-    EXPECT_FALSE(hud.clickAdBtn) << "the HUD's grants clear the guard";
+    EXPECT_FALSE(hud.video.clickAdBtn()) << "the HUD's grants clear the guard";
     hud.SetStarResult();
     EXPECT_EQ(Shared().GetStarCount, 3) << "a skipped level has three stars";
     RunFrames(3);
@@ -209,22 +208,22 @@ TEST_F(UIManagerTest, TheFourVideoButtonsShareOneGuardAndGrantInTheFrameAfterThe
 TEST_F(UIManagerTest, AVideoClosedEarlyGrantsNothingAndARefusalShowsItsToast) {
     Record().CurrentLevel = 4;
     UIManager& hud = LoadLevel("4");
+    SetVideo([](eng::VideoAdSettings& v) { v.closeEarly = true; });
     Press("btn_Grenade");
     eng::Time::SetTimeScale(0);
-    Close();
+    RunFrames(3);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
-    RunFrames(2);
     EXPECT_FALSE(Called("ShouLei"));
-    EXPECT_FALSE(Called("GetAdVideoReward:ClickGrenadeButton"));
-    EXPECT_TRUE(hud.clickAdBtn) << "without a grant the guard runs out on its own";
+    EXPECT_TRUE(First("GetAdVideoReward").empty());
+    EXPECT_TRUE(hud.video.clickAdBtn()) << "without a grant the guard runs out on its own";
     RunFrames(60);
-    EXPECT_FALSE(hud.clickAdBtn);
+    EXPECT_FALSE(hud.video.clickAdBtn());
 
-    videoStarts = false;
+    SetVideo([](eng::VideoAdSettings& v) { v.available = false; });
     Press("btn_Props");
     EXPECT_TRUE(Called("tips:ADs cooooling..."));
     RunFrames(70);
-    online = false;
+    network->SetReachable(false);
     Press("btn_Props");
     EXPECT_TRUE(Called("tips2:The network is not connected.\nPlease try again after networking."));
 }
@@ -235,8 +234,7 @@ TEST_F(UIManagerTest, ThreeMoreBulletsStopAtTen) {
         Record().CurrentLevel = 6;
         UIManager& hud = LoadLevel("6");
         Press("btn_Props");
-        Reward();
-        Close();
+        WatchVideo();
         RunFrames(1);
         EXPECT_EQ(Shared()._currentBulletCount, after) << bullets;
         EXPECT_EQ(hud.totalCount, after);
@@ -251,12 +249,11 @@ TEST_F(UIManagerTest, TheGrenadeIsGivenUnlessItIsAlreadyInHand) {
     for (int gun : {3, 15}) {
         Shared().CurrentGunId = gun;
         Press("btn_Grenade");
-        Reward();
-        Close();
+        WatchVideo();
         RunFrames(1);
     }
     EXPECT_EQ(Count("ShouLei"), 1);
-    EXPECT_EQ(Count("GetAdVideoReward:ClickGrenadeButton"), 2);
+    EXPECT_EQ(Sent("GetAdVideoReward", R"({"name":"ClickGrenadeButton"})"), 2);
 }
 
 TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
@@ -265,11 +262,10 @@ TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
     Record().WatchAdCount = 2;
     UIManager& hud = LoadLevel("4");
     Press("btn_Galting");
-    Reward();
-    Close();
+    WatchVideo();
     RunFrames(1);
     EXPECT_EQ(Count("Gatling"), 1);
-    EXPECT_EQ(Count("GetAdVideoReward:ClickGalting"), 1);
+    EXPECT_EQ(Sent("GetAdVideoReward", R"({"name":"ClickGalting"})"), 1);
     EXPECT_EQ(Record().WatchAdCount, 2) << "the daily ad task is done";
     EXPECT_FALSE(hud.canClickAdBtn);
     EXPECT_TRUE(Live(hud.EndlessIcon)->gameObject().activeSelf());
@@ -277,8 +273,9 @@ TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
 
     RunFrames(70);  // past the guard's second
     Press("btn_Galting");
-    EXPECT_EQ(Count("ShowRewardAd:1"), 1) << "while a gatling runs the press only starts the guard";
-    EXPECT_TRUE(hud.clickAdBtn);
+    EXPECT_EQ(First("ClickAdButton").size(), 1u) << "while a gatling runs the press only starts the guard";
+    EXPECT_FALSE(Overlay().IsModalActive());
+    EXPECT_TRUE(hud.video.clickAdBtn());
 
     RunFrames(60 * 28);
     EXPECT_FALSE(Called("BuQiang"));
@@ -303,7 +300,7 @@ TEST_F(UIManagerTest, AGatlingWonOnTheBossScreensRunsFromTheStartUncounted) {
     EXPECT_TRUE(Shown(hud.btn_Galting));
     EXPECT_FALSE(hud.canClickAdBtn);
     EXPECT_FALSE(Called("Gatling")) << "the stored gatling is in hand already";
-    EXPECT_FALSE(Called("GetAdVideoReward:ClickGalting"));
+    EXPECT_TRUE(First("GetAdVideoReward").empty());
     EXPECT_EQ(Record().WatchAdCount, 0);
     EXPECT_FALSE(Shared().ClickUseGalting);
 
@@ -473,7 +470,8 @@ TEST_F(UIManagerTest, TheFirstGameShowsTheGetButtonAndGivesEveryItemItsFirstLeve
     RunFrames(3);
     EXPECT_TRUE(Shown(hud.btn_Get));
     EXPECT_TRUE(Record().FirstGame) << "stored as set at once";
-    EXPECT_TRUE(Called("ShowGetButton"));
+    EXPECT_EQ(Sent("ShowGetButton"), 1);
+    EXPECT_EQ(Named("analytics-first.jsonl", "activate_app").size(), 2u) << "the start-up's and the first game's";
     EXPECT_EQ(Record().EndActiveDay, clock.Now().AddDays(3));
     EXPECT_EQ(static_cast<int>(Record().HeroLevelDic.size()), HeroItemManager::Instance()->Count());
     EXPECT_EQ(Record().GetHeroLevel(0), 1);
@@ -483,8 +481,8 @@ TEST_F(UIManagerTest, TheFirstGameShowsTheGetButtonAndGivesEveryItemItsFirstLeve
     EXPECT_TRUE(canFire);
     EXPECT_FALSE(Shown(hud.FirstGameMask));
     EXPECT_FALSE(Shown(hud.UIGirdObj));
-    EXPECT_TRUE(Called("TutorialComplete"));
-    EXPECT_TRUE(Called("ClickGetButton"));
+    EXPECT_EQ(Named("analytics-first.jsonl", "complete_tutorial").size(), 1u);
+    EXPECT_EQ(Sent("ClickGetButton"), 1);
 
     // Level 1 again: the tutorial is done, its mask and guide are hidden from the start.
     calls.clear();
@@ -497,7 +495,7 @@ TEST_F(UIManagerTest, TheFirstGameShowsTheGetButtonAndGivesEveryItemItsFirstLeve
     UIManager& l21 = LoadLevel("21");
     RunFrames(100);
     EXPECT_TRUE(Shown(l21.btn_Get));
-    EXPECT_FALSE(Called("ShowGetButton"));
+    EXPECT_EQ(Sent("ShowGetButton"), 1) << "the first-game grants come once";
 }
 
 TEST_F(UIManagerTest, TimeTextAndShake) {

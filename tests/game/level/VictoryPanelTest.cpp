@@ -55,10 +55,10 @@ TEST_F(VictoryPanelTest, OpeningSavesTheRecordAndTheClaimWaitsForTheNextSave) {
     EXPECT_EQ(FileRecord()->TotalGoldCount, 500);
     EXPECT_EQ(FileRecord()->GetGoldKeyCountInLevel, 1) << "saved before the pickup counts are reset";
     EXPECT_EQ(Record().GetGoldKeyCountInLevel, 0);
-    EXPECT_TRUE(Called("LevelComplete:7"));
-    EXPECT_TRUE(Called("LevelVictory:10,2"));
-    EXPECT_TRUE(Called("PassTenLevel"));
-    EXPECT_TRUE(Called("ToBig"));
+    EXPECT_EQ(Named("analytics-standard.jsonl", "level_complete"), (std::vector<std::string>{R"(level_complete{"level_index":7})"}));
+    EXPECT_EQ(Sent("LevelVictory", R"({"level":10,"star":2})"), 1);
+    EXPECT_EQ(Sent("PassTenLevel"), 1);
+    EXPECT_TRUE(Called("ToBig")) << "the stack's pop-in";
     EXPECT_EQ(Live(v.CoinCountText)->text, "107");
     EXPECT_EQ(Live(v.DiamondCountText)->text, "2");
     EXPECT_EQ(Shared().GetCoinCountInLevel, 107);
@@ -153,13 +153,13 @@ TEST_F(VictoryPanelTest, DoubleByVideoGrantsTwiceTheAmountsInTheFrameAfterTheClo
     VictoryPanel& v = WinLevel(5, 2);
     Release("btn_Double");
     Release("btn_Double");
-    EXPECT_EQ(Count("ShowRewardAd:2"), 1);
-    EXPECT_EQ(Count("ClickAdButton:ClickVictoryDouble"), 1);
+    EXPECT_EQ(Sent("ClickAdButton", R"({"name":"ClickVictoryDouble"})"), 1);
+    EXPECT_TRUE(Overlay().IsModalActive());
     EXPECT_FALSE(Shown(v.btn_Refresh));
 
     eng::Time::SetTimeScale(0);
-    Reward();
-    Close();
+    WatchVideo();
+    engine->Queue().Drain();  // the notices arrive between two frames
     EXPECT_EQ(Record().TotalGoldCount, 0) << "the notices only set flags";
     RunFrames(1);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
@@ -167,8 +167,8 @@ TEST_F(VictoryPanelTest, DoubleByVideoGrantsTwiceTheAmountsInTheFrameAfterTheClo
     EXPECT_EQ(Record().TotalDiamondCount, 4);
     EXPECT_EQ(Record().CurrentLevel, 6);
     EXPECT_EQ(Record().WatchAdCount, 4);
-    EXPECT_EQ(Count("GetAdVideoReward:ClickVictoryDouble"), 1);
-    EXPECT_EQ(Count("ShowAdVideoSuccess:ClickVictoryDouble"), 1);
+    EXPECT_EQ(Sent("GetAdVideoReward", R"({"name":"ClickVictoryDouble"})"), 1);
+    EXPECT_EQ(Sent("ShowAdVideoSuccess", R"({"name":"ClickVictoryDouble"})"), 1);
     EXPECT_EQ(Flights(), (std::vector<Fly>{{"coin", 210, false}, {"diamond", 4, false}}));
     Release("btn_Get");
     RunFrames(2);
@@ -183,8 +183,8 @@ TEST_F(VictoryPanelTest, ACollectBetweenTheCloseAndTheGrantFrameClaimsOnce) {
     WinLevel(5, 2);
     Release("btn_Double");
     eng::Time::SetTimeScale(0);
-    Reward();
-    Close();
+    WatchVideo();
+    engine->Queue().Drain();
     Release("btn_Get");
     RunFrames(2);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "time and music come back all the same";
@@ -192,12 +192,12 @@ TEST_F(VictoryPanelTest, ACollectBetweenTheCloseAndTheGrantFrameClaimsOnce) {
     EXPECT_EQ(Record().CurrentLevel, 6);
     EXPECT_EQ(Record().TotalGoldCount, 105);
     EXPECT_EQ(Record().WatchAdCount, 0);
-    EXPECT_FALSE(Called("GetAdVideoReward:ClickVictoryDouble"));
+    EXPECT_TRUE(First("GetAdVideoReward").empty());
 }
 
 TEST_F(VictoryPanelTest, ARefusedDoubleLeavesTheSingleCollect) {
     Record().TotalGoldCount = 0;
-    videoStarts = false;
+    SetVideo([](eng::VideoAdSettings& s) { s.available = false; });
     VictoryPanel& v = WinLevel(5, 1);
     Release("btn_Double");
     EXPECT_TRUE(Called("tips:ADs cooooling..."));
@@ -226,7 +226,7 @@ TEST_F(VictoryPanelTest, ReplayLoadsTheLevelAgainAndGrantsNothing) {
     WinLevel(8, 3);
     Release("btn_Refresh");
     Release("btn_Get");
-    EXPECT_TRUE(Called("ClickRefresh:8"));
+    EXPECT_EQ(Sent("ClickRefreshButton", R"({"level":8})"), 1);
     EXPECT_EQ(Record().CurrentLevel, 8);
     EXPECT_EQ(Record().LevelToShow, 8);
     EXPECT_EQ(Record().TotalGoldCount, 50);
