@@ -143,6 +143,48 @@ void UIManager::Start() {
     } else {
         shared->ClickUseGalting = false;
     }
+    ReportMissingReferences(scene);
+}
+
+void UIManager::ReportMissingReferences(const std::string& scene) const {
+    // What a scene's HUD lacks is skipped and said once per scene for the run (the intro scenes
+    // carry the HUD for its panel list only), so a level with a broken reference is easy to find.
+    std::string missing;
+    auto check = [&](const char* field, const auto& handle) {
+        if (!Live(handle)) missing += std::string(missing.empty() ? "" : ", ") + field;
+    };
+    check("btn_Get", btn_Get);
+    check("FirstGameMask", FirstGameMask);
+    check("UIGirdObj", UIGirdObj);
+    check("btn_Return", btn_Return);
+    check("btn_Retry", btn_Retry);
+    check("btn_Box", btn_Box);
+    check("btn_Grenade", btn_Grenade);
+    check("btn_Props", btn_Props);
+    check("btn_Galting", btn_Galting);
+    check("btn_Next", btn_Next);
+    check("BoxRedPoint", BoxRedPoint);
+    check("Bg", Bg);
+    check("EndlessIcon", EndlessIcon);
+    check("BossHp", BossHp);
+    check("BossBackImage", BossBackImage);
+    check("TopDiamondText", TopDiamondText);
+    check("TopCoinText", TopCoinText);
+    check("btn_AddCoin", btn_AddCoin);
+    check("btn_AddDiamond", btn_AddDiamond);
+    check("BossTimeText", BossTimeText);
+    check("GaltingTimeText", GaltingTimeText);
+    check("GatlingCircle", GatlingCircle);
+    check("LevelMessage", LevelMessage);
+    check("LevelText", LevelText);
+    check("BoxImage", BoxImage);
+    check("LevelBg", LevelBg);
+    if (bulletOnList.size() < BulletSlots || bulletOffList.size() < BulletSlots || bulletStarList.size() < BulletSlots)
+        missing += std::string(missing.empty() ? "" : ", ") + "bullet slots";
+    if (PointList.size() < 10) missing += std::string(missing.empty() ? "" : ", ") + "PointList";
+    if (!missing.empty())
+        eng::Log::ErrorOnce("UIManager.references:" + scene, "UIManager in \"", scene, "\": no ", missing,
+                            "; those parts are skipped");
 }
 
 void UIManager::OnDestroy() {

@@ -149,6 +149,7 @@ private:
     void OnDestroy() override;
 
     void WireButtons();
+    void ReportMissingReferences(const std::string& scene) const;
     void ShowLevelBanner(GameManager2& shared);
     void StartBossFight(GameManager2& shared);
     void UpdateTutorial();

@@ -92,6 +92,7 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
     eng::LogCapture log;
     UIManager& hud = LoadHudScene("7");
     EXPECT_EQ(log.Count("error"), 0) << log.Text();
+    EXPECT_FALSE(log.Contains("UIManager in")) << log.Text();
     for (auto* h : {&hud.btn_Get, &hud.FirstGameMask, &hud.UIGirdObj, &hud.btn_Return, &hud.btn_Retry, &hud.btn_Box,
                     &hud.btn_Grenade, &hud.btn_Props, &hud.btn_Galting, &hud.btn_Next, &hud.BoxRedPoint, &hud.Bg,
                     &hud.BossBackImage, &hud.btn_AddCoin, &hud.btn_AddDiamond, &hud.LevelMessage})

@@ -7,6 +7,7 @@
 
 #include "UIManagerFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/foundation/ComAudio.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
@@ -119,6 +120,33 @@ TEST_F(UIManagerTest, WithoutAStageRowTheRowIsEmptyAndTheStarsStay) {
     EXPECT_EQ(RowPosition(hud), before) << "only 1 to 10 slots have a layout";
     hud.UpdateBulletPos(10);
     EXPECT_EQ(RowPosition(hud), (eng::Vec3{-275, -118, 0}));
+}
+
+TEST_F(UIManagerTest, TheIntroScenesRunTheWholeStartOnABareHud) {
+    // "BossStart" carries the HUD for its panel list only: no references, no stage row after level 100.
+    Record().CurrentLevel = 101;
+    Record().MuteBgm = false;
+    eng::LogCapture log;
+    LoadScene("BossStart", [](eng::Scene& scene) {
+        auto go = std::make_unique<eng::GameObject>("UIManager");
+        go->AddComponent<ComAudio>();
+        go->AddComponent<UIManager>();
+        scene.AddRoot(std::move(go));
+    });
+    audio->ClearCalls();
+    RunFrames(1);
+    bool music = false;
+    for (const auto& call : audio->Calls())
+        music |= call.kind == eng::SilentAudioBackend::Call::Kind::Play && call.clip == "StageBGM" && call.loop;
+    EXPECT_TRUE(music) << "the stage music starts as in every level";
+    EXPECT_EQ(log.Count("UIManager in \"BossStart\": no "), 1) << log.Text();
+    EXPECT_TRUE(Called("ClearAll"));
+    EXPECT_EQ(Shared()._currentBulletCount, 0);
+    RunFrames(200);
+    UIManager::GetInstance()->ShowAdBtn(true);
+    UIManager::GetInstance()->RefreshBullet(0);
+    UIManager::GetInstance()->HideUIManagerBtn();
+    EXPECT_EQ(log.Count("UIManager in"), 1);
 }
 
 TEST_F(UIManagerTest, SafeRatioNeverHandsOnInfinityOrNaN) {
