@@ -25,7 +25,7 @@
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/HudSeams.h"
-#include "game/level/HudTweens.h"
+#include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
@@ -42,10 +42,6 @@ GameManager2* Shared() {
     GameManager2* shared = GameManager2::Instance();
     if (!shared) eng::Log::ErrorOnce("UIManager.shared", "UIManager: no shared game state; the HUD stays idle");
     return shared;
-}
-
-void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
-    if (eng::Text* t = Live(text)) t->text = value;
 }
 
 void SetColor(std::vector<eng::Handle<eng::Image>>& list, int index, eng::Color color) {

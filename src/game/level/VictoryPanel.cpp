@@ -18,17 +18,13 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudSeams.h"
-#include "game/level/HudTweens.h"
+#include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
 
 // The last fixed level; winning it leads to the random levels and adds no stars.
 constexpr int LastFixedLevel = 100;
-
-void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
-    if (eng::Text* t = Live(text)) t->text = value;
-}
 
 void SetSprite(const eng::Handle<eng::Image>& image, const std::string& sprite) {
     if (eng::Image* img = Live(image)) img->sprite = sprite;

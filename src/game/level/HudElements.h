@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -7,10 +8,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/Live.h"
 
-// Small show, hide and fade steps of the level's screens on references that may be missing from a
-// scene (then nothing happens).
+// Small show, hide, text, fill and fade steps of the level's screens on references that may be
+// missing from a scene (then nothing happens).
 
 // The object of a kept reference (an object or one of its components), or null.
 template <class T>
@@ -32,6 +34,10 @@ template <class T>
 bool IsShown(const eng::Handle<T>& handle) {
     eng::GameObject* go = ObjectOf(handle);
     return go && go->activeSelf();
+}
+
+inline void SetText(const eng::Handle<eng::Text>& text, const std::string& value) {
+    if (eng::Text* t = Live(text)) t->text = value;
 }
 
 // Fades a graphic's alpha to `alpha` in `duration` s of game time.
