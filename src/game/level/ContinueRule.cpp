@@ -1,12 +1,11 @@
 #include "game/level/ContinueRule.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
-#include "game/level/HudSeams.h"
 
 namespace {
 
@@ -62,12 +61,6 @@ void ContinueRule::Run(const Steps& steps) {
         eng::Log::ErrorOnce("ContinueRule.shared", "ContinueRule: no shared game state; the level flow stays here");
         return;
     }
-    const std::string scene = SceneOrMain(NextScene(steps, SaveDataCom::Instance(), *shared));
-    HudSeams::Call(HudSeams::Get().panels.LoadScene, scene, 0.3f);
-}
-
-std::string ContinueRule::SceneOrMain(const std::string& name) {
-    if (eng::Engine::Current().Scenes().SceneExists(name)) return name;
-    eng::Log::Error("ContinueRule: there is no scene \"", name, "\"; loading \"Main\"");
-    return "Main";
+    const std::string scene = NextScene(steps, SaveDataCom::Instance(), *shared);
+    if (PanelManager* panels = PanelManager::Instance()) panels->LoadScene(scene, 0.3f);
 }

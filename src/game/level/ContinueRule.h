@@ -30,10 +30,7 @@ public:
     // `randomLevel`, and in the record `StartRandomLevel`, `BoxOrKeyDic`, `CurrentLevel` and
     // `LastBossHp`.
     static std::string NextScene(const Steps& steps, SaveDataCom& record, GameManager2& shared);
-    // NextScene, then the load through the panel stack after 0.3 s. Nothing without shared state.
+    // NextScene, then the load through the panel stack after 0.3 s (a damaged level number loads
+    // "Main", the stored value unchanged). Nothing without shared state.
     static void Run(const Steps& steps);
-
-    // `name` when such a scene exists; otherwise one error line and "Main", so a damaged level
-    // number never strands the player. The stored level stays as it is.
-    static std::string SceneOrMain(const std::string& name);
 };

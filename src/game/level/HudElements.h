@@ -9,7 +9,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ComPanelType.h"
 #include "game/foundation/Live.h"
+#include "game/foundation/PanelManager.h"
 
 // Small show, hide, text, fill and fade steps of the level's screens on references that may be
 // missing from a scene (then nothing happens).
@@ -58,5 +60,7 @@ inline void SetFill(const eng::Handle<eng::Image>& image, float amount) {
     img->SetFillAmount(amount);
 }
 
-// The release of a grown button: back to scale 1 in 0.1 s.
-inline void ScaleBack(eng::GameObject& button) { eng::Tweens::Scale(button, 1.0f, 0.1f); }
+// Opens `type` on the panel stack; nothing in a run without one.
+inline void PushPanel(ComPanelType type) {
+    if (PanelManager* panels = PanelManager::Instance()) panels->PushPanel(type, false);
+}

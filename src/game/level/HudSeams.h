@@ -4,13 +4,11 @@
 #include <utility>
 
 namespace eng {
-class Component;
 class GameObject;
 }
 
 // Where the level HUD and the victory screen reach the pieces of the game they drive but do not
-// own: the hero and the level's fire permission, the boss, the chapter dressing of the terrain,
-// the panel stack and its pop-in, and the button listener. Each provider sets its hooks when it starts; a hook left
+// own: the hero and the level's fire permission, the boss and the chapter dressing of the terrain. Each provider sets its hooks when it starts; a hook left
 // empty makes the call do nothing (a scene without that piece runs on). Main thread only.
 struct HudSeams {
     // The hero of the scene (the object tagged "Player" and its Shooter).
@@ -30,23 +28,6 @@ struct HudSeams {
     std::function<bool()> BossEscape;
     // Adds the chapter's terrain dressing (TerrainManager) to a piece tagged "Terrain".
     std::function<void(eng::GameObject& terrain)> addTerrainManager;
-
-    // The panel stack (PanelManager), by panel type name ("VictoryPanel", "RatePanel", ...).
-    struct Panels {
-        std::function<void(const std::string& panelType)> PushPanel;
-        // The level-start event, a wait of `time` s of game time, an empty stack, the scene.
-        std::function<void(const std::string& name, float time)> LoadScene;
-        std::function<void()> ClearAll;
-        // A panel's pop-in (the base enter) and shrink (the base exit).
-        std::function<void(eng::Component& panel)> ToBig;
-        std::function<void(eng::Component& panel)> ToSmall;
-    } panels;
-
-    // The button listener (UIEventListener): handlers of the press and of the release.
-    struct Buttons {
-        std::function<void(eng::GameObject& button, std::function<void()> handler)> onPress;
-        std::function<void(eng::GameObject& button, std::function<void()> handler)> onRelease;
-    } buttons;
 
     // The hooks of the process.
     static HudSeams& Get();

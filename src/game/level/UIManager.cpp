@@ -17,11 +17,13 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
+#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/HudSeams.h"
@@ -57,9 +59,18 @@ void ShowSlot(std::vector<eng::Handle<eng::GameObject>>& list, int index, bool s
 
 UIManager* UIManager::GetInstance() { return Live(Registration<UIManager>()); }
 
+std::vector<eng::GameObject*> UIManager::PanelTemplates() {
+    std::vector<eng::GameObject*> templates;
+    if (UIManager* hud = GetInstance())
+        for (const auto& panel : hud->PanelList)
+            if (eng::GameObject* go = Live(panel)) templates.push_back(go);
+    return templates;
+}
+
 void UIManager::Awake() {
     // The newest HUD is the running scene's: the last scene's dies with it.
     Registration<UIManager>() = this;
+    FoundationHooks::Get().levelPanelList = &UIManager::PanelTemplates;
     TerrainArray.clear();
     for (eng::GameObject* terrain : eng::FindGameObjectsWithTag("Terrain")) {
         TerrainArray.emplace_back(terrain);
@@ -116,9 +127,7 @@ void UIManager::Start() {
             FBLogManager::LogLogEnterLevelEventEvent(record.CurrentLevel);
     }
 
-    HudSeams::Call(HudSeams::Get().panels.ClearAll);
-    // No shop can be open over an empty stack.
-    shared->isOpenStorePanel = false;
+    if (PanelManager* panels = PanelManager::Instance()) panels->ClearAll();
     ObjectPool::GetInstance()->CleanPool();
 
     shared->GetStarCount = 0;
@@ -194,32 +203,25 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::WireButtons() {
-    HudSeams& seams = HudSeams::Get();
     eng::Handle<UIManager> self(this);
-    auto bind = [&](const eng::Handle<eng::GameObject>& button, void (UIManager::*handler)()) {
+    auto bind = [&](const eng::Handle<eng::GameObject>& button, auto action) {
         if (eng::GameObject* go = Live(button))
-            HudSeams::Call(seams.buttons.onPress, *go, [self, handler] {
-                if (UIManager* hud = Live(self)) (hud->*handler)();
+            UIEventListener::BindPress(*go, [self, action](eng::GameObject&) {
+                if (UIManager* hud = Live(self)) action(*hud);
             });
     };
-    auto push = [&](const eng::Handle<eng::GameObject>& button, const char* panel) {
-        if (eng::GameObject* go = Live(button))
-            HudSeams::Call(seams.buttons.onPress, *go,
-                           [panel] { HudSeams::Call(HudSeams::Get().panels.PushPanel, std::string(panel)); });
-    };
-    push(btn_Return, "ReturnPanel");
-    push(btn_Retry, "RetryPanel");
-    if (eng::GameObject* go = Live(btn_Box))
-        HudSeams::Call(seams.buttons.onPress, *go, [self] {
-            if (UIManager* hud = Live(self)) SetShown(hud->BoxRedPoint, false);
-            HudSeams::Call(HudSeams::Get().panels.PushPanel, std::string("BoxPanel"));
-        });
-    push(btn_AddCoin, "StorePanel");
-    push(btn_AddDiamond, "StorePanel");
-    bind(btn_Next, &UIManager::ClickNext);
-    bind(btn_Grenade, &UIManager::ClickGrenade);
-    bind(btn_Props, &UIManager::ClickProps);
-    bind(btn_Galting, &UIManager::ClickGalting);
+    bind(btn_Return, [](UIManager&) { PushPanel(ComPanelType::ReturnPanel); });
+    bind(btn_Retry, [](UIManager&) { PushPanel(ComPanelType::RetryPanel); });
+    bind(btn_Box, [](UIManager& hud) {
+        SetShown(hud.BoxRedPoint, false);
+        PushPanel(ComPanelType::BoxPanel);
+    });
+    bind(btn_AddCoin, [](UIManager&) { PushPanel(ComPanelType::StorePanel); });
+    bind(btn_AddDiamond, [](UIManager&) { PushPanel(ComPanelType::StorePanel); });
+    bind(btn_Next, [](UIManager& hud) { hud.ClickNext(); });
+    bind(btn_Grenade, [](UIManager& hud) { hud.ClickGrenade(); });
+    bind(btn_Props, [](UIManager& hud) { hud.ClickProps(); });
+    bind(btn_Galting, [](UIManager& hud) { hud.ClickGalting(); });
 }
 
 void UIManager::ShowLevelBanner(GameManager2& shared) {
@@ -346,14 +348,13 @@ void UIManager::RefreshBossHp() {
 
 eng::Routine UIManager::PushPassChapterLater() {
     co_await eng::WaitForSeconds(2);
-    HudSeams::Call(HudSeams::Get().panels.PushPanel, std::string("PassChapterPanel"));
+    PushPanel(ComPanelType::PassChapterPanel);
 }
 
 void UIManager::ShowBossBack() {
     if (eng::GameObject* back = Live(BossBackImage))
         eng::Tweens::Scale(*back, 0.8f, 0.1f).SetEase(eng::Ease::InOutBack);
-    eng::Invoke(*this, "ShowBossEscapedPanel", 1.0,
-                [] { HudSeams::Call(HudSeams::Get().panels.PushPanel, std::string("BossEscapedPanel")); });
+    eng::Invoke(*this, "ShowBossEscapedPanel", 1.0, [] { PushPanel(ComPanelType::BossEscapedPanel); });
 }
 
 bool UIManager::GetShake() const { return !SaveDataCom::Instance().MuteVibrate; }
@@ -527,7 +528,7 @@ void UIManager::DaoJiShiJieShu() {
     // After the last shot the last bullet decides.
     if (!shared || shared->BulletOver) return;
     if (SaveDataCom::Instance().CurrentBossHp <= 0) {
-        HudSeams::Call(seams.panels.PushPanel, std::string("PassChapterPanel"));
+        PushPanel(ComPanelType::PassChapterPanel);
     } else if (seams.BossEscape && seams.BossEscape()) {
         HudSeams::Call(seams.hero.PlayEndAni, false);
     }
@@ -559,14 +560,8 @@ void UIManager::UpdateTutorial() {
     t1 = -1e11f;
     eng::GameObject* get = Live(btn_Get);
     if (!get) return;
-    HudSeams& seams = HudSeams::Get();
     eng::Handle<UIManager> self(this);
-    eng::Handle<eng::GameObject> button(get);
-    HudSeams::Call(seams.buttons.onPress, *get, [button] {
-        GameManager2* shared = GameManager2::Instance();
-        if (eng::GameObject* g = Live(button); g && shared) shared->BtnToBig(*g);
-    });
-    HudSeams::Call(seams.buttons.onRelease, *get, [self] {
+    UIEventListener::BindGrowAndRelease(*get, [self](eng::GameObject&) {
         if (UIManager* hud = Live(self)) hud->ClickGet();
     });
     get->SetActive(true);
@@ -574,7 +569,6 @@ void UIManager::UpdateTutorial() {
 }
 
 void UIManager::ClickGet() {
-    if (eng::GameObject* get = Live(btn_Get)) ScaleBack(*get);
     HudSeams& seams = HudSeams::Get();
     HudSeams::Call(seams.setCanFire, true);
     SaveDataCom::Instance().FirstGame = true;

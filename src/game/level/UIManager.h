@@ -100,6 +100,8 @@ public:
 
     // The HUD of the running scene, or null when there is none (callers skip then).
     static UIManager* GetInstance();
+    // The panel templates of the running scene's HUD, for the panel stack.
+    static std::vector<eng::GameObject*> PanelTemplates();
 
     // Places the parents of the three bullet lists for `index` slots (1 to 10; others do nothing).
     void UpdateBulletPos(int index);
@@ -137,7 +139,7 @@ public:
     // The gatling grant: by the button's video, or at once when a boss fight starts with a gatling
     // won on the boss screens.
     void ClickGaltingCallBack();
-    // The tutorial's Get button, on its release.
+    // The tutorial's Get button, on its release (the button is back at scale 1 by then).
     void ClickGet();
     // Time up in "Boss".
     void DaoJiShiJieShu();

@@ -13,11 +13,12 @@
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/SaveManagerCom.h"
+#include "game/foundation/SceneFallback.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
-#include "game/level/HudSeams.h"
 #include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
@@ -46,7 +47,7 @@ std::string Money(int amount) { return GameManager2::GetString(static_cast<float
 
 } // namespace
 
-void VictoryPanel::Awake() {
+void VictoryPanel::OnCreate() {
     SaveDataCom& record = SaveDataCom::Instance();
     GameManager2* shared = GameManager2::Instance();
     SaveManagerCom::Save();
@@ -82,19 +83,12 @@ void VictoryPanel::Awake() {
 }
 
 void VictoryPanel::WireButtons() {
-    HudSeams& seams = HudSeams::Get();
     eng::Handle<VictoryPanel> self(this);
     auto wire = [&](const eng::Handle<eng::GameObject>& button, void (VictoryPanel::*release)()) {
-        eng::GameObject* go = Live(button);
-        if (!go) return;
-        eng::Handle<eng::GameObject> pressed(go);
-        HudSeams::Call(seams.buttons.onPress, *go, [pressed] {
-            GameManager2* shared = GameManager2::Instance();
-            if (eng::GameObject* g = Live(pressed); g && shared) shared->BtnToBig(*g);
-        });
-        HudSeams::Call(seams.buttons.onRelease, *go, [self, release] {
-            if (VictoryPanel* panel = Live(self)) (panel->*release)();
-        });
+        if (eng::GameObject* go = Live(button))
+            UIEventListener::BindGrowAndRelease(*go, [self, release](eng::GameObject&) {
+                if (VictoryPanel* panel = Live(self)) (panel->*release)();
+            });
     };
     wire(btn_Refresh, &VictoryPanel::ClickRefresh);
     wire(btn_Get, &VictoryPanel::ClickGet);
@@ -201,23 +195,16 @@ void VictoryPanel::FlyStars(int k) {
 }
 
 void VictoryPanel::OnEnter() {
-    HudSeams::Call(HudSeams::Get().panels.ToBig, *this);
+    PanelBase::OnEnter();
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
     isClickBtn = false;
     video.ClearGuard();
 }
 
-void VictoryPanel::OnPause() {}
-
-void VictoryPanel::OnResume() {}
-
-void VictoryPanel::OnExit() { HudSeams::Call(HudSeams::Get().panels.ToSmall, *this); }
-
 void VictoryPanel::Update() { video.Update(); }
 
 void VictoryPanel::ClickGet() {
     SetShown(btn_Refresh, false);
-    if (eng::GameObject* button = Live(btn_Get)) ScaleBack(*button);
     if (isClickBtn) return;
     isClickBtn = true;
     Claim(false);
@@ -225,7 +212,6 @@ void VictoryPanel::ClickGet() {
 
 void VictoryPanel::ClickDouble() {
     SetShown(btn_Refresh, false);
-    if (eng::GameObject* button = Live(btn_Double)) ScaleBack(*button);
     if (isClickBtn || !video.TakeGuard()) return;
     // A collect released between the video's close and its grant has claimed already.
     video.Request(*this, RewardVideoButton::VictoryDouble, [this] { ClickDoubleCallBack(); },
@@ -274,7 +260,7 @@ void VictoryPanel::Claim(bool doubled) {
 
     const int next = record.CurrentLevel;
     if (next == 11 || next == 31 || next == 51) {
-        HudSeams::Call(HudSeams::Get().panels.PushPanel, std::string("RatePanel"));
+        PushPanel(ComPanelType::RatePanel);
         return;
     }
     eng::Handle<VictoryPanel> self(this);
@@ -287,11 +273,10 @@ void VictoryPanel::ShowInsertVideo() { ContinueRule::Run(ContinueRule::Victory);
 
 void VictoryPanel::ShowInsertVideoCallBack() {
     if (GameManager2* shared = GameManager2::Instance()) shared->InsertLevel = 0;
-    HudSeams::Call(HudSeams::Get().panels.LoadScene, std::string("Main"), 0.3f);
+    if (PanelManager* panels = PanelManager::Instance()) panels->LoadScene("Main", 0.3f);
 }
 
 void VictoryPanel::ClickRefresh() {
-    if (eng::GameObject* button = Live(btn_Refresh)) ScaleBack(*button);
     if (isClickBtn) return;
     FBLogManager::LogClickRefreshButtonEvent(SaveDataCom::Instance().CurrentLevel);
     RefreshCallBack();
@@ -300,6 +285,6 @@ void VictoryPanel::ClickRefresh() {
 void VictoryPanel::RefreshCallBack() {
     isClickBtn = true;
     // Straight through the engine: no level-start event and no wait.
-    const std::string scene = ContinueRule::SceneOrMain(std::to_string(SaveDataCom::Instance().CurrentLevel));
+    const std::string scene = SceneOrMain(std::to_string(SaveDataCom::Instance().CurrentLevel));
     eng::Engine::Current().Scenes().LoadScene(scene);
 }

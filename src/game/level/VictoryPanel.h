@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/foundation/PanelBase.h"
 #include "game/foundation/services/RewardVideoButton.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ class Text;
 // double after a video) is the one place where progress advances, and two seconds later the
 // continue rule chooses the next scene. Replay loads the level again and grants nothing.
 // References are set in the scene.
-class VictoryPanel : public eng::Component {
+class VictoryPanel : public PanelBase {
 public:
     eng::Handle<eng::Text> TopCoinText;
     eng::Handle<eng::Text> TopDiamondText;
@@ -59,13 +59,11 @@ public:
     // The double's video: its double-tap guard and clock (clickAdBtn, time1) and reward flags.
     RewardVideoButton video;
 
-    // The panel's steps on the stack.
-    void OnEnter();
-    void OnPause();
-    void OnResume();
-    void OnExit();
+    // Every push: the pop-in, the top counters shown, the screen's action and guard cleared.
+    // Pause, resume and exit are the base's.
+    void OnEnter() override;
 
-    // Collect, collect double, replay (on the buttons' release).
+    // Collect, collect double, replay (on the buttons' release; the button is back at scale 1 by then).
     void ClickGet();
     void ClickDouble();
     void ClickRefresh();
@@ -76,8 +74,11 @@ public:
     void ShowInsertVideoCallBack();
     void RefreshCallBack();
 
+protected:
+    // The opening, once per screen object, before its first enter.
+    void OnCreate() override;
+
 private:
-    void Awake() override;
     void Update() override;
 
     void WireButtons();

@@ -110,17 +110,23 @@ TEST_F(ContinueRuleTest, RandomLevelsAlternateHalvesAfterLevelHundred) {
     }
 }
 
-TEST_F(ContinueRuleTest, ADamagedLevelNumberLoadsTheMainMenuAndIsKept) {
-    engine->Scenes().RegisterBuilder("Main", {});
-    engine->Scenes().RegisterBuilder("8", {});
+TEST_F(ContinueRuleTest, TheChosenSceneLoadsThroughThePanelStackAndADamagedLevelLoadsTheMainMenu) {
+    engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
+    engine->Scenes().RegisterBuilder("8", [](eng::Scene&) {});
+    LoadLevel("7");
+    ContinueRule::Run(ContinueRule::Victory);
+    RunFrames(17);
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "7") << "after 0.3 s";
+    RunFrames(2);
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "8");
+
     eng::LogCapture cap;
-    EXPECT_EQ(ContinueRule::SceneOrMain("8"), "8");
-    EXPECT_FALSE(cap.Contains("no scene"));
     Record().CurrentLevel = 0;
     ContinueRule::Run(ContinueRule::Victory);
-    EXPECT_TRUE(Called("LoadScene:Main@0.3"));
-    EXPECT_TRUE(cap.Contains("there is no scene \"0\""));
-    EXPECT_EQ(Record().CurrentLevel, 0);
+    RunFrames(20);
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
+    EXPECT_TRUE(cap.Contains("no scene \"0\"")) << cap.Text();
+    EXPECT_EQ(Record().CurrentLevel, 0) << "the stored value stays";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // A level scene in code for the HUD and the victory screen: the foundation's start-up scene with the
 // real services on the engine's stand-ins (save store, shared state, rewarded videos, analytics),
-// small stage and chapter tables of the test's own, the shipped hero and gun tables, and every call
-// the two screens make to the pieces they drive, recorded in order. Button handlers are kept so a
-// test can press and release.
+// the panel stack, small stage and chapter tables of the test's own, the shipped hero and gun tables,
+// and every call the two screens make to the pieces they drive (and every panel they open),
+// recorded in order.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -18,6 +18,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,17 +28,38 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/Tables.h"
 #include "game/foundation/DataTable.h"
+#include "game/foundation/FoundationUiTypes.h"
+#include "game/foundation/PanelBase.h"
+#include "game/foundation/PanelManager.h"
+#include "game/foundation/UIEventListener.h"
 #include "game/level/HudSeams.h"
 #include "game/level/LevelTypesC.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
 #include "game/foundation/AdManagerFixture.h"
 
+// A panel that notes each time the stack shows it, as "PushPanel:<its name>".
+class RecordPanel : public PanelBase {
+public:
+    static std::vector<std::string>*& Sink() {
+        static std::vector<std::string>* sink = nullptr;
+        return sink;
+    }
+    std::string label;
+    void OnEnter() override {
+        if (Sink()) Sink()->push_back("PushPanel:" + label);
+        PanelBase::OnEnter();
+    }
+};
+
 class UIManagerFixture : public AdManagerFixture {
 protected:
     void SetUp() override {
         AdManagerFixture::SetUp();
+        RegisterFoundationUiTypes();
         RegisterLevelTypesC();
+        if (!eng::TypeRegistry::Global().Find("RecordPanel"))
+            eng::TypeRegistry::Global().Register<RecordPanel>("RecordPanel").Field("label", &RecordPanel::label);
         HudSeams::Reset();
         eng::Random::Seed(7);
         stageRows = nlohmann::json::array();
@@ -52,11 +74,17 @@ protected:
         ServeTables();
         Hook();
         LoadStart();
+        eng::CreateObject("PanelManager")->AddComponent<PanelManager>();
         eng::Log::SetDiagnosticsEnabled(false);  // as the game runs: the services' start-up lines are off
         RunFrames(60);                           // past the video service's first second
+        RecordPanel::Sink() = &calls;
+        // The toasts come to the test rather than to toast panels.
+        FoundationHooks::Get().showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
+        FoundationHooks::Get().showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
     }
 
     void TearDown() override {
+        RecordPanel::Sink() = nullptr;
         AdManagerFixture::TearDown();
         HudSeams::Reset();
         Tables::SetSource(nullptr);
@@ -87,29 +115,26 @@ protected:
             return bossPresent;
         };
         s.addTerrainManager = [this](eng::GameObject& go) { calls.push_back("TerrainManager:" + go.name()); };
-        s.panels.PushPanel = [this](const std::string& type) { calls.push_back("PushPanel:" + type); };
-        s.panels.LoadScene = [this](const std::string& name, float time) {
-            calls.push_back("LoadScene:" + name + "@" + std::to_string(time).substr(0, 3));
-        };
-        s.panels.ClearAll = [this] { calls.push_back("ClearAll"); };
-        s.panels.ToBig = [this](eng::Component&) { calls.push_back("ToBig"); };
-        s.panels.ToSmall = [this](eng::Component&) { calls.push_back("ToSmall"); };
-        s.buttons.onPress = [this](eng::GameObject& go, std::function<void()> fn) { presses[go.name()] = fn; };
-        s.buttons.onRelease = [this](eng::GameObject& go, std::function<void()> fn) { releases[go.name()] = fn; };
-        FoundationHooks::Get().showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
-        FoundationHooks::Get().showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
     }
 
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
-    void Press(const std::string& button) {
-        ASSERT_TRUE(presses.count(button)) << button << " has no press handler";
-        presses[button]();
+    // A finger down on a button, and up again, through its listener.
+    static void Press(const eng::Handle<eng::GameObject>& button) {
+        eng::GameObject* go = Live(button);
+        ASSERT_NE(go, nullptr);
+        ASSERT_NE(go->GetComponent<UIEventListener>(), nullptr) << go->name() << " is not wired";
+        go->GetComponent<UIEventListener>()->OnMouseDown.Invoke(*go);
     }
-    void Release(const std::string& button) {
-        ASSERT_TRUE(releases.count(button)) << button << " has no release handler";
-        releases[button]();
+    static void Release(const eng::Handle<eng::GameObject>& button) {
+        Press(button);
+        Live(button)->GetComponent<UIEventListener>()->OnMouseUp.Invoke(*Live(button));
+    }
+    static UIManager& Hud() { return *UIManager::GetInstance(); }
+    // The running scene's victory screen, made by the stack.
+    static VictoryPanel& Victory() {
+        return *static_cast<VictoryPanel*>(PanelManager::Instance()->GetUI(ComPanelType::VictoryPanel));
     }
     // Watches the video on screen to its end and closes it; its notices come at the next frame.
     void WatchVideo() {
@@ -192,13 +217,30 @@ protected:
         hud->GatlingCircle = With<eng::Image>(ring, "GatlingCircle");
         hud->GaltingTimeText = With<eng::Text>(ring, "GaltingTimeText");
         ring->SetActive(false);
+        // The panels the two screens open, as templates of the scene's panel list.
+        eng::GameObject* templates = Child(root, "PanelTemplates");
+        templates->SetActive(false);
+        for (const char* type : {"ReturnPanel", "RetryPanel", "BoxPanel", "StorePanel", "PassChapterPanel",
+                                 "BossEscapedPanel", "RatePanel"}) {
+            eng::GameObject* panel = Child(templates, type);
+            panel->AddComponent<RecordPanel>()->label = type;
+            Child(Child(panel, "Dim"), "Content");
+            Live(eng::Handle<eng::GameObject>(panel->GetChild(0)))->AddComponent<eng::Image>();
+            hud->PanelList.emplace_back(panel);
+        }
+        BuildVictory(Child(templates, "VictoryPanel"));
+        hud->PanelList.emplace_back(templates->Find("VictoryPanel"));
+        Child(root, "PopUpWindows");
         return hud;
     }
 
     // A victory screen with every reference filled, as its template has it: title and stars
     // shrunk, the lower block and the fly stars hidden.
-    static VictoryPanel* BuildVictory(eng::GameObject* root) {
-        auto* v = root->AddComponent<VictoryPanel>();
+    static VictoryPanel* BuildVictory(eng::GameObject* panel) {
+        auto* v = panel->AddComponent<VictoryPanel>();
+        eng::GameObject* dim = Child(panel, "Dim");
+        dim->AddComponent<eng::Image>()->color = eng::Color::Clear();
+        eng::GameObject* root = Child(dim, "Content");
         v->TopCoinText = With<eng::Text>(root, "TopCoinText");
         v->TopDiamondText = With<eng::Text>(root, "TopDiamondText");
         v->VectoryWenZi = Child(root, "VectoryWenZi");
@@ -248,17 +290,10 @@ protected:
         return v;
     }
 
-    // Opens a victory screen in the running scene: made inactive, filled, activated (its opening
-    // runs), then entered, as the panel stack does.
+    // Opens the victory screen of the running scene through the panel stack.
     VictoryPanel& OpenVictory() {
-        Building() = engine->Scenes().ActiveScene();
-        eng::GameObject* root = Child(nullptr, "VictoryPanel");
-        root->SetActive(false);
-        VictoryPanel* v = BuildVictory(root);
-        Building() = nullptr;
-        root->SetActive(true);
-        v->OnEnter();
-        return *v;
+        PanelManager::Instance()->PushPanel(ComPanelType::VictoryPanel);
+        return Victory();
     }
 
     // Loads the scene `name` with a HUD and starts it (one frame).
@@ -282,7 +317,6 @@ protected:
     nlohmann::json stageRows;
     nlohmann::json chapterRows;
     std::vector<std::string> calls;
-    std::map<std::string, std::function<void()>> presses, releases;
     bool bossPresent = true;
     bool canFire = false;
     eng::GameObject* hudObject = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -21,15 +22,6 @@ protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
         eng::RegisterUiTypes();
-        // The stack's pop-in, at once: the panel at scale 1, its content grown, the background dimmed.
-        HudSeams::Get().panels.ToBig = [](eng::Component& panel) {
-            eng::GameObject& go = panel.gameObject();
-            go.transform().SetLocalScale({1, 1, 1});
-            if (eng::GameObject* dim = go.GetChild(0)) {
-                dim->GetComponent<eng::Image>()->color.a = 210 / 255.0f;
-                if (eng::GameObject* content = dim->GetChild(0)) content->transform().SetLocalScale({1, 1, 1});
-            }
-        };
     }
 
     // The level scene `name` holding one copy of the HUD template.
@@ -43,15 +35,6 @@ protected:
         return *eng::FindObjectOfType<UIManager>();
     }
 
-    // The victory screen made from the HUD's panel list, placed as the panel stack places it.
-    VictoryPanel& PushVictory(UIManager& hud) {
-        eng::GameObject* parent = eng::Find("PopUpWindows");
-        eng::GameObject* copy = eng::Instantiate(*Live(hud.PanelList.at(0)), parent, {.inactive = true});
-        copy->SetActive(true);
-        auto* panel = copy->GetComponent<VictoryPanel>();
-        panel->OnEnter();
-        return *panel;
-    }
 
     void Draw(const std::string& file) {
         auto renderer = eng::Renderer::Headless(720, 1280);
@@ -106,9 +89,13 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
     ExpectAllSet(hud.bulletOffList, 10, "bulletOffList");
     ExpectAllSet(hud.bulletStarList, 10, "bulletStarList");
     ExpectAllSet(hud.PointList, 10, "PointList");
-    ASSERT_EQ(hud.PanelList.size(), 1u);
-    EXPECT_EQ(Live(hud.PanelList[0])->name(), "VictoryPanel") << "found by the panel type's name";
-    EXPECT_FALSE(Live(hud.PanelList[0])->activeInHierarchy()) << "a template never runs";
+    std::vector<std::string> panels;
+    for (const auto& panel : hud.PanelList) {
+        panels.push_back(Live(panel)->name());
+        EXPECT_FALSE(Live(panel)->activeInHierarchy()) << "a template never runs";
+    }
+    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel"}))
+        << "found by the panel types' names";
     ASSERT_NE(eng::Find("PopUpWindows"), nullptr);
     // Each list's first slot has the row's parent, and all three rows move together.
     for (auto* list : {&hud.bulletOnList, &hud.bulletOffList, &hud.bulletStarList})
@@ -130,10 +117,11 @@ TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
     Record().TotalGoldCount = 1250;
     Record().TotalDiamondCount = 36;
     Record().GetSilverBoxCountInLevel = 1;
-    UIManager& hud = LoadHudScene("7");
+    LoadHudScene("7");
     Shared().GetStarCount = 3;
     eng::LogCapture log;
-    VictoryPanel& v = PushVictory(hud);
+    VictoryPanel& v = OpenVictory();
+    EXPECT_EQ(v.gameObject().parent(), eng::Find("PopUpWindows"));
     for (bool set : {bool(Live(v.TopCoinText)), bool(Live(v.TopDiamondText)), bool(Live(v.VectoryWenZi)),
                      bool(Live(v.Star1)), bool(Live(v.Star2)), bool(Live(v.Star3)), bool(Live(v.Icon)),
                      bool(Live(v.CollectFill)), bool(Live(v.CurrentCollectText)), bool(Live(v.TotalCollectText)),
@@ -153,11 +141,39 @@ TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
     // The collect-double button in the lower block, the title ribbon on top.
     EXPECT_EQ(At({120, -575}), (eng::Rgba8{47, 179, 90, 255}));
     EXPECT_EQ(At({-300, 650}), (eng::Rgba8{232, 163, 23, 255}));
+
+    // Collect: the coins fly from the reward into the HUD's counter, which counts up as they land.
+    Shared().LastCoinCount = Record().TotalGoldCount;
+    Release(v.btn_Get);
+    EXPECT_EQ(Record().TotalGoldCount, 1357);
+    RunFrames(90);
+    EXPECT_EQ(Live(UIManager::GetInstance()->TopCoinText)->text, "1.36K");
+    EXPECT_EQ(Shared().LastCoinCount, 1357);
+
     // Nothing the template names is missing but the posters, which come with the chapter art.
     for (const std::string& line : log.Lines())
         if (line.find("error") != std::string::npos) {
             EXPECT_NE(line.find("UI/Wanted"), std::string::npos) << line;
         }
+}
+
+TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {
+    // Level 1 on the first run: its scene shows the mask and the guide; the level's touch routing
+    // ignores touches over the UI, so the mask is what keeps the first shot for the Get button.
+    Record().FirstGame = false;
+    Record().CurrentLevel = 1;
+    UIManager& hud = LoadHudScene("1");
+    Live(hud.FirstGameMask)->SetActive(true);
+    Live(hud.UIGirdObj)->SetActive(true);
+    RunFrames(1);
+    const eng::Vec2 field{360, 500};  // the middle of the play field, in screen pixels
+    EXPECT_TRUE(eng::EventSystem::Current().IsOverUi(field));
+    RunFrames(90);
+    ASSERT_TRUE(Shown(hud.btn_Get));
+    Release(hud.btn_Get);
+    RunFrames(1);
+    EXPECT_FALSE(eng::EventSystem::Current().IsOverUi(field));
+    EXPECT_TRUE(canFire);
 }
 
 } // namespace

@@ -40,6 +40,9 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
     Shared().BulletOver = true;
     Shared().isVictory = true;
     Shared().GetStarCount = 2;
+    Shared().isOpenStorePanel = true;
+    PanelManager::Instance()->LastPanelType = ComPanelType::FailPanel;
+    PanelManager::Instance()->open = true;
     SetStage(7, 4, 3, 2);
     UIManager& hud = LoadLevel("7", [](eng::Scene& scene) {
         auto terrain = std::make_unique<eng::GameObject>("Hill");
@@ -65,7 +68,10 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
     EXPECT_TRUE(Called("TerrainManager:Hill"));
     EXPECT_EQ(eng::Find("Background")->GetComponent<eng::SpriteRenderer>()->sprite.path(), "Background/Theme2");
     EXPECT_EQ(Sent("LogEnterLevelEvent", R"({"level":7})"), 1);
-    EXPECT_TRUE(Called("ClearAll"));
+    // The stack starts empty, with no shop to come back to.
+    EXPECT_EQ(PanelManager::Instance()->LastPanelType, ComPanelType::None);
+    EXPECT_FALSE(PanelManager::Instance()->open);
+    EXPECT_FALSE(Shared().isOpenStorePanel);
     EXPECT_EQ(UIManager::GetInstance(), &hud);
 }
 
@@ -140,7 +146,6 @@ TEST_F(UIManagerTest, TheIntroScenesRunTheWholeStartOnABareHud) {
         music |= call.kind == eng::SilentAudioBackend::Call::Kind::Play && call.clip == "StageBGM" && call.loop;
     EXPECT_TRUE(music) << "the stage music starts as in every level";
     EXPECT_EQ(log.Count("UIManager in \"BossStart\": no "), 1) << log.Text();
-    EXPECT_TRUE(Called("ClearAll"));
     EXPECT_EQ(Shared()._currentBulletCount, 0);
     RunFrames(200);
     UIManager::GetInstance()->ShowAdBtn(true);
@@ -209,9 +214,9 @@ TEST_F(UIManagerTest, TheFourVideoButtonsShareOneGuardAndGrantInTheFrameAfterThe
     Record().AdTaskCD = false;
     Record().WatchAdCount = 0;
     UIManager& hud = LoadLevel("4");
-    Press("btn_Next");
-    Press("btn_Grenade");
-    Press("btn_Props");
+    Press(Hud().btn_Next);
+    Press(Hud().btn_Grenade);
+    Press(Hud().btn_Props);
     EXPECT_EQ(Sent("ClickAdButton", R"({"name":"ClickNextButton"})"), 1);
     EXPECT_EQ(First("ClickAdButton").size(), 1u) << "one request within the guard's second";
     EXPECT_TRUE(Overlay().IsModalActive());
@@ -237,7 +242,7 @@ TEST_F(UIManagerTest, AVideoClosedEarlyGrantsNothingAndARefusalShowsItsToast) {
     Record().CurrentLevel = 4;
     UIManager& hud = LoadLevel("4");
     SetVideo([](eng::VideoAdSettings& v) { v.closeEarly = true; });
-    Press("btn_Grenade");
+    Press(Hud().btn_Grenade);
     eng::Time::SetTimeScale(0);
     RunFrames(3);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
@@ -248,11 +253,11 @@ TEST_F(UIManagerTest, AVideoClosedEarlyGrantsNothingAndARefusalShowsItsToast) {
     EXPECT_FALSE(hud.video.clickAdBtn());
 
     SetVideo([](eng::VideoAdSettings& v) { v.available = false; });
-    Press("btn_Props");
+    Press(Hud().btn_Props);
     EXPECT_TRUE(Called("tips:ADs cooooling..."));
     RunFrames(70);
     network->SetReachable(false);
-    Press("btn_Props");
+    Press(Hud().btn_Props);
     EXPECT_TRUE(Called("tips2:The network is not connected.\nPlease try again after networking."));
 }
 
@@ -261,7 +266,7 @@ TEST_F(UIManagerTest, ThreeMoreBulletsStopAtTen) {
         SetStage(6, bullets, 3, 2);
         Record().CurrentLevel = 6;
         UIManager& hud = LoadLevel("6");
-        Press("btn_Props");
+        Press(Hud().btn_Props);
         WatchVideo();
         RunFrames(1);
         EXPECT_EQ(Shared()._currentBulletCount, after) << bullets;
@@ -276,7 +281,7 @@ TEST_F(UIManagerTest, TheGrenadeIsGivenUnlessItIsAlreadyInHand) {
     LoadLevel("4");
     for (int gun : {3, 15}) {
         Shared().CurrentGunId = gun;
-        Press("btn_Grenade");
+        Press(Hud().btn_Grenade);
         WatchVideo();
         RunFrames(1);
     }
@@ -289,7 +294,7 @@ TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
     Record().AdTaskCD = true;
     Record().WatchAdCount = 2;
     UIManager& hud = LoadLevel("4");
-    Press("btn_Galting");
+    Press(Hud().btn_Galting);
     WatchVideo();
     RunFrames(1);
     EXPECT_EQ(Count("Gatling"), 1);
@@ -300,7 +305,7 @@ TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
     EXPECT_TRUE(Live(hud.GatlingCircle)->gameObject().parent()->activeSelf());
 
     RunFrames(70);  // past the guard's second
-    Press("btn_Galting");
+    Press(Hud().btn_Galting);
     EXPECT_EQ(First("ClickAdButton").size(), 1u) << "while a gatling runs the press only starts the guard";
     EXPECT_FALSE(Overlay().IsModalActive());
     EXPECT_TRUE(hud.video.clickAdBtn());
@@ -440,10 +445,10 @@ TEST_F(UIManagerTest, TheBossBackImagePopsInAndTheEscapedScreenFollows) {
 TEST_F(UIManagerTest, ButtonsActOnThePressAndHideAtTheEnd) {
     Record().CurrentLevel = 9;
     UIManager& hud = LoadLevel("9");
-    Press("btn_Return");
-    Press("btn_Retry");
-    Press("btn_Box");
-    Press("btn_AddCoin");
+    Press(Hud().btn_Return);
+    Press(Hud().btn_Retry);
+    Press(Hud().btn_Box);
+    Press(Hud().btn_AddCoin);
     EXPECT_EQ(calls.end() - std::find(calls.begin(), calls.end(), "PushPanel:ReturnPanel"), 4);
     EXPECT_TRUE(Called("PushPanel:RetryPanel"));
     EXPECT_TRUE(Called("PushPanel:BoxPanel"));
@@ -505,7 +510,7 @@ TEST_F(UIManagerTest, TheFirstGameShowsTheGetButtonAndGivesEveryItemItsFirstLeve
     EXPECT_EQ(Record().GetHeroLevel(0), 1);
     EXPECT_EQ(static_cast<int>(Record().GunSkinDic.size()), ItemManager::Instance()->Count());
 
-    Release("btn_Get");
+    Release(Hud().btn_Get);
     EXPECT_TRUE(canFire);
     EXPECT_FALSE(Shown(hud.FirstGameMask));
     EXPECT_FALSE(Shown(hud.UIGirdObj));

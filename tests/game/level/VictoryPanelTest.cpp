@@ -27,9 +27,9 @@ protected:
         Flights().clear();
         ComEventCenter::AddListener(ComEventTypeEnum::FlyCoinTween, &FlyCoin);
         ComEventCenter::AddListener(ComEventTypeEnum::FlyDiamondTween, &FlyDiamond);
-        for (int level = 1; level <= 100; ++level) engine->Scenes().RegisterBuilder(std::to_string(level), {});
-        engine->Scenes().RegisterBuilder("Main", {});
-        engine->Scenes().RegisterBuilder("BossStart", {});
+        for (int level = 1; level <= 100; ++level) engine->Scenes().RegisterBuilder(std::to_string(level), [](eng::Scene&) {});
+        engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
+        engine->Scenes().RegisterBuilder("BossStart", [](eng::Scene&) {});
     }
 
     // A level `level` won with `stars`, its victory screen open.
@@ -58,14 +58,15 @@ TEST_F(VictoryPanelTest, OpeningSavesTheRecordAndTheClaimWaitsForTheNextSave) {
     EXPECT_EQ(Named("analytics-standard.jsonl", "level_complete"), (std::vector<std::string>{R"(level_complete{"level_index":7})"}));
     EXPECT_EQ(Sent("LevelVictory", R"({"level":10,"star":2})"), 1);
     EXPECT_EQ(Sent("PassTenLevel"), 1);
-    EXPECT_TRUE(Called("ToBig")) << "the stack's pop-in";
+    RunFrames(15);
+    EXPECT_FLOAT_EQ(v.Content()->transform().localScale().x, 1.0f) << "the stack's pop-in";
     EXPECT_EQ(Live(v.CoinCountText)->text, "107");
     EXPECT_EQ(Live(v.DiamondCountText)->text, "2");
     EXPECT_EQ(Shared().GetCoinCountInLevel, 107);
     EXPECT_EQ(Shared().GetDiamondCountInLevel, 2);
     EXPECT_EQ(Live(v.TopCoinText)->text, "500");
 
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     EXPECT_EQ(Record().CurrentLevel, 8);
     EXPECT_EQ(Record().TotalGoldCount, 607);
     EXPECT_EQ(FileRecord()->CurrentLevel, 7) << "nothing on this screen saves after the opening";
@@ -80,8 +81,8 @@ TEST_F(VictoryPanelTest, TheClaimAdvancesProgressOnceAndTheContinueRuleFollowsTw
     Record().TotalGoldCount = 1000;
     Record().TotalDiamondCount = 5;
     VictoryPanel& v = WinLevel(13, 3);
-    Release("btn_Get");
-    Release("btn_Get");
+    Release(Victory().btn_Get);
+    Release(Victory().btn_Get);
     EXPECT_EQ(Record().LevelToShow, 13);
     EXPECT_EQ(Record().CurrentLevel, 14);
     EXPECT_EQ(Record().GetTotalStarCount, 7);
@@ -92,17 +93,17 @@ TEST_F(VictoryPanelTest, TheClaimAdvancesProgressOnceAndTheContinueRuleFollowsTw
     EXPECT_FALSE(Shown(v.btn_Refresh));
     EXPECT_EQ(Flights(), (std::vector<Fly>{{"coin", 113, false}, {"diamond", 2, false}}));
 
-    RunFrames(115);
-    EXPECT_FALSE(Called("LoadScene:14@0.3"));
-    RunFrames(10);
-    EXPECT_EQ(Count("LoadScene:14@0.3"), 1);
+    RunFrames(135);  // 2.25 s: the continue rule ran at 2 s, the stack loads 0.3 s later
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "13");
     EXPECT_EQ(Shared().InsertLevel, 1);
+    RunFrames(10);
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "14");
 
     // A level that pays no diamonds: one coin flight from the centre; the daily level task is done.
     Flights().clear();
     Record().LevelTaskCD = true;
     WinLevel(14, 1);
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     EXPECT_EQ(Flights(), (std::vector<Fly>{{"coin", 114, true}}));
     EXPECT_EQ(Record().TaskLevelCount, 2);
 }
@@ -112,16 +113,16 @@ TEST_F(VictoryPanelTest, WinningLevelHundredStartsTheRandomLevelsWithoutStars) {
     Record().BossId = 3;
     Record().TotalGoldCount = 0;
     WinLevel(100, 3);
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     EXPECT_EQ(Record().CurrentLevel, 101);
     EXPECT_EQ(Record().GetTotalStarCount, 0);
     EXPECT_EQ(Record().TotalGoldCount, 200);
-    RunFrames(125);
+    RunFrames(150);
     EXPECT_TRUE(Record().StartRandomLevel);
     EXPECT_GE(Record().CurrentLevel, 3);
     EXPECT_LE(Record().CurrentLevel, 49);
     EXPECT_NE(Record().CurrentLevel, 21);
-    EXPECT_TRUE(Called("LoadScene:" + std::to_string(Record().CurrentLevel) + "@0.3"));
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), std::to_string(Record().CurrentLevel));
 }
 
 TEST_F(VictoryPanelTest, BoxLevelsComeEveryFifthThenTenthClaimFromLevelTwenty) {
@@ -129,7 +130,7 @@ TEST_F(VictoryPanelTest, BoxLevelsComeEveryFifthThenTenthClaimFromLevelTwenty) {
     Record().BoxLevel = 5;
     Record().isBoxLevel = true;
     VictoryPanel& v = WinLevel(19, 2);
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     EXPECT_EQ(Record().BoxLevelInterval, 0) << "below level 20 the rhythm is untouched";
     EXPECT_EQ(Record().BoxLevel, 5);
     EXPECT_TRUE(Record().isBoxLevel);
@@ -137,7 +138,7 @@ TEST_F(VictoryPanelTest, BoxLevelsComeEveryFifthThenTenthClaimFromLevelTwenty) {
     std::string boxLevels;
     for (int claim = 1; claim <= 16; ++claim) {
         v.OnEnter();
-        Release("btn_Get");
+        Release(Victory().btn_Get);
         boxLevels += Record().isBoxLevel ? 'B' : '.';
     }
     EXPECT_EQ(boxLevels, "....B.........B.");
@@ -151,8 +152,8 @@ TEST_F(VictoryPanelTest, DoubleByVideoGrantsTwiceTheAmountsInTheFrameAfterTheClo
     Record().WatchAdCount = 3;
     Record().AdTaskCD = false;
     VictoryPanel& v = WinLevel(5, 2);
-    Release("btn_Double");
-    Release("btn_Double");
+    Release(Victory().btn_Double);
+    Release(Victory().btn_Double);
     EXPECT_EQ(Sent("ClickAdButton", R"({"name":"ClickVictoryDouble"})"), 1);
     EXPECT_TRUE(Overlay().IsModalActive());
     EXPECT_FALSE(Shown(v.btn_Refresh));
@@ -170,7 +171,7 @@ TEST_F(VictoryPanelTest, DoubleByVideoGrantsTwiceTheAmountsInTheFrameAfterTheClo
     EXPECT_EQ(Sent("GetAdVideoReward", R"({"name":"ClickVictoryDouble"})"), 1);
     EXPECT_EQ(Sent("ShowAdVideoSuccess", R"({"name":"ClickVictoryDouble"})"), 1);
     EXPECT_EQ(Flights(), (std::vector<Fly>{{"coin", 210, false}, {"diamond", 4, false}}));
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     RunFrames(2);
     EXPECT_EQ(Record().CurrentLevel, 6) << "claimed once";
 }
@@ -181,11 +182,11 @@ TEST_F(VictoryPanelTest, ACollectBetweenTheCloseAndTheGrantFrameClaimsOnce) {
     Record().AdTaskCD = false;
     Record().LevelToShow = 5;
     WinLevel(5, 2);
-    Release("btn_Double");
+    Release(Victory().btn_Double);
     eng::Time::SetTimeScale(0);
     WatchVideo();
     engine->Queue().Drain();
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     RunFrames(2);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f) << "time and music come back all the same";
     EXPECT_EQ(Record().LevelToShow, 6);
@@ -199,10 +200,10 @@ TEST_F(VictoryPanelTest, ARefusedDoubleLeavesTheSingleCollect) {
     Record().TotalGoldCount = 0;
     SetVideo([](eng::VideoAdSettings& s) { s.available = false; });
     VictoryPanel& v = WinLevel(5, 1);
-    Release("btn_Double");
+    Release(Victory().btn_Double);
     EXPECT_TRUE(Called("tips:ADs cooooling..."));
     EXPECT_FALSE(v.isClickBtn);
-    Release("btn_Get");
+    Release(Victory().btn_Get);
     RunFrames(3);
     EXPECT_EQ(Record().TotalGoldCount, 105);
     EXPECT_EQ(Record().CurrentLevel, 6);
@@ -212,11 +213,11 @@ TEST_F(VictoryPanelTest, TheRatePromptComesAfterLevelsTenThirtyAndFifty) {
     Record().BossId = 17;  // every boss beaten: the continue rule goes on to the next level
     for (int level : {10, 30, 50, 11}) {
         WinLevel(level, 3);
-        Release("btn_Get");
+        Release(Victory().btn_Get);
         RunFrames(150);
         const bool rate = level != 11;
         EXPECT_EQ(Called("PushPanel:RatePanel"), rate) << level;
-        EXPECT_EQ(Called("LoadScene:" + std::to_string(level + 1) + "@0.3"), !rate) << level;
+        EXPECT_EQ(engine->Scenes().ActiveSceneName(), std::to_string(rate ? level : level + 1)) << level;
     }
 }
 
@@ -224,15 +225,14 @@ TEST_F(VictoryPanelTest, ReplayLoadsTheLevelAgainAndGrantsNothing) {
     Record().TotalGoldCount = 50;
     Record().LevelToShow = 8;
     WinLevel(8, 3);
-    Release("btn_Refresh");
-    Release("btn_Get");
+    Release(Victory().btn_Refresh);
+    Release(Victory().btn_Get);
     EXPECT_EQ(Sent("ClickRefreshButton", R"({"level":8})"), 1);
     EXPECT_EQ(Record().CurrentLevel, 8);
     EXPECT_EQ(Record().LevelToShow, 8);
     EXPECT_EQ(Record().TotalGoldCount, 50);
     RunFrames(1);
-    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "8");
-    EXPECT_FALSE(Called("LoadScene:8@0.3")) << "through the engine, not the panel stack";
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "8") << "at once, not after the stack's 0.3 s";
 }
 
 TEST_F(VictoryPanelTest, StarsShowOneAfterAnotherAndFlyToTheProgressBar) {
