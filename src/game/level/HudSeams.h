@@ -8,21 +8,18 @@ class GameObject;
 }
 
 // Where the level HUD and the victory screen reach the pieces of the game they drive but do not
-// own: the hero and the level's fire permission, the boss and the chapter dressing of the terrain. Each provider sets its hooks when it starts; a hook left
+// own: the hero's gun swaps, the boss and the chapter dressing of the terrain. Each provider sets its hooks when it starts; a hook left
 // empty makes the call do nothing (a scene without that piece runs on). Main thread only.
 struct HudSeams {
-    // The hero of the scene (the object tagged "Player" and its Shooter).
+    // The hero of the scene (the object tagged "Player" and its Shooter); its end sequence and the
+    // level's fire permission are reached as the bullets reach them (LevelSeamsB).
     struct Hero {
-        // The end sequence; true is a win.
-        std::function<void(bool isVectory)> PlayEndAni;
         // The grenade, the gatling, and the own gun back.
         std::function<void()> ShouLei;
         std::function<void()> Gatling;
         std::function<void()> BuQiang;
     } hero;
 
-    // The level GameManager's fire permission, `GameManager.canFire`.
-    std::function<void(bool canFire)> setCanFire;
     // The boss of "Boss" starts its escape. False when the object tagged "Boss" has no boss
     // component (nothing escapes then).
     std::function<bool()> BossEscape;

@@ -27,6 +27,7 @@
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/HudSeams.h"
+#include "game/level/LevelSeamsB.h"
 #include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
@@ -422,7 +423,7 @@ void UIManager::ClickNext() {
     video.Request(*this, RewardVideoButton::Next, [this] {
         video.ClearGuard();
         clickNextBtn = true;
-        HudSeams::Call(HudSeams::Get().hero.PlayEndAni, true);
+        LevelSeamsB::PlayEndAni(true);
     });
 }
 
@@ -486,7 +487,7 @@ eng::Routine UIManager::GatlingRoutine() {
         if (nowSeconds2 <= 0) {
             if (!over1) {
                 HudSeams& seams = HudSeams::Get();
-                HudSeams::Call(seams.setCanFire, false);
+                LevelSeamsB::SetCanFire(false);
                 over1 = true;
                 HudSeams::Call(seams.hero.BuQiang);
                 SetShown(EndlessIcon, false);
@@ -522,7 +523,7 @@ eng::Routine UIManager::BossTimerRoutine() {
 
 void UIManager::DaoJiShiJieShu() {
     HudSeams& seams = HudSeams::Get();
-    HudSeams::Call(seams.setCanFire, false);
+    LevelSeamsB::SetCanFire(false);
     over = true;
     GameManager2* shared = Shared();
     // After the last shot the last bullet decides.
@@ -530,7 +531,7 @@ void UIManager::DaoJiShiJieShu() {
     if (SaveDataCom::Instance().CurrentBossHp <= 0) {
         PushPanel(ComPanelType::PassChapterPanel);
     } else if (seams.BossEscape && seams.BossEscape()) {
-        HudSeams::Call(seams.hero.PlayEndAni, false);
+        LevelSeamsB::PlayEndAni(false);
     }
 }
 
@@ -569,8 +570,7 @@ void UIManager::UpdateTutorial() {
 }
 
 void UIManager::ClickGet() {
-    HudSeams& seams = HudSeams::Get();
-    HudSeams::Call(seams.setCanFire, true);
+    LevelSeamsB::SetCanFire(true);
     SaveDataCom::Instance().FirstGame = true;
     SetShown(FirstGameMask, false);
     FBLogManager::Services().Primary().LogTutorialCompletion();

@@ -33,6 +33,7 @@
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/UIEventListener.h"
 #include "game/level/HudSeams.h"
+#include "game/level/LevelSeamsB.h"
 #include "game/level/LevelTypesC.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
@@ -61,6 +62,7 @@ protected:
         if (!eng::TypeRegistry::Global().Find("RecordPanel"))
             eng::TypeRegistry::Global().Register<RecordPanel>("RecordPanel").Field("label", &RecordPanel::label);
         HudSeams::Reset();
+        LevelSeamsB::Reset();
         eng::Random::Seed(7);
         stageRows = nlohmann::json::array();
         for (int id = 1; id <= 100; ++id)
@@ -87,6 +89,7 @@ protected:
         RecordPanel::Sink() = nullptr;
         AdManagerFixture::TearDown();
         HudSeams::Reset();
+        LevelSeamsB::Reset();
         Tables::SetSource(nullptr);
     }
 
@@ -102,14 +105,17 @@ protected:
 
     void Hook() {
         HudSeams& s = HudSeams::Get();
-        s.hero.PlayEndAni = [this](bool win) { calls.push_back(win ? "PlayEndAni(true)" : "PlayEndAni(false)"); };
-        s.hero.ShouLei = [this] { calls.push_back("ShouLei"); };
-        s.hero.Gatling = [this] { calls.push_back("Gatling"); };
-        s.hero.BuQiang = [this] { calls.push_back("BuQiang"); };
-        s.setCanFire = [this](bool on) {
+        LevelSeamsB& b = LevelSeamsB::Get();
+        b.level.playEndAni = [this](eng::GameObject&, bool win) {
+            calls.push_back(win ? "PlayEndAni(true)" : "PlayEndAni(false)");
+        };
+        b.level.setCanFire = [this](bool on) {
             canFire = on;
             calls.push_back(on ? "canFire=true" : "canFire=false");
         };
+        s.hero.ShouLei = [this] { calls.push_back("ShouLei"); };
+        s.hero.Gatling = [this] { calls.push_back("Gatling"); };
+        s.hero.BuQiang = [this] { calls.push_back("BuQiang"); };
         s.BossEscape = [this] {
             calls.push_back("BossEscape");
             return bossPresent;
@@ -304,6 +310,7 @@ protected:
             hudObject = Child(nullptr, "UIManager");
             hudObject->SetActive(false);
             BuildHud(hudObject);
+            Child(nullptr, "Hero")->SetTag("Player");
             if (more) more(scene);
             Building() = nullptr;
             hudObject->SetActive(true);
