@@ -26,9 +26,9 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
+#include "game/level/HudElements.h"
 #include "game/level/HudSeams.h"
 #include "game/level/LevelSeamsB.h"
-#include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
