@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
@@ -57,6 +58,7 @@ class UIManagerFixture : public AdManagerFixture {
 protected:
     void SetUp() override {
         AdManagerFixture::SetUp();
+        eng::RegisterUiTypes();
         RegisterFoundationUiTypes();
         RegisterLevelTypesC();
         if (!eng::TypeRegistry::Global().Find("RecordPanel"))

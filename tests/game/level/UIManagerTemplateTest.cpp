@@ -13,17 +13,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 
 namespace {
 
 class UIManagerTemplateTest : public UIManagerFixture {
 protected:
-    void SetUp() override {
-        UIManagerFixture::SetUp();
-        eng::RegisterUiTypes();
-    }
-
     // The level scene `name` holding one copy of the HUD template.
     UIManager& LoadHudScene(const std::string& name) {
         eng::LogCapture log;
