@@ -6,6 +6,7 @@
 #include "game/foundation/TableCheck.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
 #include "game/level/LevelTypesB.h"
+#include "game/level/LevelTypesC.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         RegisterFoundationUiTypes();
         RegisterFoundationServiceTypes();
         RegisterLevelTypesB();
+        RegisterLevelTypesC();
     };
     // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
     game.check = []() -> std::string {

@@ -1,0 +1,8 @@
+#include "game/level/HudSeams.h"
+
+HudSeams& HudSeams::Get() {
+    static HudSeams hooks;
+    return hooks;
+}
+
+void HudSeams::Reset() { Get() = HudSeams{}; }

@@ -1,0 +1,173 @@
+// The shipped HUD and victory screen templates: every reference resolves, the screens run on them,
+// and both are drawn headless at phone size and written as PNGs to look at.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "UIManagerFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+class UIManagerTemplateTest : public UIManagerFixture {
+protected:
+    // The level scene `name` holding one copy of the HUD template.
+    UIManager& LoadHudScene(const std::string& name) {
+        eng::LogCapture log;
+        const eng::GameObject* hudTemplate = eng::Resources::LoadTemplate("Prefabs/UI/UIManager");
+        EXPECT_NE(hudTemplate, nullptr) << log.Text();
+        LoadScene(name, [hudTemplate](eng::Scene& scene) { scene.AddRoot(eng::CloneTree(*hudTemplate)); });
+        eng::UiSystem::Get().SetScreenSize({720, 1280});
+        RunFrames(1);
+        return *eng::FindObjectOfType<UIManager>();
+    }
+
+
+    void Draw(const std::string& file) {
+        auto renderer = eng::Renderer::Headless(720, 1280);
+        eng::SpriteCache sprites(*renderer);
+        eng::TextRenderer text(*renderer);
+        eng::UiSystem::Get().SetTextMeasure([&](std::string_view s, int px) { return text.Measure(s, px); });
+        RunFrames(1);
+        eng::UiDrawList list;
+        eng::UiSystem::Get().BuildDrawList(list);
+        renderer->BeginFrame(eng::Color::Bytes(96, 150, 196));
+        eng::UiRenderer(*renderer, sprites, text).Draw(list);
+        pixels = renderer->ReadPixels();
+        // Kept for a person to look at.
+        renderer->SaveScreenshot((std::filesystem::temp_directory_path() / file).string());
+    }
+    // The colour at a point of the 1080 x 1920 canvas (origin at the centre, y up).
+    eng::Rgba8 At(eng::Vec2 canvas) const {
+        return pixels.At(static_cast<int>(360 + canvas.x * 2 / 3), static_cast<int>(640 - canvas.y * 2 / 3));
+    }
+
+    eng::PixelBuffer pixels;
+};
+
+template <class T>
+void ExpectAllSet(const std::vector<eng::Handle<T>>& list, size_t size, const char* what) {
+    EXPECT_EQ(list.size(), size) << what;
+    for (const auto& h : list) EXPECT_TRUE(Live(h)) << what;
+}
+
+TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel) {
+    Record().CurrentLevel = 7;
+    Record().LevelToShow = 7;
+    Record().TotalGoldCount = 1250;
+    Record().TotalDiamondCount = 36;
+    stageRows[6]["bullet"] = 6;
+    stageRows[6]["star3"] = 3;
+    ServeTables();
+    eng::LogCapture log;
+    UIManager& hud = LoadHudScene("7");
+    EXPECT_EQ(log.Count("error"), 0) << log.Text();
+    EXPECT_FALSE(log.Contains("UIManager in")) << log.Text();
+    for (auto* h : {&hud.btn_Get, &hud.FirstGameMask, &hud.UIGirdObj, &hud.btn_Return, &hud.btn_Retry, &hud.btn_Box,
+                    &hud.btn_Grenade, &hud.btn_Props, &hud.btn_Galting, &hud.btn_Next, &hud.BoxRedPoint, &hud.Bg,
+                    &hud.BossBackImage, &hud.btn_AddCoin, &hud.btn_AddDiamond, &hud.LevelMessage})
+        EXPECT_TRUE(Live(*h));
+    for (bool set : {bool(Live(hud.EndlessIcon)), bool(Live(hud.BossHp)), bool(Live(hud.TopCoinText)),
+                     bool(Live(hud.TopDiamondText)), bool(Live(hud.BossTimeText)), bool(Live(hud.GaltingTimeText)),
+                     bool(Live(hud.GatlingCircle)), bool(Live(hud.LevelText)), bool(Live(hud.BoxImage)),
+                     bool(Live(hud.LevelBg))})
+        EXPECT_TRUE(set);
+    ExpectAllSet(hud.bulletOnList, 10, "bulletOnList");
+    ExpectAllSet(hud.bulletOffList, 10, "bulletOffList");
+    ExpectAllSet(hud.bulletStarList, 10, "bulletStarList");
+    ExpectAllSet(hud.PointList, 10, "PointList");
+    std::vector<std::string> panels;
+    for (const auto& panel : hud.PanelList) {
+        panels.push_back(Live(panel)->name());
+        EXPECT_FALSE(Live(panel)->activeInHierarchy()) << "a template never runs";
+    }
+    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel"}))
+        << "found by the panel types' names";
+    ASSERT_NE(eng::Find("PopUpWindows"), nullptr);
+    // Each list's first slot has the row's parent, and all three rows move together.
+    for (auto* list : {&hud.bulletOnList, &hud.bulletOffList, &hud.bulletStarList})
+        EXPECT_EQ(Live(list->front())->parent()->transform().localPosition(), hud.pos6);
+
+    hud.ShowAdBtn(true);
+    hud.RefreshBullet(5);
+    Draw("ricochet-level-hud.png");
+    // The skip button's face on the right, the coin counter's back in the top bar.
+    EXPECT_EQ(At({425, 410}), (eng::Rgba8{47, 179, 90, 255}));
+    EXPECT_EQ(Live(hud.TopCoinText)->text, "1.25K");
+}
+
+TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
+    Record().CurrentLevel = 7;
+    Record().LevelToShow = 7;
+    Record().BossId = 1;
+    Record().GetTotalStarCount = 8;
+    Record().TotalGoldCount = 1250;
+    Record().TotalDiamondCount = 36;
+    Record().GetSilverBoxCountInLevel = 1;
+    LoadHudScene("7");
+    Shared().GetStarCount = 3;
+    eng::LogCapture log;
+    VictoryPanel& v = OpenVictory();
+    EXPECT_EQ(v.gameObject().parent(), eng::Find("PopUpWindows"));
+    for (bool set : {bool(Live(v.TopCoinText)), bool(Live(v.TopDiamondText)), bool(Live(v.VectoryWenZi)),
+                     bool(Live(v.Star1)), bool(Live(v.Star2)), bool(Live(v.Star3)), bool(Live(v.Icon)),
+                     bool(Live(v.CollectFill)), bool(Live(v.CurrentCollectText)), bool(Live(v.TotalCollectText)),
+                     bool(Live(v.Name)), bool(Live(v.BoxImage)), bool(Live(v.BoxCount)), bool(Live(v.RewardImage)),
+                     bool(Live(v.RewardCount)), bool(Live(v.Box1)), bool(Live(v.Key1)), bool(Live(v.CoinCountText)),
+                     bool(Live(v.DiamondCountText)), bool(Live(v.btn_Refresh)), bool(Live(v.btn_Get)),
+                     bool(Live(v.btn_Double)), bool(Live(v.DownObj)), bool(Live(v.FlyText)), bool(Live(v.StarTargetPos))})
+        EXPECT_TRUE(set);
+    ExpectAllSet(v.FlyStarList, 3, "FlyStarList");
+    EXPECT_EQ(v.BoxList.size(), 3u);
+    EXPECT_EQ(v.KeyList.size(), 3u);
+    RunFrames(60 * 4);
+    EXPECT_TRUE(Shown(v.DownObj));
+    EXPECT_TRUE(Live(v.Box1)->gameObject().activeSelf());
+    EXPECT_EQ(Live(v.FlyText)->GetComponent<eng::Text>()->text, "+3");
+    Draw("ricochet-victory.png");
+    // The collect-double button in the lower block, the title ribbon on top.
+    EXPECT_EQ(At({120, -575}), (eng::Rgba8{47, 179, 90, 255}));
+    EXPECT_EQ(At({-300, 650}), (eng::Rgba8{232, 163, 23, 255}));
+
+    // Collect: the coins fly from the reward into the HUD's counter, which counts up as they land.
+    Shared().LastCoinCount = Record().TotalGoldCount;
+    Release(v.btn_Get);
+    EXPECT_EQ(Record().TotalGoldCount, 1357);
+    RunFrames(90);
+    EXPECT_EQ(Live(UIManager::GetInstance()->TopCoinText)->text, "1.36K");
+    EXPECT_EQ(Shared().LastCoinCount, 1357);
+
+    // Nothing the template names is missing but the posters, which come with the chapter art.
+    for (const std::string& line : log.Lines())
+        if (line.find("error") != std::string::npos) {
+            EXPECT_NE(line.find("UI/Wanted"), std::string::npos) << line;
+        }
+}
+
+TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {
+    // Level 1 on the first run: its scene shows the mask and the guide; the level's touch routing
+    // ignores touches over the UI, so the mask is what keeps the first shot for the Get button.
+    Record().FirstGame = false;
+    Record().CurrentLevel = 1;
+    UIManager& hud = LoadHudScene("1");
+    Live(hud.FirstGameMask)->SetActive(true);
+    Live(hud.UIGirdObj)->SetActive(true);
+    RunFrames(1);
+    const eng::Vec2 field{360, 500};  // the middle of the play field, in screen pixels
+    EXPECT_TRUE(eng::EventSystem::Current().IsOverUi(field));
+    RunFrames(90);
+    ASSERT_TRUE(Shown(hud.btn_Get));
+    Release(hud.btn_Get);
+    RunFrames(1);
+    EXPECT_FALSE(eng::EventSystem::Current().IsOverUi(field));
+    EXPECT_TRUE(canFire);
+}
+
+} // namespace
