@@ -29,6 +29,7 @@
 #include "game/level/LevelContract.h"
 #include "game/level/PlayHooks.h"
 #include "game/level/Shooter.h"
+#include "game/level/UIManager.h"
 
 using gameplay::GameManager;
 
@@ -307,7 +308,6 @@ void Gun::FireBullet() {
     }
     // Nothing of a shot, the count and the last-bullet rule included, happens while fire is blocked.
     if (!CanFire()) return;
-    PlayHooks& hooks = PlayHooks::Get();
     GameManager* manager = GameManager::Instance();
     PlayFireSound();
     eng::GameObject* muzzle = _startPoint.Get();
@@ -329,11 +329,12 @@ void Gun::FireBullet() {
     if (!shared) return;
     const GameManager::GunState kind = GameManager::GetGunTypeForUI(gunId);
     if (kind != GameManager::GunState::gatlin && kind != GameManager::GunState::rocket) shared->_currentBulletCount -= 1;
-    if (PlayHooks::Ask(hooks.hud.getShake, false)) {
+    UIManager* hud = UIManager::GetInstance();
+    if (hud && hud->GetShake()) {
         const std::vector<std::int64_t> pattern(ls.begin(), ls.end());
         eng::VibrationBridge::Current().GetInstance(gameObject().name()).SetVibrator(pattern, -1);
     }
-    PlayHooks::Call(hooks.hud.refreshBullet, shared->_currentBulletCount);
+    if (hud) hud->RefreshBullet(shared->_currentBulletCount);
     if (shared->_currentBulletCount > 0) return;
     if (!InScene(LevelContract::SceneBoss) && shared->CurrentGunId != shared->StartGunId) {
         // The last bullet of a temporary gun gives the own gun back; the level goes on.

@@ -1,13 +1,27 @@
 #include "game/level/LevelLinksA.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "game/level/GameManager.h"
+#include "game/level/HudSeams.h"
+#include "game/level/LevelContract.h"
 #include "game/level/LevelSeamsB.h"
 #include "game/level/Shooter.h"
+#include "game/level/TerrainManager.h"
 
 using gameplay::GameManager;
 
-void ConnectLevelSeamsB() {
+namespace {
+
+// The hero of the running scene, or null.
+Shooter* SceneHero() {
+    eng::GameObject* hero = eng::FindWithTag(LevelContract::TagPlayer);
+    return hero ? hero->GetComponent<Shooter>() : nullptr;
+}
+
+} // namespace
+
+void ConnectLevelSeams() {
     LevelSeamsB::Level& level = LevelSeamsB::Get().level;
     level.getGunType = [] {
         const GameManager* manager = GameManager::Instance();
@@ -41,4 +55,16 @@ void ConnectLevelSeamsB() {
     level.playEndAni = [](eng::GameObject& hero, bool isVectory) {
         if (Shooter* shooter = hero.GetComponent<Shooter>()) shooter->PlayEndAni(isVectory);
     };
+
+    HudSeams& hud = HudSeams::Get();
+    hud.hero.ShouLei = [] {
+        if (Shooter* hero = SceneHero()) hero->ShouLei();
+    };
+    hud.hero.Gatling = [] {
+        if (Shooter* hero = SceneHero()) hero->Gatling();
+    };
+    hud.hero.BuQiang = [] {
+        if (Shooter* hero = SceneHero()) hero->BuQiang();
+    };
+    hud.addTerrainManager = [](eng::GameObject& terrain) { terrain.AddComponent<TerrainManager>(); };
 }

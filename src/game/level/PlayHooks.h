@@ -11,7 +11,7 @@ class Transform;
 class Enemy;
 
 // Where the hero and its gun reach the level's components that are still to be built: the
-// head-and-heel zone, the grenade, the boss and the HUD. Each call names the object that carries
+// head-and-heel zone, the grenade and the boss. Each call names the object that carries
 // the component; the provider finds the component there. A hook left empty makes the call do
 // nothing (and a query answer its default), so a level runs without that provider. Main thread
 // only.
@@ -33,14 +33,6 @@ struct PlayHooks {
                            eng::Transform* target2)>
             setRoute;
     } boss;
-
-    // --- Level HUD (`UIManager`) ---
-    struct Hud {
-        std::function<void(bool)> showAdBtn;
-        std::function<void()> setStarResult;
-        std::function<bool()> getShake;
-        std::function<void(int)> refreshBullet;
-    } hud;
 
     // The hooks of the process.
     static PlayHooks& Get();

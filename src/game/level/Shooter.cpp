@@ -21,6 +21,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
 #include "game/level/LevelContract.h"
+#include "game/level/UIManager.h"
 
 using gameplay::GameManager;
 namespace lc = LevelContract;
@@ -250,7 +251,7 @@ void Shooter::Update() {
             animator->SetSpeed(1);
             SetGunAnimatorSpeed(1);
             // After the end sequence the video buttons stay hidden.
-            if (!over) PlayHooks::Call(PlayHooks::Get().hud.showAdBtn, true);
+            if (UIManager* hud = UIManager::GetInstance(); hud && !over) hud->ShowAdBtn(true);
             SetCCD(false);
             // The rocket opens fire when its raise has played.
             if (GameManager::GetGunTypeForUI(GameManager::GunIdInHand()) != GameManager::GunState::rocket) {
@@ -363,8 +364,7 @@ void Shooter::Gatling() {
 }
 
 void Shooter::BuQiang() {
-    PlayHooks& hooks = PlayHooks::Get();
-    PlayHooks::Call(hooks.hud.showAdBtn, false);
+    if (UIManager* hud = UIManager::GetInstance()) hud->ShowAdBtn(false);
     SaveDataCom& save = SaveDataCom::Instance();
     GameManager2* shared = GameManager2::Instance();
     if (shared)
@@ -447,8 +447,7 @@ void Shooter::PlayEndAni(bool isVectory) {
     over = true;
     SetCanFire(false);
     if (ComAudio* audio = ComAudio::instance()) audio->ChangeBgmVolume(0);
-    PlayHooks& hooks = PlayHooks::Get();
-    PlayHooks::Call(hooks.hud.setStarResult);
+    if (UIManager* hud = UIManager::GetInstance()) hud->SetStarResult();
     SetCCD(true);
     if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);

@@ -64,7 +64,7 @@ TEST_F(GunTest, TheAimLengthFollowsTheFingerAndTheGunsFloor) {
 }
 
 TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
-    StartWith(1);
+    StartWith(1, 4);
     GameObject* enemy = TargetEnemy("Target", {8, 1.2f});
     RunFrames(2);
     TouchDown(Pixel({6, 1.2f}));
@@ -110,8 +110,8 @@ TEST_F(GunTest, AimingDrawsTheLineScaresTheEnemyInItAndTheReleaseFires) {
     EXPECT_LE(Vec2::Distance({bullet.transform().position().x, 0}, {Muzzle().x, 0}), bullet.bulletPower * 0.04f);
     EXPECT_TRUE(bullet.isMove);
     EXPECT_NEAR(bullet.inDirection.x, EndPoint().x - Muzzle().x, 1e-4f);
-    EXPECT_EQ(Shared()._currentBulletCount, 4);
-    EXPECT_EQ(refreshed, (std::vector<int>{4}));
+    EXPECT_EQ(Shared()._currentBulletCount, 3);
+    EXPECT_EQ(BulletsShown(), 3);
     EXPECT_EQ(gun._gunAnimator->GetCurrentAnimatorStateInfo().name, "fire");
     EXPECT_EQ(SoundsPlayed("HandGunFire"), 1);
 }
@@ -348,10 +348,11 @@ TEST_F(GunTest, AShotVibratesOnlyWithVibrationOn) {
     auto recording = std::make_unique<eng::RecordingVibrationBridge>();
     eng::RecordingVibrationBridge* bridge = recording.get();
     auto previous = eng::VibrationBridge::SetCurrent(std::move(recording));
+    SaveDataCom::Instance().MuteVibrate = true;
     StartWith(1);
     Shoot({6, 1.2f});
     EXPECT_TRUE(bridge->Calls().empty());
-    shake = true;
+    SaveDataCom::Instance().MuteVibrate = false;
     Shoot({6, 1.2f});
     ASSERT_EQ(bridge->Calls().size(), 1u);
     EXPECT_EQ(bridge->Calls()[0],

@@ -21,6 +21,8 @@
 #include "game/level/LevelSeamsB.h"
 #include "game/level/LevelTypesA.h"
 #include "game/level/LevelTypesB.h"
+#include "game/level/LevelTypesC.h"
+#include "game/level/HudSeams.h"
 
 namespace leveltest {
 
@@ -157,7 +159,7 @@ void LevelFixture::WriteTemplates() {
 }
 
 void LevelFixture::InstallHooks() {
-    ConnectLevelSeamsB();
+    ConnectLevelSeams();
     PlayHooks& h = PlayHooks::Get();
     h.head.enemyOf = [](GameObject& go) -> Enemy* {
         FakeHead* head = go.GetComponent<FakeHead>();
@@ -172,11 +174,6 @@ void LevelFixture::InstallHooks() {
             boss.target2 = b ? b->gameObject().name() : "";
         });
     };
-
-    h.hud.showAdBtn = [this](bool b) { adButtons.push_back(b); };
-    h.hud.setStarResult = [this] { ++starResults; };
-    h.hud.getShake = [this] { return shake; };
-    h.hud.refreshBullet = [this](int n) { refreshed.push_back(n); };
 }
 
 void LevelFixture::SetUp() {
@@ -186,9 +183,11 @@ void LevelFixture::SetUp() {
     eng::RegisterAnimTypes();
     RegisterLevelTypesA();
     RegisterLevelTypesB();
+    RegisterLevelTypesC();
     RegisterFakes();
     PlayHooks::Reset();
     LevelSeamsB::Reset();
+    HudSeams::Reset();
     InstallHooks();
     eng::Random::Seed(7);
     eng::Screen::SetSize(720, 1280);
@@ -206,6 +205,7 @@ void LevelFixture::TearDown() {
     FoundationUiFixture::TearDown();
     PlayHooks::Reset();
     LevelSeamsB::Reset();
+    HudSeams::Reset();
     Tables::SetSource(nullptr);
     eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
 }
@@ -215,6 +215,15 @@ void LevelFixture::LoadLevel(const std::string& name, std::function<void(eng::Sc
     for (ComPanelType type : {ComPanelType::VictoryPanel, ComPanelType::FailPanel, ComPanelType::HostageDiePanel,
                               ComPanelType::OpenBoxRewardPanel, ComPanelType::BossNoBulletPanel})
         AddPanelTemplate(type);
+    GameObject* hudObject = eng::CreateObject("HUD");
+    auto hud = std::make_unique<UIManager>();
+    hud->PanelList = templates;
+    grenadeButton = eng::CreateObject("btn_Grenade", hudObject, false);
+    hud->btn_Grenade = grenadeButton;
+    GameObject* row = eng::CreateObject("BulletRow", hudObject);
+    for (auto* list : {&hud->bulletOnList, &hud->bulletOffList, &hud->bulletStarList})
+        for (int i = 0; i < 4; ++i) list->emplace_back(eng::CreateObject("Slot", row));
+    hudObject->AttachComponent(std::move(hud));
 
     GameObject* camera = eng::CreateObject("Main Camera");
     camera->SetTag(LevelContract::TagMainCamera);
@@ -308,6 +317,12 @@ GameObject* LevelFixture::TargetEnemy(const std::string& name, eng::Vec2 at) {
     go->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
     go->AddComponent<Enemy>();
     return go;
+}
+
+int LevelFixture::BulletsShown() const {
+    int n = 0;
+    for (const auto& slot : UIManager::GetInstance()->bulletOnList) n += slot->activeSelf() ? 1 : 0;
+    return n;
 }
 
 std::vector<Bullet*> LevelFixture::Bullets() { return eng::FindObjectsOfType<Bullet>(); }

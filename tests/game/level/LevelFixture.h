@@ -27,6 +27,7 @@
 #include "game/level/Gun.h"
 #include "game/level/PlayHooks.h"
 #include "game/level/Shooter.h"
+#include "game/level/UIManager.h"
 
 namespace leveltest {
 
@@ -54,10 +55,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The level scene `name` ("1" unless told): the result panels' templates, the main camera,
-    // the sound service, the level manager with the bullet templates, the grenade's landing
-    // marker, then what `build` adds (markers, targets), and last the hero spot with its
-    // CreatShooter. Objects wake as they are made, in this order.
+    // The level scene `name` ("1" unless told): the HUD with the result panels' templates, its
+    // grenade button and a bullet row of four slots, the main camera, the sound service, the level
+    // manager with the bullet templates, the grenade's landing marker, then what `build` adds
+    // (markers, targets), and last the hero spot with its CreatShooter. Objects wake as they are
+    // made, in this order.
     void LoadLevel(const std::string& name = "1", std::function<void(eng::Scene&)> build = {});
 
     // Plays frames until the entrance has ended and fire is open (fails the test otherwise).
@@ -96,11 +98,12 @@ protected:
 
     // The panels the stack showed, in order.
     static std::vector<std::string> Panels();
-    // What the HUD was asked.
-    std::vector<bool> adButtons;
-    int starResults = 0;
-    bool shake = false;
-    std::vector<int> refreshed;
+    // The HUD's video buttons are shown (its grenade button stands for them).
+    bool AdButtonsShown() const { return grenadeButton.Get() && grenadeButton->activeSelf(); }
+    // The HUD's full bullets shown in its bullet row.
+    int BulletsShown() const;
+
+    eng::Handle<eng::GameObject> grenadeButton;
 
     testsupport::TempDir assets;
     std::string heroName;   // suffix of the hero template

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/level/CreatShooter.h"
+#include "game/level/HudSeams.h"
 #include "game/level/LevelContract.h"
 
 using namespace leveltest;
@@ -28,7 +29,6 @@ class ShooterTest : public LevelFixture {};
 
 TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     LoadLevel();
-    Shared()._currentBulletCount = 3;
     // A finger down from the start aims, but its release while fire is blocked fires nothing.
     TouchDown(Pixel({5, 1}));
     RunFrames(2);
@@ -39,7 +39,7 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     RunFrames(1);
     EXPECT_FALSE(AimLine().enabled());
     EXPECT_TRUE(Bullets().empty());
-    EXPECT_EQ(Shared()._currentBulletCount, 3);
+    EXPECT_EQ(Shared()._currentBulletCount, 4); // the stage's bullets, none used
     EXPECT_FALSE(Hero().speedupAnimator);
 
     EXPECT_EQ(Shared().CurrentGunId, 1);
@@ -58,7 +58,7 @@ TEST_F(ShooterTest, FireStaysBlockedUntilTheEntranceHasPlayed) {
     PlayThrough("begin");
     EXPECT_TRUE(Manager().canFire);
     EXPECT_TRUE(Hero().isBeginFinish);
-    EXPECT_EQ(adButtons, (std::vector<bool>{true}));
+    EXPECT_TRUE(AdButtonsShown());
     EXPECT_FALSE(HeroSkin()._bodyAni->enabled());
     // Hands on the gun: the animated hands hidden, the solver targets shown.
     EXPECT_FALSE(HeroRig()._Ani_hand_L->activeSelf());
@@ -112,7 +112,7 @@ TEST_F(ShooterTest, AWinAndALossInOneFrameRunTheEndOnceAndTheFirstDecides) {
     EXPECT_TRUE(Hero().over);
     EXPECT_FALSE(Manager().canFire);
     EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(starResults, 1);
+    EXPECT_EQ(Shared().GetStarCount, 3); // the stars of the bullets left
     EXPECT_EQ(HeroState(), "success");
     EXPECT_NE(HeroSlot("Hero_lose"), "Lose_a");
     RunFrames(60 * 3 + 5);
@@ -309,7 +309,7 @@ TEST_F(ShooterTest, TheGatlingBlocksFireUntilItsRaiseAndGivesBackTheOwnGun) {
     Hero().BuQiang();
     EXPECT_EQ(Shared().CurrentGunId, 6);
     EXPECT_FALSE(Manager().canFire);
-    EXPECT_EQ(adButtons.back(), false);
+    EXPECT_FALSE(AdButtonsShown());
     EXPECT_FALSE(Hero()._gun3->gameObject().activeSelf());
     // The own gun is made anew, at once; touches reach it once it has started.
     EXPECT_EQ(Hero()._gun.Get(), Hero()._GunRightHand.Get());
@@ -331,14 +331,14 @@ TEST_F(ShooterTest, NothingOpensFireOrTheVideoButtonsAfterTheEnd) {
     RunFrames(100); // the speed-up ends, and the entrance ends
     EXPECT_TRUE(Hero().isBeginFinish);
     EXPECT_FALSE(Manager().canFire);
-    EXPECT_TRUE(adButtons.empty());
+    EXPECT_FALSE(AdButtonsShown());
 
     // The gun given back after the end replays the entrance and the raise; fire stays shut.
     Hero().BuQiang();
     PlayThrough("begin");
     PlayThrough("overshanshuo");
     EXPECT_FALSE(Manager().canFire);
-    EXPECT_EQ(adButtons, (std::vector<bool>{false}));
+    EXPECT_FALSE(AdButtonsShown());
 }
 
 TEST_F(ShooterTest, TheHitFlashRunsOutThroughItsEndAndReopensFire) {
@@ -410,4 +410,16 @@ TEST_F(ShooterTest, CreatShooterPlacesTheHeroAndChangesHeroAndGun) {
     CreatShooter::Instance()->ChangeGun(14);
     EXPECT_EQ(SaveDataCom::Instance().CurrentGunId, 1);
     EXPECT_EQ(Hero()._gun->gameObject().name(), GameManager2::GetGunPrefabName(1) + "(Clone)");
+}
+
+TEST_F(ShooterTest, TheHudsGrantsReachTheHero) {
+    LoadLevel();
+    PlayEntrance();
+    HudSeams::Call(HudSeams::Get().hero.ShouLei);
+    EXPECT_EQ(Shared().CurrentGunId, 15);
+    HudSeams::Call(HudSeams::Get().hero.BuQiang);
+    EXPECT_EQ(Shared().CurrentGunId, 1);
+    HudSeams::Call(HudSeams::Get().hero.Gatling);
+    EXPECT_EQ(Shared().CurrentGunId, 14);
+    EXPECT_EQ(HeroState(), "gatling");
 }

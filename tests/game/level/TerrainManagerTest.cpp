@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "engine/render/PathTerrain.h"
+#include "game/level/LevelContract.h"
 #include "game/level/TerrainManager.h"
 
 using namespace leveltest;
@@ -22,4 +23,15 @@ TEST_F(TerrainManagerTest, DressesTheTerrainInTheChaptersMaterials) {
     EXPECT_EQ(terrain->fillMaterials, (std::vector<std::string>{"TilemapMaterial/TileBgMaterial_" + tile,
                                                                 "TilemapMaterial/TileMaterial_" + tile}));
     EXPECT_TRUE(cap.Contains("'Bare' has no path terrain"));
+}
+
+TEST_F(TerrainManagerTest, TheHudDressesEveryPieceTaggedTerrain) {
+    LoadScene("1");
+    GameObject* ground = eng::CreateObject("Ground");
+    ground->SetTag(LevelContract::TagTerrain);
+    auto* terrain = ground->AddComponent<eng::PathTerrain>();
+    eng::CreateObject("HUD")->AddComponent<UIManager>();
+    RunFrames(1);
+    EXPECT_NE(ground->GetComponent<TerrainManager>(), nullptr);
+    EXPECT_TRUE(terrain->terrainMaterial.starts_with("TilemapMaterial/Terrain_"));
 }
