@@ -5,6 +5,8 @@
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/TableCheck.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
+#include "game/level/LevelLinksA.h"
+#include "game/level/LevelTypesA.h"
 #include "game/level/LevelTypesB.h"
 #include "game/level/LevelTypesC.h"
 
@@ -14,8 +16,10 @@ int main(int argc, char** argv) {
         RegisterFoundationTypes();
         RegisterFoundationUiTypes();
         RegisterFoundationServiceTypes();
+        RegisterLevelTypesA();
         RegisterLevelTypesB();
         RegisterLevelTypesC();
+        ConnectLevelSeams();
     };
     // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
     game.check = []() -> std::string {
