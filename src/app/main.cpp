@@ -5,6 +5,7 @@
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/TableCheck.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
+#include "game/level/LevelTypesA.h"
 #include "game/level/LevelTypesB.h"
 #include "game/level/LevelTypesC.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         RegisterFoundationTypes();
         RegisterFoundationUiTypes();
         RegisterFoundationServiceTypes();
+        RegisterLevelTypesA();
         RegisterLevelTypesB();
         RegisterLevelTypesC();
     };
