@@ -1,8 +1,28 @@
+#include <exception>
+
 #include "engine/app/Application.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/foundation/FoundationUiTypes.h"
+#include "game/foundation/TableCheck.h"
+#include "game/foundation/services/FoundationServiceTypes.h"
+#include "game/level/LevelTypesB.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
-    game.registerTypes = [] { RegisterFoundationTypes(); };
+    game.registerTypes = [] {
+        RegisterFoundationTypes();
+        RegisterFoundationUiTypes();
+        RegisterFoundationServiceTypes();
+        RegisterLevelTypesB();
+    };
+    // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
+    game.check = []() -> std::string {
+        try {
+            RequireValidDataTables();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    };
     return eng::Application::Run(argc, argv, game);
 }

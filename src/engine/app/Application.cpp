@@ -70,6 +70,13 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     Random::Seed(cmd.seed ? *cmd.seed : std::random_device{}());
     RegisterEngineTypes();
     if (game.registerTypes) game.registerTypes();
+    if (game.check) {
+        std::string problem = game.check();
+        if (!problem.empty()) {
+            std::cerr << "ricochet: " << problem << "\n";
+            return 2;
+        }
+    }
 
     // The renderer outlives the engine, so nothing the scenes drew with is left pointing at it.
     std::unique_ptr<Renderer> renderer;

@@ -15,6 +15,9 @@ public:
     struct Game {
         /// Registers the game's component types (before any scene loads).
         std::function<void()> registerTypes;
+        /// Checks the game's content once its types are registered; a message means start-up stops
+        /// there (exit code 2) with that message.
+        std::function<std::string()> check;
         /// Called once the engine exists, before the first scene.
         std::function<void(Engine&)> start;
         /// The start-up scene; --scene NAME replaces what it would choose.

@@ -1,5 +1,6 @@
 #include "engine/app/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -8,6 +9,7 @@
 namespace eng {
 
 void RegisterEngineTypes() {
+    RegisterAnimTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/FieldCodec.h"
+#include "game/foundation/EnumTable.h"
 
 #include <array>
-#include <cstddef>
 #include <utility>
 
 // Every sound the game names; each name is also its clip's file under "Audio/".
@@ -77,16 +77,7 @@ struct eng::EnumNames<AudioType> {
 };
 
 // The value's name ("MenuBtn"), which is also its clip's file name; "" for a value outside the enum.
-inline const char* AudioTypeName(AudioType type) {
-    const auto& names = eng::EnumNames<AudioType>::names;
-    const auto index = static_cast<std::size_t>(type);
-    return index < names.size() ? names[index].second : "";
-}
+inline const char* AudioTypeName(AudioType type) { return NameInValueOrder(type); }
 
 // The name table is indexed by value.
-static_assert([] {
-    const auto& names = eng::EnumNames<AudioType>::names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (static_cast<std::size_t>(names[i].first) != i) return false;
-    return true;
-}());
+static_assert(NamesInValueOrder<AudioType>());

@@ -1,10 +1,15 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
-// Where the shared game state reaches services that other parts of the game provide: the
-// panel stack's toasts and login reward panel, the analytics catalogue, the first analytics
-// service and the engine's standard events. Each provider sets its hooks when it starts; a
+namespace eng {
+class GameObject;
+}
+
+// Where the foundation reaches services that other parts of the game provide: the panel
+// stack's toasts and login reward panel, the scene controllers' panel templates and top-bar
+// icons, the analytics catalogue, the first analytics service and the engine's standard events. Each provider sets its hooks when it starts; a
 // hook left empty makes the call do nothing, so the game runs without that service. Main
 // thread only.
 struct FoundationHooks {
@@ -27,6 +32,19 @@ struct FoundationHooks {
     // The catalogue's "LaunchAppSuccess" (first service only) and the standard game-start event.
     std::function<void()> launchAppSuccessEvent;
     std::function<void()> gameStartEvent;
+    // The catalogue's "Loading" (the loader on a first run) and the standard level-start event
+    // with the level number (every scene change of the panel stack).
+    std::function<void()> loadingEvent;
+    std::function<void(int level)> levelStartEvent;
+
+    // The panel templates of the running scene: the main menu's list while "Main" is active, the
+    // level display's list in every other scene. The objects live at least for the call.
+    std::function<std::vector<eng::GameObject*>()> mainMenuPanelList;
+    std::function<std::vector<eng::GameObject*>()> levelPanelList;
+    // The main menu's top-bar coin and diamond icons, where flying currency lands in "Main"; null
+    // when the menu has none.
+    std::function<eng::GameObject*()> mainMenuCoinIcon;
+    std::function<eng::GameObject*()> mainMenuDiamondIcon;
 
     // The hooks of the process.
     static FoundationHooks& Get();
@@ -37,5 +55,10 @@ struct FoundationHooks {
     template <class F, class... A>
     static void Call(const F& hook, A&&... args) {
         if (hook) hook(std::forward<A>(args)...);
+    }
+    // The answer of `hook`, or an empty answer (no list, no object) when it is not set.
+    template <class F>
+    static auto Ask(const F& hook) -> decltype(hook()) {
+        return hook ? hook() : decltype(hook()){};
     }
 };

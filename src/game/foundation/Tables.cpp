@@ -1,5 +1,7 @@
 #include "game/foundation/Tables.h"
 
+#include "engine/core/Resources.h"
+
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -35,12 +37,8 @@ std::optional<std::string> Tables::Read(std::string_view assetPath) {
 }
 
 std::optional<std::string> Tables::ReadAssetFile(std::string_view assetPath) {
-    std::string file = std::string(RICOCHET_ASSET_DIR) + "/" + std::string(assetPath) + ".json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    // Through the engine's resources, so the app's asset folder (--assets) is the one read.
+    return eng::Resources::ReadText(std::string(assetPath), ".json");
 }
 
 void Tables::Reset() {

@@ -24,7 +24,7 @@ public:
 
     /// The text of an asset through the current source.
     static std::optional<std::string> Read(std::string_view assetPath);
-    /// The file source: RICOCHET_ASSET_DIR + "/" + assetPath + ".json".
+    /// The file source: "<asset root>/" + assetPath + ".json" through eng::Resources.
     static std::optional<std::string> ReadAssetFile(std::string_view assetPath);
 
     /// Drops every held table, as when the engine unloads the assets; the next use loads again.

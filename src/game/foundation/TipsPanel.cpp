@@ -1,0 +1,3 @@
+#include "game/foundation/TipsPanel.h"
+
+std::string TipsPanel::tipsStr;

@@ -1,0 +1,291 @@
+#include "game/level/Bullet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/foundation/ComAudio.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/ObjectPool.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/Enemy.h"
+#include "game/level/LevelSeamsB.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+using GunState = LevelSeamsB::GunState;
+
+namespace {
+
+constexpr int ExplodingShellGunId = 12;
+constexpr int RocketGunId = 13;
+// The push a bullet hit trigger gets away from where the bullet came from.
+constexpr float HitTriggerImpulse = 30;
+
+// The id of the gun in hand, or 0 when there is no shared game state.
+int GunInHand() {
+    const GameManager2* gm = GameManager2::Instance();
+    return gm ? gm->CurrentGunId : 0;
+}
+
+bool TagContains(const GameObject& go, const char* part) { return go.tag().find(part) != std::string::npos; }
+
+Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
+
+void PlayRocketSound() {
+    if (ComAudio* audio = ComAudio::instance()) audio->PlaySound(AudioType::ExplosionRocket);
+}
+
+} // namespace
+
+eng::Rigidbody2D* Bullet::Body() const { return gameObject().GetComponent<eng::Rigidbody2D>(); }
+
+void Bullet::OnEnable() {
+    _preFramePos = {};
+    _trailRenderer = gameObject().GetComponent<eng::TrailRenderer>();
+    _liveTime = 0;
+}
+
+void Bullet::Start() {
+    const GameManager2* gm = GameManager2::Instance();
+    if (!gm) return;
+    const GunItem* gun = GunRowOrFallback(gm->CurrentGunId);
+    if (!gun) return;
+    _deactivateTime = gun->bblife;
+    bulletPower = static_cast<float>(gun->Power);
+    if (LevelSeamsB::GunType() != GunState::shotgun)
+        transform().SetLocalScale({gun->bbsize, gun->bbsize, gun->bbsize});
+}
+
+void Bullet::SetDirection(Vec2 direction) {
+    inDirection = direction;
+    Vec3 right = transform().right();
+    dir = Flat(right).Normalized();
+    isMove = true;
+}
+
+bool Bullet::IsInView(Vec3 worldPos) const {
+    const eng::Camera* camera = eng::Camera::main();
+    return camera && camera->IsInView(worldPos);
+}
+
+void Bullet::FixedUpdate() {
+    Vec2 pos = Flat(transform().position());
+    if (_preFramePos.SqrLength() < 1e-10f) _preFramePos = pos;
+    if (!isMove) return;
+    if (eng::Rigidbody2D* rb = Body()) rb->SetLinearVelocity(dir.Normalized() * bulletPower);
+}
+
+eng::Routine Bullet::RecordFramePos() {
+    co_await eng::WaitForEndOfFrame();
+    _preFramePos = Flat(transform().position());
+}
+
+void Bullet::Update() {
+    eng::StartRoutine(*this, RecordFramePos());
+    _liveTime += eng::Time::deltaTime();
+    if (_liveTime <= _deactivateTime) return;
+    _liveTime = -1100;
+    if (GunInHand() != RocketGunId) {
+        LeavePlay();
+        return;
+    }
+    StopRocket();
+    if (!rocketIsBoom) {
+        GameObject* hero = eng::FindWithTag("Player");
+        BlowUpRocket(transform().position(), transform().eulerAngles(), hero, nullptr);
+    }
+}
+
+void Bullet::LeavePlay() {
+    if (const GameManager2* gm = GameManager2::Instance(); gm && gm->BulletOver) {
+        LevelSeamsB::SetCanFire(false);
+        LevelSeamsB::PlayEndAni(false);
+    }
+    if (const auto& hook = LevelSeamsB::Get().level.deSpawnBullet) hook(gameObject());
+}
+
+void Bullet::StopRocket() {
+    SetChildSpritesShown(false);
+    if (eng::Rigidbody2D* rb = Body()) rb->Sleep();
+    // Asleep is not enough: the next step's velocity would wake it and carry it on unseen.
+    isMove = false;
+}
+
+void Bullet::BlowUpRocket(Vec3 position, Vec3 euler, GameObject* effectParent, GameObject* hit) {
+    rocketIsBoom = true;
+    StopRocket();
+    SpawnBlast(position, euler, effectParent);
+    eng::StartRoutine(*this, RocketBoom(hit, hit != nullptr));
+}
+
+GameObject* Bullet::SpawnBlast(Vec3 position, Vec3 euler, GameObject* parent) const {
+    return LevelSeamsB::PoolSpawn(_effectBloomPrefab.Get(), position, euler, parent);
+}
+
+eng::Routine Bullet::RocketBoom(eng::Handle<GameObject> hit, bool withHit) {
+    co_await eng::WaitForSeconds(0.2);
+    if (withHit) {
+        if (GameObject* h = hit.Get()) {
+            SpawnBlast(h->transform().position(), h->transform().eulerAngles(), h);
+            for (int i = 0; i < 4; ++i) {
+                PlayRocketSound();
+                Vec3 c = h->transform().position();
+                SpawnBlast({c.x + eng::Random::Range(-4.0f, 4.0f), c.y + eng::Random::Range(-4.0f, 4.0f), 0}, {}, h);
+            }
+        }
+    } else {
+        co_await eng::WaitForSeconds(0.15);
+        GameObject* parent = eng::FindWithTag("RocketBoom");
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) co_await eng::WaitForSeconds(0.15);
+            PlayRocketSound();
+            Vec3 c = transform().position();
+            SpawnBlast({c.x + eng::Random::Range(-6.0f, 6.0f), c.y + eng::Random::Range(-6.0f, 6.0f), 0}, {}, parent);
+        }
+    }
+    if (IsInView(transform().position())) {
+        for (Enemy* e : eng::FindObjectsOfType<Enemy>()) {
+            e->dy = Enemy::DieType::BoomHit;
+            e->OnHit({0, 0, 0}, true);
+        }
+        const LevelSeamsB::Props& props = LevelSeamsB::Get().props;
+        if (props.allBosses && props.bossOnHit)
+            for (eng::Component* boss : props.allBosses()) props.bossOnHit(*boss, {0, 0, 0}, true);
+    }
+    co_await eng::WaitForSeconds(0.5);
+    eng::Destroy(&gameObject());
+}
+
+void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    contact = collision.pointCount > 0 ? collision.GetContact(0) : eng::ContactPoint2D{};
+    GameObject& other = *collision.gameObject;
+    const LevelSeamsB& seams = LevelSeamsB::Get();
+    const int gun = GunInHand();
+    if (gun == ExplodingShellGunId) {
+        isMove = false;
+        if (eng::TrailRenderer* trail = _trailRenderer.Get()) trail->Clear();
+        if (eng::Rigidbody2D* rb = Body()) rb->SetSimulated(false);
+        SetChildZeroSpriteShown(false);
+        if (GameObject* grenade = _Grenade.Get()) {
+            grenade->SetActive(true);
+            if (seams.props.playExploseFor12) seams.props.playExploseFor12(*grenade);
+        }
+        return;
+    }
+    if (gun == RocketGunId) {
+        if (rocketIsBoom) return;
+        if (eng::TrailRenderer* trail = _trailRenderer.Get()) trail->SetEnabled(false);
+        PlayRocketSound();
+        BlowUpRocket(other.transform().position(), other.transform().eulerAngles(), &other, &other);
+        return;
+    }
+    const GunState type = LevelSeamsB::GunType();
+    if (type == GunState::handGun || type == GunState::rifle) {
+        inDirection = Vec2::Reflect(inDirection, contact.normal);
+        dir = inDirection;
+    } else {
+        LeavePlay();
+    }
+    PlaceHitEffect(type == GunState::shotgun);
+    if (TagContains(other, "ShootableObj")) {
+        eng::Component* box = seams.props.brokenableBoxOf ? seams.props.brokenableBoxOf(other) : nullptr;
+        if (!box)
+            throw std::runtime_error("\"" + other.name() + "\" is tagged \"" + other.tag() +
+                                     "\" but has no BrokenableBox component");
+        if (seams.props.brokenableBoxOnHit) seams.props.brokenableBoxOnHit(*box, contact.point);
+    }
+}
+
+void Bullet::PlaceHitEffect(bool shotgun) {
+    GameObject* effect = ObjectPool::GetInstance()->GetObj("Prefabs/Effects/", "Shoot_Collide");
+    bulletEffect = effect;
+    if (!effect) return;
+    effect->transform().SetPosition({contact.point.x, contact.point.y, 0});
+    effect->transform().SetLocalScale(shotgun ? BulletEffectScale : BulletEffectScale2);
+    if (auto* particles = effect->GetComponent<eng::ParticleSystem>()) particles->Play();
+}
+
+void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
+    GameObject& go = other.gameObject();
+    const Vec2 here = Flat(transform().position());
+    if (TagContains(go, "Enemy")) {
+        Vec2 closest = other.ClosestPoint(here);
+        Enemy* enemy = go.GetComponentInParent<Enemy>();
+        if (!enemy)
+            throw std::runtime_error("\"" + go.name() + "\" is tagged \"" + go.tag() +
+                                     "\" but no Enemy component is among its parents");
+        HitBulletTrigger(closest);
+        enemy->dy = eng::Random::RangeInclusive(0, 1) == 0 ? Enemy::DieType::NiceHit : Enemy::DieType::NiceShot;
+        enemy->OnHit({closest.x, closest.y, 0}, false);
+    } else if (TagContains(go, "Boss")) {
+        Vec2 closest = other.ClosestPoint(here);
+        const LevelSeamsB::Props& props = LevelSeamsB::Get().props;
+        eng::Component* boss = props.bossInParents ? props.bossInParents(go) : nullptr;
+        if (!boss)
+            throw std::runtime_error("\"" + go.name() + "\" is tagged \"" + go.tag() +
+                                     "\" but no Boss component is among its parents");
+        HitBulletTrigger(closest);
+        if (props.bossOnHit) props.bossOnHit(*boss, {closest.x, closest.y, 0}, false);
+    }
+    if (GunInHand() == RocketGunId && !rocketIsBoom)
+        BlowUpRocket(go.transform().position(), go.transform().eulerAngles(), &go, &go);
+}
+
+void Bullet::HitBulletTrigger(Vec2 closestPoint) {
+    const auto& spawn = LevelSeamsB::Get().level.spawnBulletTrigger;
+    GameObject* trigger = spawn ? spawn() : nullptr;
+    if (!trigger) return;
+    trigger->transform().SetPosition({closestPoint.x, closestPoint.y, 0});
+    trigger->transform().SetEulerAngles(transform().eulerAngles());
+    trigger->SetActive(true);
+    eng::Rigidbody2D* rb = trigger->GetComponent<eng::Rigidbody2D>();
+    if (!rb) return;
+    // A lent body keeps the speed it had when it went back; the push starts from rest.
+    rb->SetLinearVelocity({});
+    // Where the bullet was and where it touches can coincide (a stopped shell inside a body):
+    // then there is no direction to push in.
+    Vec2 away = (closestPoint - _preFramePos).Normalized();
+    Vec2 impulse = away * HitTriggerImpulse;
+    if (away.SqrLength() > 0 && std::isfinite(impulse.x) && std::isfinite(impulse.y)) rb->AddImpulse(impulse);
+}
+
+void Bullet::OnDisable() {
+    if (LevelSeamsB::GunType() == GunState::shotgun) {
+        for (GameObject* child : gameObject().Children())
+            if (auto* trail = child->GetComponent<eng::TrailRenderer>()) trail->Clear();
+    } else if (eng::TrailRenderer* trail = _trailRenderer.Get()) {
+        if (GunInHand() == RocketGunId) trail->SetEnabled(true);
+        trail->Clear();
+    }
+    // A shell that stopped at a wall is made ready again whatever gun is in hand now, or the next
+    // shot from this pooled instance would stay frozen at the muzzle.
+    if (GameObject* grenade = _Grenade.Get()) {
+        grenade->SetActive(false);
+        isMove = true;
+        if (eng::Rigidbody2D* rb = Body()) rb->SetSimulated(true);
+        SetChildZeroSpriteShown(true);
+    }
+}
+
+void Bullet::SetChildZeroSpriteShown(bool shown) {
+    GameObject* child = gameObject().GetChild(0);
+    if (!child) return;
+    if (auto* sprite = child->GetComponent<eng::SpriteRenderer>()) sprite->SetEnabled(shown);
+}
+
+void Bullet::SetChildSpritesShown(bool shown) {
+    for (auto* sprite : gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true))
+        if (&sprite->gameObject() != &gameObject()) sprite->SetEnabled(shown);
+}

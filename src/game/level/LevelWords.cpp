@@ -1,0 +1,23 @@
+#include "game/level/LevelWords.h"
+
+#include "engine/core/Objects.h"
+#include "game/foundation/Live.h"
+
+LevelWords* LevelWords::Instance() { return Live(Registration<LevelWords>()); }
+
+void LevelWords::Awake() {
+    if (Instance()) return;
+    eng::MarkPersistent(&gameObject());
+    Registration<LevelWords>() = this;
+}
+
+const eng::SpriteRef* LevelWords::SpriteNamed(const std::string& dieTypeName) const {
+    const std::pair<const char*, const eng::SpriteRef*> words[] = {
+        {"NiceHit", &NiceHit},   {"NiceShot", &NiceShot},         {"HeadShot", &HeadShot},
+        {"Good", &Good},         {"FreeFall", &FreeFall},         {"AchillesHeel", &AchillesHeel},
+        {"CrushDown", &CrushDown}, {"AcidPool", &AcidPool},       {"BoomHit", &BoomHit},
+        {"Spicy", &Spicy}};
+    for (const auto& [name, sprite] : words)
+        if (dieTypeName == name) return sprite;
+    return nullptr;
+}

@@ -1,0 +1,82 @@
+// The game's start-up as a player meets it: the real executable, a fresh or a broken save file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Settings.h"
+#include "engine/core/SystemClock.h"
+#include "game/foundation/SaveCodec.h"
+#include "game/foundation/SaveDataCom.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunGame(const std::string& args) {
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RICOCHET_BINARY +
+                      "' --headless " + args + " > /dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+SaveCodec::Decoded Decode(const fs::path& file) {
+    eng::Settings settings = eng::Settings::Load();
+    return SaveCodec::Decode(ReadAll(file), settings.SaveKey(), eng::SystemClock::Instance());
+}
+
+TEST(Startup, AFreshStartWritesTheDefaultRecordAndASecondRunReadsItBack) {
+    testsupport::TempDir data;
+    ASSERT_EQ(RunGame("--frames 200 --data-dir '" + data.str() + "'"), 0);
+    fs::path save = data.path() / "ComData" / "ComSave";
+    ASSERT_TRUE(fs::exists(save));
+    auto first = Decode(save);
+    ASSERT_TRUE(first.record) << first.detail;
+    SaveDataCom fresh = SaveDataCom::GetDefaultSaveData();
+    EXPECT_EQ(first.record->CurrentLevel, fresh.CurrentLevel);
+    EXPECT_EQ(first.record->TotalGoldCount, fresh.TotalGoldCount);
+    EXPECT_EQ(first.record->HeroId, fresh.HeroId);
+    // Mark the file so a second run that rewrote it from defaults would show.
+    SaveDataCom marked = *first.record;
+    marked.TotalGoldCount = 4321;
+    eng::Settings settings = eng::Settings::Load();
+    std::ofstream(save, std::ios::binary) << SaveCodec::Encode(marked, settings.SaveKey(), eng::SystemClock::Instance());
+    ASSERT_EQ(RunGame("--frames 200 --data-dir '" + data.str() + "'"), 0);
+    auto second = Decode(save);
+    ASSERT_TRUE(second.record) << second.detail;
+    EXPECT_EQ(second.record->TotalGoldCount, 4321) << "the run read the stored record and saved it back";
+}
+
+TEST(Startup, ABrokenSaveFileIsSetAsideAndTheGameStillStarts) {
+    testsupport::TempDir data;
+    fs::create_directories(data.path() / "ComData");
+    std::mt19937 rng(7);
+    std::string junk(512, '\0');
+    for (char& c : junk) c = static_cast<char>(rng());
+    std::ofstream(data.path() / "ComData" / "ComSave", std::ios::binary) << junk;
+    ASSERT_EQ(RunGame("--frames 200 --data-dir '" + data.str() + "'"), 0);
+    bool keptAside = false;
+    for (auto& e : fs::directory_iterator(data.path() / "ComData"))
+        if (e.path().filename().string().rfind("ComSave.unreadable-", 0) == 0) keptAside = ReadAll(e.path()) == junk;
+    EXPECT_TRUE(keptAside) << "the broken file is kept for recovery";
+    auto now = Decode(data.path() / "ComData" / "ComSave");
+    EXPECT_TRUE(now.record) << "a readable default record took its place";
+}
+
+TEST(Startup, UnknownSceneIsAClearErrorWithExitCodeTwo) {
+    testsupport::TempDir data;
+    EXPECT_EQ(RunGame("--scene NoSuchScene --data-dir '" + data.str() + "'"), 2);
+}
+
+} // namespace
