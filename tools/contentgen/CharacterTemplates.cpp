@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-enum class Kind { Hero, Enemy, Hostage };
+enum class Kind { Hero, Enemy };
 
 struct Character {
     Kind kind;
@@ -49,10 +49,7 @@ public:
         if (m_c.kind != Kind::Hero) bone["tag"] = "Enemy";
         bone["layer"] = "Body";
         Json comps = Json::array();
-        comps.push_back({{"type", "SpriteRenderer"},
-                         {"sprite", "Characters/" + m_c.artName + "/" + p.name + "_" + label},
-                         {"sortingLayerName", "Middle"},
-                         {"sortingOrder", p.order}});
+        comps.push_back({{"type", "SpriteRenderer"}, {"sortingLayerName", "Middle"}, {"sortingOrder", p.order}});
         comps.push_back({{"type", "SpriteResolver"}, {"label", label}});
         if (RigPlan::IsPhysical(p.name)) comps.push_back({{"type", "Rigidbody2D"}, {"simulated", false}});
         comps.push_back(Box(p, 3));
@@ -104,9 +101,6 @@ public:
         physics["_Ani_hand_L"] = "@aniHandL";
         physics["_Ani_hand_R"] = "@aniHandR";
         comps.push_back(physics);
-        Json parts = Json::array();
-        for (const auto& [field, part] : RigPlan::PhysicalParts()) parts.push_back("@" + part);
-        comps.push_back({{"type", "Ragdoll2D"}, {"parts", parts}});
         for (const Json& c : extraComponents) comps.push_back(c);
         Json children = Json::array({Bone(m_plan.Parts().front())});
         for (const Json& c : extraChildren) children.push_back(c);
@@ -117,10 +111,7 @@ private:
     Json DeadFace(const RigPart& head) const {
         return {{"name", DeadFacePart},
                 {"active", false},
-                {"components", Json::array({{{"type", "SpriteRenderer"},
-                                              {"sprite", "Characters/" + m_c.artName + "/head_dead_00"},
-                                              {"sortingLayerName", "Middle"},
-                                              {"sortingOrder", head.order}},
+                {"components", Json::array({{{"type", "SpriteRenderer"}, {"sortingLayerName", "Middle"}, {"sortingOrder", head.order}},
                                              {{"type", "SpriteResolver"}, {"label", "00"}}})}};
     }
     // The head-and-heel zone: a trigger riding on the head (the aim and the props find it by tag).
@@ -191,8 +182,8 @@ Json AimLine(const std::string& name, const std::string& id) {
 
 Json Paths(const std::vector<std::string>& v) { return Json(v); }
 
-Json HeroTemplate(const RigPlan& plan, const HeroItem& hero) {
-    Character c{Kind::Hero, "Shooter" + hero.name, hero.prefab, hero.prefab};
+Json HeroBase(const RigPlan& plan, const HeroItem& look) {
+    Character c{Kind::Hero, "Shooter", "Rig", look.prefab};
     RigWriter rig(plan, c);
     HeroClipLists clips = HeroClips();
     Json shooter = {{"type", "Shooter"},
@@ -209,11 +200,10 @@ Json HeroTemplate(const RigPlan& plan, const HeroItem& hero) {
                     {"GatlinClipList", Paths(clips.gatlin)},
                     {"RocketClipList", Paths(clips.rocket)},
                     {"NormalClipList", Paths(clips.normal)}};
-    Json limbs = HeroLimbs(plan);
     Json rigObject =
         rig.Rig(HeroController,
                 {{{"type", "IKManager2D"}, {"solvers", Json::array({"@solverL", "@solverR"})}}, {{"type", "PlayReloadAni"}}},
-                limbs);
+                HeroLimbs(plan));
     return {{"name", c.rootName},
             {"tag", "Player"},
             {"components", Json::array({shooter})},
@@ -221,17 +211,19 @@ Json HeroTemplate(const RigPlan& plan, const HeroItem& hero) {
                                       AimLine("ShootLine", "shootLine"), AimLine("ShootLineForGrenade", "shootLineForGrenade")})}};
 }
 
-Json CharacterTemplate(const RigPlan& plan, const Character& c) {
+Json CharacterBase(const RigPlan& plan, const std::string& look) {
+    Character c{Kind::Enemy, "Enemy", "Rig", look};
     RigWriter rig(plan, c);
     EnemyClipLists clips = EnemyClips();
     Json enemy = {{"type", "Enemy"},
-                  {"ishostage", c.kind == Kind::Hostage},
+                  {"ishostage", false},
                   {"_skin", "@rig"},
                   {"_physics", "@rig"},
                   {"_effectBloodPrefab", BloodHitPrefab},
                   {"_effectBloodPrefab02", BloodShotgunPrefab},
                   {"_effectBloodFlowing", BloodFlowingPrefab},
                   {"BloodPos", Json::array({"@BloodPos0", "@BloodPos1"})},
+                  {"EnemyAnimator", "@rig"},
                   {"PassiveClipList", Paths(clips.passive)},
                   {"NormalClipList", Paths(clips.normal)},
                   {"IdleClipList", Paths(clips.idle)},
@@ -265,27 +257,45 @@ Json CharacterTemplate(const RigPlan& plan, const Character& c) {
             {"children", Json::array({rig.Rig(EnemyController, {}, Json::array()), word})}};
 }
 
+constexpr const char* HeroBasePrefab = "Prefabs/Rig/Hero";
+constexpr const char* CharacterBasePrefab = "Prefabs/Rig/Character";
+
+// A character is its base rig with its own name, rig name and pictures.
+Json Dressed(const std::string& base, const std::string& rootName, const std::string& rigName, const std::string& look,
+             Json rootComponents = nullptr) {
+    Json overrides = {{"Rig", {{"name", rigName}, {"components", {{"SpriteLibrary", {{"spriteLibraryAsset", CharacterLibraryPath(look)}}}}}}}};
+    if (!rootComponents.is_null()) overrides[""] = {{"components", rootComponents}};
+    return {{"template", base}, {"name", rootName}, {"overrides", overrides}};
+}
+
 } // namespace
 
 void AddCharacters(ContentCatalog& out, const RigPlan& plan, const ContentInputs& inputs) {
+    if (inputs.heroes.empty()) return;
+    const HeroItem& first = inputs.heroes.front();
+    out.Add(HeroBasePrefab, HeroBase(plan, first),
+            "The rig of every hero: the hero controller on the shared body plan, aiming through the hands'\n"
+            "solvers (the gun arm reaches for \"_limb_hand_L_Target\", the other hand for the gun's grip), with\n"
+            "the two aim lines. Each hero template dresses it in its own pictures. Made by tools/contentgen.");
+    out.Add(CharacterBasePrefab, CharacterBase(plan, "Enemy" + first.prefab),
+            "The rig of every enemy and hostage: stands on its box, lets bullets through its capsule, dies into\n"
+            "a ragdoll. Each character template dresses it in its own pictures. Made by tools/contentgen.");
     for (const HeroItem& hero : inputs.heroes) {
         AddCharacterLibrary(out, plan, hero.prefab);
         AddCharacterLibrary(out, plan, "Enemy" + hero.prefab);
-        out.Add("Prefabs/Hero/Shooter" + hero.name, HeroTemplate(plan, hero),
-                "The hero " + hero.name + ": the hero controller on a rig of the shared body plan, aiming through the hands'\n"
-                                          "solvers, with the two aim lines. Made by tools/contentgen.");
+        out.Add("Prefabs/Hero/Shooter" + hero.name, Dressed(HeroBasePrefab, "Shooter" + hero.name, hero.prefab, hero.prefab),
+                "The hero " + hero.name + ".");
         // The villain double wears its own pictures; the rig keeps the hero's name, so the rule that
         // no enemy looks exactly like the hero can tell them apart.
-        Character enemy{Kind::Enemy, "Enemy" + hero.name, hero.prefab, "Enemy" + hero.prefab};
-        out.Add("Prefabs/Hero/Enemy" + hero.name, CharacterTemplate(plan, enemy),
-                "The enemy double of " + hero.name + ": stands on its box, lets bullets through its capsule, dies into a\n"
-                                                     "ragdoll. Made by tools/contentgen.");
+        out.Add("Prefabs/Hero/Enemy" + hero.name,
+                Dressed(CharacterBasePrefab, "Enemy" + hero.name, hero.prefab, "Enemy" + hero.prefab),
+                "The enemy double of " + hero.name + ".");
     }
     for (int i = 1; i <= 3; ++i) {
         std::string name = "Hostage" + std::to_string(i);
         AddCharacterLibrary(out, plan, name);
-        out.Add("Prefabs/Hero/" + name, CharacterTemplate(plan, {Kind::Hostage, name, name, name}),
-                "A hostage, named as its marker in a level is. Made by tools/contentgen.");
+        out.Add("Prefabs/Hero/" + name, Dressed(CharacterBasePrefab, name, name, name, {{"Enemy", {{"ishostage", true}}}}),
+                "A hostage, named as its marker in a level is.");
     }
 }
 

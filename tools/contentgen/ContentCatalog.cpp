@@ -54,7 +54,8 @@ void ContentCatalog::Add(const std::string& path, const Json& value, std::string
 
 const std::vector<std::string>& GeneratedFolders() {
     static const std::vector<std::string> folders = {"Anim", "Prefabs/Hero", "Prefabs/Gun", "Prefabs/Bullet",
-                                                     "Prefabs/Effects", "Prefabs/Level", "TilemapMaterial"};
+                                                     "Prefabs/Effects", "Prefabs/Level", "Prefabs/Rig",
+                                                     "TilemapMaterial"};
     return folders;
 }
 

@@ -1,6 +1,8 @@
 #include "JsonText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace content {
@@ -14,6 +16,26 @@ void Pretty(const Json& v, std::string& out, int indent) {
         return;
     }
     const bool flat = v.empty() || v.dump().size() + static_cast<std::size_t>(indent) < LineWidth;
+    if (!flat && v.is_array() && std::none_of(v.begin(), v.end(), [](const Json& e) { return e.is_structured(); })) {
+        // A long list of plain values fills its lines instead of taking one each.
+        const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
+        std::size_t column = LineWidth;
+        out += "[";
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            std::string item = it->dump() + (std::next(it) == v.end() ? "" : ",");
+            if (column + item.size() + 1 > LineWidth) {
+                out += "\n" + pad;
+                column = pad.size();
+            } else {
+                out += " ";
+                ++column;
+            }
+            out += item;
+            column += item.size();
+        }
+        out += "\n" + std::string(static_cast<std::size_t>(indent), ' ') + "]";
+        return;
+    }
     const std::string pad = flat ? "" : "\n" + std::string(static_cast<std::size_t>(indent + 2), ' ');
     out += v.is_object() ? "{" : "[";
     bool first = true;

@@ -9,7 +9,7 @@
 // ("Scenes/1.json" ...). The output is committed, so the game needs no generation step; after
 // changing a template or a level, regenerate from the repository root with
 //
-//   cmake --build build --target contentgen && ./build/tools/contentgen/contentgen assets
+//   cmake --build build --target contentgen && ./build/tools/contentgen assets
 //
 // and commit the changed files (tests/tools/ContentgenTest.cpp fails when they differ). Output is
 // the same bytes on every run. Prove the levels winnable with tools/levelcheck.
