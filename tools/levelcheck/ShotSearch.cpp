@@ -1,6 +1,7 @@
 #include "ShotSearch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -176,6 +177,10 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             if (points.empty()) firstWindow = choice->window;
             points.push_back(samples[choice->index].screen);
             const int killed = before - run.LivingEnemies();
+            if (opt.verbose)
+                std::fprintf(stderr, "level %d play %d shot %zu: aim %.1f° (window %.1f°), predicted %d, killed %d%s\n", level, play,
+                             points.size(), samples[choice->index].angle, choice->window, choice->kills, killed,
+                             run.HostageDied() ? ", a hostage died" : "");
             if (killed < choice->kills || run.HostageDied()) {
                 // Not what the prediction said: this aim is not tried again, in this play or, for
                 // a first shot, in the next.

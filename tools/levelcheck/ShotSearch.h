@@ -28,6 +28,8 @@ struct SearchOptions {
     double stepDegrees = 0.5;     // the aim sweep's step
     int maxPlays = 6;
     unsigned seed = 1;
+    /// Writes each play's shots to stderr: the aim, what was predicted and what happened.
+    bool verbose = false;
 };
 
 /// Searches for a set of shots that wins `level`, fewest bullets first: it sweeps the finger round

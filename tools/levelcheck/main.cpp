@@ -3,7 +3,7 @@
 // once the bullets before have settled) and reports the fewest bullets it needed against the
 // stage row's bullets and three-star mark.
 //
-//   levelcheck [--assets DIR] [--jobs N] [--step DEGREES] [--json] [LEVEL...]
+//   levelcheck [--assets DIR] [--jobs N] [--step DEGREES] [--json] [--verbose] [LEVEL...]
 //
 // Without levels it checks every shipped level scene ("Scenes/1.json", "2.json", ...). Levels run
 // in parallel, one process each. Exit status: 0 when every level is won with three stars, 1 when
@@ -20,7 +20,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--jobs N] [--step DEGREES] [--json] [LEVEL...]\n");
+    std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--jobs N] [--step DEGREES] [--json] [--verbose] [LEVEL...]\n");
     return 2;
 }
 
@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         } else if (a == "--step") {
             const char* v = value();
             if (!v || (opt.stepDegrees = std::atof(v)) <= 0) return Usage();
+        } else if (a == "--verbose") {
+            opt.verbose = true;
         } else if (a == "--json") {
             json = true;
         } else if (!a.empty() && a[0] != '-' && std::atoi(a.c_str()) > 0) {
