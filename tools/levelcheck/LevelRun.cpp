@@ -1,6 +1,7 @@
 #include "LevelRun.h"
 
 #include "GameSetup.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -157,16 +158,18 @@ eng::Vec2 LevelRun::HeroShoulder() const {
     return {p.x, p.y};
 }
 
+LevelRun::Outcome LevelRun::Verdict() const {
+    eng::GameObject* hero = Hero();
+    eng::Animator* animator = hero ? hero->GetComponentInChildren<eng::Animator>(true) : nullptr;
+    const std::string state = animator ? animator->GetCurrentAnimatorStateInfo().name : std::string();
+    if (state == "success") return Outcome::Won;
+    if (state == "fail") return Outcome::Lost;
+    return Outcome::Playing;
+}
+
 int LevelRun::EnemiesLeft() const {
     const GameManager2* shared = GameManager2::Instance();
     return shared ? shared->EnemyCount : 0;
-}
-
-bool LevelRun::HostageDied() const {
-    for (const Enemy* e : eng::FindObjectsOfType<Enemy>())
-        if (e->ishostage && e->state == Enemy::EnemyState::Dead) return true;
-    const GameManager2* shared = GameManager2::Instance();
-    return shared && shared->hostagedie;
 }
 
 int LevelRun::BulletsLeft() const {

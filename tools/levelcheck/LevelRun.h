@@ -59,9 +59,13 @@ public:
     /// The hero's gun shoulder in the world (the centre it aims around).
     eng::Vec2 HeroShoulder() const;
 
+    /// How the level ended, as the hero's end sequence decided it (the first call decides: a hostage
+    /// shot after the last enemy changes nothing): it plays "success" on a win and "fail" on a loss.
+    enum class Outcome { Playing, Won, Lost };
+    Outcome Verdict() const;
+
     /// The level's state as the game keeps it.
     int EnemiesLeft() const;
-    bool HostageDied() const;
     int BulletsLeft() const;
     /// Bullets still flying (active bullet objects).
     int BulletsInFlight() const;

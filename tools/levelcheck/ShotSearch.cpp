@@ -127,9 +127,9 @@ void PlayShot(LevelRun& run, const Sample& s) {
     while (run.Seconds() < until && quiet < 20) {
         run.Frames(1);
         quiet = run.BulletsInFlight() == 0 ? quiet + 1 : 0;
-        if (run.EnemiesLeft() <= 0 || run.HostageDied()) break;
+        if (run.Verdict() != LevelRun::Outcome::Playing) break;
     }
-    run.Frames(10); // kill routines wait a frame before they count
+    run.Frames(10); // kill routines wait a frame before they count, the end a frame more
 }
 
 int StarsFor(int left, int star3, int star2) { return left >= star3 ? 3 : left >= star2 ? 2 : 1; }
@@ -168,7 +168,7 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
         double firstWindow = 0;
         bool surprised = false;
         Bans playBans = firstShotBans;
-        while (run.BulletsLeft() > 0 && run.EnemiesLeft() > 0 && !run.HostageDied()) {
+        while (run.BulletsLeft() > 0 && run.Verdict() == LevelRun::Outcome::Playing) {
             Bans range;
             std::optional<Choice> choice = Choose(samples, predictor, playBans, opt.stepDegrees, range);
             if (!choice) break;
@@ -180,8 +180,10 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             if (opt.verbose)
                 std::fprintf(stderr, "level %d play %d shot %zu: aim %.1f° (window %.1f°), predicted %d, killed %d%s\n", level, play,
                              points.size(), samples[choice->index].angle, choice->window, choice->kills, killed,
-                             run.HostageDied() ? ", a hostage died" : "");
-            if (killed < choice->kills || run.HostageDied()) {
+                             run.Verdict() == LevelRun::Outcome::Won    ? ", won"
+                             : run.Verdict() == LevelRun::Outcome::Lost ? ", lost"
+                                                                        : "");
+            if (killed < choice->kills || run.Verdict() == LevelRun::Outcome::Lost) {
                 // Not what the prediction said: this aim is not tried again, in this play or, for
                 // a first shot, in the next.
                 surprised = true;
@@ -190,7 +192,9 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             }
         }
         report.gameSeconds += run.Seconds();
-        const bool won = run.EnemiesLeft() <= 0 && !run.HostageDied();
+        // The end sequence takes a frame or two after the last kill.
+        if (run.Verdict() == LevelRun::Outcome::Playing && run.EnemiesLeft() <= 0) run.Frames(30);
+        const bool won = run.Verdict() == LevelRun::Outcome::Won;
         if (won && (!report.won || static_cast<int>(points.size()) < report.shots)) {
             report.won = true;
             report.shots = static_cast<int>(points.size());
