@@ -17,7 +17,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SpriteLibraryAsset.h"
-#include "engine/app/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -26,18 +25,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/foundation/FoundationTypes.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveStore.h"
 #include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
 #include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesB.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "tools/contentgen/ContentCatalog.h"
 #include "tools/contentgen/LevelContent.h"
+#include "tools/levelcheck/GameSetup.h"
 
 namespace {
 
@@ -89,19 +87,13 @@ void CollectTypes(const json& spec, std::set<std::string>& types) {
     if (auto o = spec.find("objects"); o != spec.end()) CollectTypes(*o, types);
 }
 
-// The registered component types the templates name, as the game registers them.
-void RegisterGameTypes() {
-    eng::RegisterEngineTypes();
-    RegisterFoundationTypes();
-    RegisterLevelTypesB();
-}
 
 // Templates and assets read from the shipped asset folder, with a save store of its own.
 class ContentgenAssets : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        RegisterGameTypes();
+        levelcheck::SetUpGame();
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(AssetDir.string());
         eng::Resources::ClearCache();

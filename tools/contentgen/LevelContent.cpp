@@ -75,8 +75,9 @@ void AddTerrainMaterials(ContentCatalog& out, const ContentInputs& in) {
     for (auto& [tile, colours] : in.palettes.at("tiles").items()) {
         std::string fill = colours.at("fill"), detail = colours.at("detail");
         std::string edge = colours.at("edge"), edgeLine = colours.at("edgeLine");
-        out.Add(TextureOf(tile, "fill") + ".vec", FillDetail(tile, detail), "The pattern over " + tile + " ground.");
-        out.Add(TextureOf(tile, "edge") + ".vec", EdgeBand(tile, edge, edgeLine), "The rim of " + tile + " ground.");
+        // Vector pictures carry no comments.
+        out.Add(TextureOf(tile, "fill") + ".vec", FillDetail(tile, detail));
+        out.Add(TextureOf(tile, "edge") + ".vec", EdgeBand(tile, edge, edgeLine));
         out.Add("TilemapMaterial/TileBgMaterial_" + tile, {{"shader", "Terrain/Fill"}, {"color", fill}});
         out.Add("TilemapMaterial/TileMaterial_" + tile,
                 {{"shader", "Terrain/Fill"}, {"texture", TextureOf(tile, "fill")}, {"tiling", Pt(0.5, 0.5)}});
