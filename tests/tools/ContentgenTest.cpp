@@ -288,7 +288,7 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
             bool below = false, above = false;
             for (const content::TerrainPiece& p : d.terrain) {
                 below |= inside(p, s.x, s.y - 0.05);
-                above |= inside(p, s.x, s.y + 0.05) || inside(p, s.x, s.y + 1.5);
+                above |= inside(p, s.x, s.y + 0.05) || inside(p, s.x, s.y + 1.9 * content::CharacterScale);
             }
             EXPECT_TRUE(below && !above) << "spot " << s.x << ", " << s.y;
             EXPECT_LT(std::fabs(s.x), 5.9) << "on screen";

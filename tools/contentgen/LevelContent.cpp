@@ -127,8 +127,8 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                       // The hero stands at this object: it is the pivot that turns to face the finger.
                       {{"name", "CreatShooter"},
                        {"components", Json::array({{{"type", "CreatShooter"}, {"PlayerPos", "@playerPos"}}})},
-                       {"children", Json::array({{{"name", "PlayerPos"}, {"id", "playerPos"}}})}},
-                      {{"name", "LuoDian"}, {"tag", "Luodian"}, {"position", Pt(0, -6)}},
+                       {"children", Json::array({{{"name", "PlayerPos"}, {"id", "playerPos"}, {"scale", CharacterScale}}})}},
+                      {{"name", "LuoDian"}, {"tag", "Luodian"}, {"position", Pt(0, -8)}},
                       {{"name", "RocketBoom"}, {"tag", "RocketBoom"}},
                       {{"template", HudPrefab}}})}};
     out.Add(LevelBasePrefab, base,
@@ -166,8 +166,9 @@ Json TerrainObject(const TerrainPiece& p, const std::string& tile) {
 }
 
 Json Marker(const std::string& name, const std::string& tag, const Spot& at, const Spot& hero) {
-    Json m = {{"name", name}, {"tag", tag}, {"position", Pt(at.x, at.y)}};
-    if (at.x > hero.x) m["scale"] = Pt(-1, 1, 1); // characters are drawn facing +x
+    // Characters are drawn facing +x; each turns towards the hero.
+    const double facing = at.x > hero.x ? -1 : 1;
+    Json m = {{"name", name}, {"tag", tag}, {"position", Pt(at.x, at.y)}, {"scale", Pt(facing * CharacterScale, CharacterScale, 1)}};
     return m;
 }
 

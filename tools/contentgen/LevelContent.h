@@ -10,6 +10,10 @@ inline constexpr const char* LevelBasePrefab = "Prefabs/Level/LevelBase";
 inline constexpr const char* LevelWordsPrefab = "Prefabs/Level/LevelWords";
 inline constexpr const char* HudPrefab = "Prefabs/UI/UIManager";
 
+/// Characters stand in the levels at this size, so they read well on a phone's screen (the hero
+/// through its spot's scale, the others through their markers').
+inline constexpr double CharacterScale = 1.3;
+
 /// A solid piece of a level: a closed outline (PathTerrain and a looped ChainCollider2D) in world
 /// units, counter-clockwise or clockwise.
 struct TerrainPiece {
