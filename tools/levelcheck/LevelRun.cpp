@@ -179,6 +179,13 @@ int LevelRun::BulletsLeft() const {
 
 int LevelRun::BulletsInFlight() const { return static_cast<int>(eng::FindObjectsOfType<Bullet>().size()); }
 
+std::optional<eng::Vec2> LevelRun::FirstBullet() const {
+    std::vector<Bullet*> bullets = eng::FindObjectsOfType<Bullet>();
+    if (bullets.empty()) return std::nullopt;
+    eng::Vec3 p = bullets.front()->transform().position();
+    return eng::Vec2{p.x, p.y};
+}
+
 int LevelRun::LivingEnemies() const {
     int n = 0;
     for (const Enemy* e : eng::FindObjectsOfType<Enemy>())

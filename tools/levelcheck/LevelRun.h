@@ -69,6 +69,8 @@ public:
     int BulletsLeft() const;
     /// Bullets still flying (active bullet objects).
     int BulletsInFlight() const;
+    /// Where the first of them is.
+    std::optional<eng::Vec2> FirstBullet() const;
     /// Names of the living characters, enemies first (for reports).
     int LivingEnemies() const;
 

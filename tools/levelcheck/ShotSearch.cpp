@@ -116,8 +116,21 @@ std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredi
     return best;
 }
 
-// Lets go at the sample's finger position and plays on until the bullets have settled.
-void PlayShot(LevelRun& run, const Sample& s) {
+std::string PathText(const std::vector<eng::Vec2>& path) {
+    std::string out;
+    char buf[48];
+    for (const eng::Vec2& p : path) {
+        std::snprintf(buf, sizeof buf, " (%.2f, %.2f)", p.x, p.y);
+        out += buf;
+    }
+    return out;
+}
+
+// Lets go at the sample's finger position and plays on until the bullets have settled. The
+// flight of the first bullet is kept (where it turned) for a verbose report.
+std::vector<eng::Vec2> PlayShot(LevelRun& run, const Sample& s) {
+    std::vector<eng::Vec2> flight;
+    std::optional<eng::Vec2> last, heading;
     if (!run.FingerDown()) run.WaitForFire(s.screen, FireWaitSeconds);
     run.Move(s.screen);
     run.Frames(3);
@@ -127,9 +140,19 @@ void PlayShot(LevelRun& run, const Sample& s) {
     while (run.Seconds() < until && quiet < 20) {
         run.Frames(1);
         quiet = run.BulletsInFlight() == 0 ? quiet + 1 : 0;
+        if (std::optional<eng::Vec2> at = run.FirstBullet()) {
+            if (last) {
+                eng::Vec2 d = (*at - *last).Normalized();
+                if (!heading || DegreesBetween(d, *heading) > 3) flight.push_back(*last);
+                heading = d;
+            }
+            last = at;
+        }
         if (run.Verdict() != LevelRun::Outcome::Playing) break;
     }
     run.Frames(10); // kill routines wait a frame before they count, the end a frame more
+    if (last) flight.push_back(*last);
+    return flight;
 }
 
 int StarsFor(int left, int star3, int star2) { return left >= star3 ? 3 : left >= star2 ? 2 : 1; }
@@ -173,7 +196,7 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             std::optional<Choice> choice = Choose(samples, predictor, playBans, opt.stepDegrees, range);
             if (!choice) break;
             const int before = run.LivingEnemies();
-            PlayShot(run, samples[choice->index]);
+            const std::vector<eng::Vec2> flight = PlayShot(run, samples[choice->index]);
             if (points.empty()) firstWindow = choice->window;
             points.push_back(samples[choice->index].screen);
             const int killed = before - run.LivingEnemies();
@@ -183,6 +206,9 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
                              run.Verdict() == LevelRun::Outcome::Won    ? ", won"
                              : run.Verdict() == LevelRun::Outcome::Lost ? ", lost"
                                                                         : "");
+            if (opt.verbose)
+                std::fprintf(stderr, "  predicted:%s\n  flew:     %s\n", PathText(predictor.Trace(samples[choice->index].aim).path).c_str(),
+                             PathText(flight).c_str());
             if (killed < choice->kills || run.Verdict() == LevelRun::Outcome::Lost) {
                 // Not what the prediction said: this aim is not tried again, in this play or, for
                 // a first shot, in the next.
