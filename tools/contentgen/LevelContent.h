@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ContentCatalog.h"
+
+namespace content {
+
+inline constexpr const char* LevelBasePrefab = "Prefabs/Level/LevelBase";
+inline constexpr const char* LevelWordsPrefab = "Prefabs/Level/LevelWords";
+inline constexpr const char* HudPrefab = "Prefabs/UI/UIManager";
+
+/// Characters stand in the levels at this size, so they read well on a phone's screen (the hero
+/// through its spot's scale, the others through their markers').
+inline constexpr double CharacterScale = 1.3;
+
+/// A solid piece of a level: a closed outline (PathTerrain and a looped ChainCollider2D) in world
+/// units, counter-clockwise or clockwise.
+struct TerrainPiece {
+    std::string name;
+    std::vector<std::pair<double, double>> outline;
+};
+
+/// A character placed on the ground: its feet at (x, y); it faces the hero.
+struct Spot {
+    double x = 0, y = 0;
+};
+struct HostageSpot {
+    int look = 1; // "Prefabs/Hero/Hostage<look>"
+    Spot at;
+};
+
+/// One level as its designer lays it out.
+struct LevelDesign {
+    int number = 0;
+    std::string idea; // one line: what the level teaches and its trick
+    Spot hero;
+    std::vector<TerrainPiece> terrain;
+    std::vector<Spot> enemies;
+    std::vector<HostageSpot> hostages;
+};
+
+/// The ten levels of the first chapter.
+const std::vector<LevelDesign>& LevelDesigns();
+
+/// Adds the terrain materials of every chapter tile with their tile pictures, the level base, the
+/// kill words object and the level scenes ("Scenes/<n>.json").
+void AddLevels(ContentCatalog& out, const ContentInputs& inputs);
+
+} // namespace content

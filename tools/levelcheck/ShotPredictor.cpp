@@ -1,0 +1,98 @@
+#include "ShotPredictor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/TableLookups.h"
+#include "game/level/Enemy.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr int MaxBounces = 64;
+
+uint32_t LayerBit(const char* name) {
+    int layer = eng::Layers::NameToLayer(name);
+    return layer >= 0 ? 1u << layer : 0u;
+}
+
+// What stops a bullet: solid colliders off the characters' layers (a living character's standing
+// box never meets bullets, a ragdoll's parts neither).
+bool Solid(const eng::Collider2D& c) {
+    if (c.isTrigger()) return false;
+    const uint32_t bit = 1u << c.gameObject().layer();
+    return (bit & (LayerBit("Body") | LayerBit("BodyHitEnemy") | LayerBit("Bullet"))) == 0;
+}
+
+Enemy* CharacterOf(const eng::Collider2D& c) {
+    if (!c.isTrigger() || c.gameObject().tag().find("Enemy") == std::string::npos) return nullptr;
+    Enemy* e = c.gameObject().GetComponentInParent<Enemy>();
+    return e && e->state != Enemy::EnemyState::Dead ? e : nullptr;
+}
+
+} // namespace
+
+ShotPredictor ShotPredictor::ForGunInHand() {
+    const GameManager2* shared = GameManager2::Instance();
+    const GunItem* gun = GunRowOrFallback(shared ? shared->CurrentGunId : 1);
+    float radius = 0.08f;
+    if (const eng::GameObject* bullet = eng::Resources::LoadTemplate("Prefabs/Bullet/Bullet"))
+        if (const auto* circle = bullet->GetComponent<eng::CircleCollider2D>()) radius = circle->radius();
+    if (!gun) return {50, radius};
+    return {static_cast<float>(gun->Power) * gun->bblife, radius * gun->bbsize};
+}
+
+ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
+    Flight flight;
+    eng::Vec2 p = aim.muzzle, d = aim.direction;
+    float left = m_length, travelled = 0;
+    flight.path.push_back(p);
+    for (int bounce = 0; bounce <= MaxBounces && left > 1e-3f; ++bounce) {
+        const eng::Vec2 side{-d.y * m_radius, d.x * m_radius};
+        const eng::Vec2 origins[3] = {p, p + side, p - side};
+        float wall = left;
+        eng::Vec2 normal;
+        bool hitWall = false;
+        for (const eng::Vec2& o : origins)
+            for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll(o, d, left)) {
+                if (!Solid(*h.collider)) continue;
+                // A ray starting inside a wall (a side ray grazing a corner) is not a contact ahead.
+                if (h.distance <= 1e-4f && eng::Vec2::Dot(h.normal, d) >= 0) continue;
+                if (h.distance < wall) {
+                    wall = h.distance;
+                    normal = h.normal;
+                    hitWall = true;
+                }
+                break;
+            }
+        for (const eng::Vec2& o : origins)
+            for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll(o, d, wall)) {
+                Enemy* e = CharacterOf(*h.collider);
+                if (!e) continue;
+                auto seen = std::find_if(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; });
+                float at = travelled + h.distance;
+                if (seen == flight.hits.end())
+                    flight.hits.push_back({at, e, e->ishostage});
+                else
+                    seen->distance = std::min(seen->distance, at);
+            }
+        p = p + d * wall;
+        travelled += wall;
+        left -= wall;
+        flight.path.push_back(p);
+        if (!hitWall) break;
+        d = eng::Vec2::Reflect(d, normal).Normalized();
+        p = p + normal * 1e-3f;
+    }
+    std::sort(flight.hits.begin(), flight.hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+    return flight;
+}
+
+} // namespace levelcheck

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "LevelRun.h"
+
+class Enemy;
+
+namespace levelcheck {
+
+/// Where a bullet fired along an aim would go: a straight flight at the gun's speed for its
+/// lifetime, turned back at every solid surface of the scene's physics world, passing through the
+/// characters it meets. Traced with the scene's own colliders (rays along the bullet's middle and
+/// both its sides), so it predicts the game closely; the play itself decides.
+class ShotPredictor {
+public:
+    struct Hit {
+        float distance = 0; // along the flight
+        Enemy* character = nullptr;
+        bool hostage = false;
+    };
+    struct Flight {
+        std::vector<Hit> hits;          // living characters met, in order, each once
+        std::vector<eng::Vec2> path;    // the muzzle, every bounce and the end
+    };
+
+    /// For the gun in hand: its flight length (GunItem Power × bblife) and the bullet's radius
+    /// (the bullet template's circle at GunItem bbsize).
+    static ShotPredictor ForGunInHand();
+    ShotPredictor(float length, float radius) : m_length(length), m_radius(radius) {}
+
+    Flight Trace(const Aim& aim) const;
+
+    float length() const { return m_length; }
+    float radius() const { return m_radius; }
+
+private:
+    float m_length;
+    float m_radius;
+};
+
+} // namespace levelcheck

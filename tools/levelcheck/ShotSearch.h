@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace levelcheck {
+
+/// What the check of one level found.
+struct LevelReport {
+    int level = 0;
+    int bullets = 0;      // the stage row's bullets
+    int star3 = 0;        // bullets left for three stars
+    int star2 = 0;
+    bool won = false;
+    int shots = 0;        // bullets the winning play used (the fewest found)
+    int stars = 0;        // what that play earns
+    std::vector<eng::Vec2> points;  // where the finger let go for each shot, screen pixels
+    double window = 0;    // degrees of aim around the first shot that the prediction says win as well
+    int plays = 0;        // plays of the level the search needed
+    double gameSeconds = 0;
+    std::string error;    // why the level could not be checked
+};
+
+struct SearchOptions {
+    std::string assetDir;
+    std::string dataDir;          // a folder of its own for each play's save
+    double stepDegrees = 0.5;     // the aim sweep's step
+    int maxPlays = 6;
+    unsigned seed = 1;
+    /// Writes each play's shots to stderr: the aim, what was predicted and what happened.
+    bool verbose = false;
+};
+
+/// Searches for a set of shots that wins `level`, fewest bullets first: it sweeps the finger round
+/// the hero to learn where each finger position points the gun, predicts every aim's flight, and
+/// plays the most promising shots one after another (each released once the bullets before it
+/// have settled), replaying from the start when a shot does not do what was predicted.
+LevelReport CheckLevel(int level, const SearchOptions& options);
+
+/// One line of JSON for a report, and back.
+std::string ToJson(const LevelReport& r);
+LevelReport FromJson(const std::string& line);
+
+} // namespace levelcheck
