@@ -240,11 +240,12 @@ void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
         PlayPassiveSound(false);
         return;
     }
-    Enemy* enemy = enemyTag ? target->GetComponent<Enemy>()
-                            : PlayHooks::Ask(PlayHooks::Get().head.enemyOf, static_cast<Enemy*>(nullptr), *target);
+    // The character the collider belongs to: its own object or one above it.
+    const auto& headEnemy = PlayHooks::Get().head.enemyOf;
+    Enemy* enemy = enemyTag || !headEnemy ? target->GetComponentInParent<Enemy>() : headEnemy(*target);
     if (!enemy) {
         eng::Log::ErrorOnce("Gun.noenemy:" + target->name(), "Gun: '", target->name(), "' is tagged \"",
-                            target->tag(), "\" but has no Enemy");
+                            target->tag(), "\" but belongs to no Enemy");
         return;
     }
     if (enemy->state != Enemy::EnemyState::Dead) {

@@ -18,7 +18,8 @@ class Enemy;
 struct PlayHooks {
     // --- The head-and-heel zone (`HeadAndHeel`) ---
     struct Head {
-        // `HeadAndHeel.enemy` of the zone on a collider's object tagged "Head", or null.
+        // `HeadAndHeel.enemy` of the zone on a collider's object tagged "Head", or null. Unset, the
+        // aim takes the `Enemy` the zone's object belongs to.
         std::function<Enemy*(eng::GameObject& collider)> enemyOf;
     } head;
 

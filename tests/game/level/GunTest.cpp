@@ -128,6 +128,13 @@ TEST_F(GunTest, TheAimCalmsAnEnemyItLeavesAndLeavesTheDeadAlone) {
     GameObject* owner = eng::CreateObject("Owner");
     owner->AddComponent<Enemy>();
     head->AddComponent<FakeHead>()->enemy = owner;
+    // A body part tagged "Enemy" scares the character it belongs to.
+    GameObject* character = eng::CreateObject("Character");
+    character->AddComponent<Enemy>();
+    GameObject* part = eng::CreateObject("Arm", character);
+    part->SetTag(LevelContract::TagEnemy);
+    part->transform().SetPosition({8, 7, 0});
+    part->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
     RunFrames(2);
     dead->GetComponent<Enemy>()->state = Enemy::EnemyState::Dead;
     Gun& gun = GunInHand();
@@ -149,6 +156,8 @@ TEST_F(GunTest, TheAimCalmsAnEnemyItLeavesAndLeavesTheDeadAlone) {
     EXPECT_EQ(gun.EnemyPassive.Get(), enemy->GetComponent<Enemy>());
     aimAt(5);
     EXPECT_EQ(owner->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
+    aimAt(7);
+    EXPECT_EQ(character->GetComponent<Enemy>()->state, Enemy::EnemyState::Passive);
     aimAt(-4); // nothing in the line
     EXPECT_EQ(enemy->GetComponent<Enemy>()->state, Enemy::EnemyState::Idle);
     EXPECT_FALSE(gun.EnemyPassive);
