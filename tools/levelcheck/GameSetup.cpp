@@ -5,7 +5,10 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
+#include "game/level/LevelLinksA.h"
+#include "game/level/LevelTypesA.h"
 #include "game/level/LevelTypesB.h"
+#include "game/level/LevelTypesC.h"
 
 namespace levelcheck {
 
@@ -15,7 +18,10 @@ void SetUpGame() {
     RegisterFoundationTypes();
     RegisterFoundationUiTypes();
     RegisterFoundationServiceTypes();
+    RegisterLevelTypesA();
     RegisterLevelTypesB();
+    RegisterLevelTypesC();
+    ConnectLevelSeams();
 }
 
 bool LevelScenesCanLoad() {
