@@ -161,7 +161,8 @@ eng::Vec2 LevelRun::HeroShoulder() const {
 LevelRun::Outcome LevelRun::Verdict() const {
     eng::GameObject* hero = Hero();
     eng::Animator* animator = hero ? hero->GetComponentInChildren<eng::Animator>(true) : nullptr;
-    const std::string state = animator ? animator->GetCurrentAnimatorStateInfo().name : std::string();
+    std::string state;
+    if (animator) state = animator->GetCurrentAnimatorStateInfo().name;
     if (state == "success") return Outcome::Won;
     if (state == "fail") return Outcome::Lost;
     return Outcome::Playing;
