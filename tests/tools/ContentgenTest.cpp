@@ -33,6 +33,7 @@
 #include "game/level/LevelSeamsB.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "tools/contentgen/AnimContent.h"
 #include "tools/contentgen/ContentCatalog.h"
 #include "tools/contentgen/LevelContent.h"
 #include "tools/levelcheck/GameSetup.h"
@@ -219,6 +220,26 @@ TEST_F(ContentgenAssets, AnimationsLoadAndEveryCurveFindsItsBone) {
             for (const json& curve : clip.at("curves")) EXPECT_TRUE(has(rig, curve.at("path"))) << path << ": " << curve.at("path");
         }
     EXPECT_GE(clips, 20);
+}
+
+TEST(ContentgenAnimations, LoopingStatesEndWhereTheyBegin) {
+    // A clip that can fill a looping state's slot must end in the pose it starts from, or the body
+    // snaps at every turn of the loop.
+    content::HeroClipLists hero = content::HeroClips();
+    content::EnemyClipLists enemy = content::EnemyClips();
+    std::vector<std::string> looping;
+    for (const auto* list : {&hero.idle, &hero.success, &hero.normal, &enemy.idle, &enemy.falldown, &enemy.victory, &enemy.passive})
+        looping.insert(looping.end(), list->begin(), list->end());
+    looping.push_back("Anim/Hero/Hero_shanshuo");
+    for (const std::string& path : looping) {
+        json clip = Generated(path);
+        ASSERT_FALSE(clip.is_null()) << path;
+        for (const json& curve : clip.at("curves")) {
+            const json& keys = curve.at("keys");
+            EXPECT_EQ(keys.front().at("v"), keys.back().at("v")) << path << ": " << curve.at("path") << " " << curve.at("property");
+            EXPECT_DOUBLE_EQ(keys.back().at("t").get<double>(), clip.at("length").get<double>()) << path;
+        }
+    }
 }
 
 TEST_F(ContentgenAssets, LibrariesShowOnlyPicturesThatExist) {
