@@ -244,7 +244,8 @@ TEST(ContentgenAnimations, LoopingStatesEndWhereTheyBegin) {
 
 TEST_F(ContentgenAssets, LibrariesShowOnlyPicturesThatExist) {
     for (const std::string& path : GeneratedUnder("Anim/Library/")) {
-        for (const auto& [category, labels] : Generated(path).at("categories").items()) {
+        const json library = Generated(path);
+        for (const auto& [category, labels] : library.at("categories").items()) {
             EXPECT_TRUE(labels.contains("00") && labels.contains("01")) << path << " " << category;
             for (const auto& [label, picture] : labels.items())
                 EXPECT_TRUE(fs::exists(AssetDir / (picture.get<std::string>() + ".vec.json"))) << path << ": " << picture;
