@@ -33,6 +33,7 @@
 #include "game/level/LevelSeamsB.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "tools/contentgen/AnimContent.h"
 #include "tools/contentgen/ContentCatalog.h"
 #include "tools/contentgen/LevelContent.h"
 #include "tools/levelcheck/GameSetup.h"
@@ -221,9 +222,30 @@ TEST_F(ContentgenAssets, AnimationsLoadAndEveryCurveFindsItsBone) {
     EXPECT_GE(clips, 20);
 }
 
+TEST(ContentgenAnimations, LoopingStatesEndWhereTheyBegin) {
+    // A clip that can fill a looping state's slot must end in the pose it starts from, or the body
+    // snaps at every turn of the loop.
+    content::HeroClipLists hero = content::HeroClips();
+    content::EnemyClipLists enemy = content::EnemyClips();
+    std::vector<std::string> looping;
+    for (const auto* list : {&hero.idle, &hero.success, &hero.normal, &enemy.idle, &enemy.falldown, &enemy.victory, &enemy.passive})
+        looping.insert(looping.end(), list->begin(), list->end());
+    looping.push_back("Anim/Hero/Hero_shanshuo");
+    for (const std::string& path : looping) {
+        json clip = Generated(path);
+        ASSERT_FALSE(clip.is_null()) << path;
+        for (const json& curve : clip.at("curves")) {
+            const json& keys = curve.at("keys");
+            EXPECT_EQ(keys.front().at("v"), keys.back().at("v")) << path << ": " << curve.at("path") << " " << curve.at("property");
+            EXPECT_DOUBLE_EQ(keys.back().at("t").get<double>(), clip.at("length").get<double>()) << path;
+        }
+    }
+}
+
 TEST_F(ContentgenAssets, LibrariesShowOnlyPicturesThatExist) {
     for (const std::string& path : GeneratedUnder("Anim/Library/")) {
-        for (const auto& [category, labels] : Generated(path).at("categories").items()) {
+        const json library = Generated(path);
+        for (const auto& [category, labels] : library.at("categories").items()) {
             EXPECT_TRUE(labels.contains("00") && labels.contains("01")) << path << " " << category;
             for (const auto& [label, picture] : labels.items())
                 EXPECT_TRUE(fs::exists(AssetDir / (picture.get<std::string>() + ".vec.json"))) << path << ": " << picture;

@@ -126,11 +126,11 @@ std::vector<ClipSpec> HeroSpecs() {
                   {0.25, With(Standing(), {{"upperArmR", 165}, {"upperArmL", 160}, {"head", 10}})},
                   {0.55, With(Crouch(0.3), {{"upperArmR", 150}, {"upperArmL", 150}, {"head", 5}})},
                   {0.8, Crouch(0.6)}}});
+    Pose salute = With(Standing(), {{"upperArmR", 175}, {"lowerArmR", -20}, {"upperArmL", 20}, {"head", 8}});
     s.push_back({"Anim/Hero/Hero_success_1", "Hero_success_1", 1.0,
-                 {{0, Aiming()},
-                  {0.3, With(Standing(), {{"upperArmR", 175}, {"lowerArmR", -20}, {"upperArmL", 20}, {"head", 8}})},
-                  {0.7, With(Standing(), {{"upperArmR", 170}, {"lowerArmR", -10}, {"upperArmL", 25}, {"head", 12}})},
-                  {1.0, With(Standing(), {{"upperArmR", 175}, {"lowerArmR", -20}, {"upperArmL", 20}, {"head", 8}})}}});
+                 {{0, salute},
+                  {0.5, With(salute, {{"upperArmR", 165}, {"lowerArmR", 0}, {"upperArmL", 30}, {"head", 12}}, 0.03)},
+                  {1.0, salute}}});
     // Losses: shoulders drop; the head shakes.
     s.push_back({"Anim/Hero/Hero_lose_0", "Hero_lose", 0.8,
                  {{0, Aiming()},

@@ -1,5 +1,7 @@
 #include "CharacterTemplates.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "AnimContent.h"
@@ -32,10 +34,26 @@ const std::map<std::string, HingeLimit>& Limits() {
     return limits;
 }
 
-Json Box(const RigPart& p, double density) {
+// The solid box of a physical part: its own, grown to hold the parts that ride on it (the torso on
+// the pelvis, a hand or a foot on its lower limb) as they stand at rest. Only the physical parts
+// carry colliders, so every solid piece of a ragdoll is on a part that changes layer with it.
+Json Box(const RigPlan& plan, const RigPart& p, double density) {
+    double box[4] = {p.body[0], p.body[1], p.body[2], p.body[3]};
+    std::function<void(const RigPart&, double, double)> grow = [&](const RigPart& parent, double ox, double oy) {
+        for (const RigPart& child : plan.Parts()) {
+            if (child.parent != parent.name || RigPlan::IsPhysical(child.name)) continue;
+            const double x = ox + child.jointX, y = oy + child.jointY;
+            box[0] = std::min(box[0], x + child.body[0]);
+            box[1] = std::min(box[1], y + child.body[1]);
+            box[2] = std::max(box[2], x + child.body[2]);
+            box[3] = std::max(box[3], y + child.body[3]);
+            grow(child, x, y);
+        }
+    };
+    grow(p, 0, 0);
     return {{"type", "BoxCollider2D"},
-            {"size", Pt(p.body[2] - p.body[0], p.body[3] - p.body[1])},
-            {"offset", Pt((p.body[0] + p.body[2]) / 2, (p.body[1] + p.body[3]) / 2)},
+            {"size", Pt(box[2] - box[0], box[3] - box[1])},
+            {"offset", Pt((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)},
             {"density", density}};
 }
 
@@ -51,8 +69,10 @@ public:
         Json comps = Json::array();
         comps.push_back({{"type", "SpriteRenderer"}, {"sortingLayerName", "Middle"}, {"sortingOrder", p.order}});
         comps.push_back({{"type", "SpriteResolver"}, {"label", label}});
-        if (RigPlan::IsPhysical(p.name)) comps.push_back({{"type", "Rigidbody2D"}, {"simulated", false}});
-        comps.push_back(Box(p, 3));
+        if (RigPlan::IsPhysical(p.name)) {
+            comps.push_back({{"type", "Rigidbody2D"}, {"simulated", false}});
+            comps.push_back(Box(m_plan, p, 3));
+        }
         if (RigPlan::IsPhysical(p.name) && !p.parent.empty()) {
             Json hinge = {{"type", "HingeJoint2D"},
                           {"connectedBody", "@" + m_plan.BodyOwner(p.parent)},
