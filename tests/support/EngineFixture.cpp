@@ -1,13 +1,26 @@
 #include "support/EngineFixture.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
+#include <unistd.h>
+
+#include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace testsupport {
 
 void EngineFixture::SetUp() {
+    // Whatever a test's game code writes (analytics lines, saves) goes to a scratch folder, never
+    // into the source tree the tests run in.
+    static const std::string scratch = [] {
+        auto dir = std::filesystem::temp_directory_path() / ("ricochet-test-data-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    eng::Paths::SetPersistentDataPath(scratch);
     Recorder::Register();
     Recorder::Log().clear();
     engine = std::make_unique<eng::Engine>();
