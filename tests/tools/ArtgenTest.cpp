@@ -224,12 +224,12 @@ TEST(ArtgenRig, EveryCharacterPartHasItsBodyPlanPivotAndSize) {
         std::string part = file.substr(0, file.size() - 3);
         if (part == "head_dead") part = "head";
         SCOPED_TRACE(path);
-        const art::PartSpec& spec = art::BodyPart(part);
+        const art::PartSpec& plan = art::BodyPart(part);
         eng::VectorPicture pic = Parsed(path);
-        EXPECT_NEAR(pic.Size().x, spec.hi.x - spec.lo.x, 1e-3);
-        EXPECT_NEAR(pic.Size().y, spec.hi.y - spec.lo.y, 1e-3);
-        EXPECT_NEAR(pic.Pivot().x * pic.Size().x, -spec.lo.x, 0.01);
-        EXPECT_NEAR(pic.Pivot().y * pic.Size().y, -spec.lo.y, 0.01);
+        EXPECT_NEAR(pic.Size().x, plan.hi.x - plan.lo.x, 1e-3);
+        EXPECT_NEAR(pic.Size().y, plan.hi.y - plan.lo.y, 1e-3);
+        EXPECT_NEAR(pic.Pivot().x * pic.Size().x, -plan.lo.x, 0.01);
+        EXPECT_NEAR(pic.Pivot().y * pic.Size().y, -plan.lo.y, 0.01);
     }
 }
 

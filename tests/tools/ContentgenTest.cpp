@@ -70,22 +70,22 @@ std::vector<std::string> GeneratedUnder(const std::string& prefix) {
     return paths;
 }
 
-// Every component type an object spec names, through the templates it instantiates.
-void CollectTypes(const json& spec, std::set<std::string>& types) {
-    if (spec.is_array()) {
-        for (const json& s : spec) CollectTypes(s, types);
+// Every component type an object description names, through the templates it instantiates.
+void CollectTypes(const json& desc, std::set<std::string>& types) {
+    if (desc.is_array()) {
+        for (const json& s : desc) CollectTypes(s, types);
         return;
     }
-    if (!spec.is_object()) return;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (!desc.is_object()) return;
+    if (auto t = desc.find("template"); t != desc.end()) {
         json base = Generated(t->get<std::string>());
         if (base.is_null()) types.insert("<missing template " + t->get<std::string>() + ">");
         CollectTypes(base, types);
     }
-    if (auto c = spec.find("components"); c != spec.end() && c->is_array())
+    if (auto c = desc.find("components"); c != desc.end() && c->is_array())
         for (const json& comp : *c) types.insert(comp.at("type").get<std::string>());
-    if (auto c = spec.find("children"); c != spec.end()) CollectTypes(*c, types);
-    if (auto o = spec.find("objects"); o != spec.end()) CollectTypes(*o, types);
+    if (auto c = desc.find("children"); c != desc.end()) CollectTypes(*c, types);
+    if (auto o = desc.find("objects"); o != desc.end()) CollectTypes(*o, types);
 }
 
 

@@ -454,8 +454,8 @@ void DrawPart(Picture& p, const CharacterLook& l, int skin, const std::string& p
 }
 
 Picture PartPicture(const CharacterLook& look, int skin, const std::string& part, bool dead) {
-    const PartSpec& spec = BodyPart(part);
-    Picture p = Picture::Board(spec.lo, spec.hi);
+    const PartSpec& plan = BodyPart(part);
+    Picture p = Picture::Board(plan.lo, plan.hi);
     DrawPart(p, look, skin, part, dead);
     return p;
 }

@@ -23,14 +23,14 @@ AudioClip::AudioClip(std::string name, AudioFormat format, std::vector<std::uint
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name,
                                               const std::optional<AudioFormat>& target, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec loaded{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &loaded, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
-    const AudioFormat own{spec.freq, spec.format, spec.channels};
+    const AudioFormat own{loaded.freq, loaded.format, loaded.channels};
     const AudioFormat want = target.value_or(own);
 
     SDL_AudioCVT cvt;

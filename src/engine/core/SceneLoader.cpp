@@ -41,9 +41,9 @@ void ReadTransformKey(GameObject& go, const std::string& key, const json& v, Loa
 
 } // namespace
 
-void SceneLoader::ReadFields(Component& c, const json& spec, LoadContext& ctx, bool skipTypeKeys) {
+void SceneLoader::ReadFields(Component& c, const json& desc, LoadContext& ctx, bool skipTypeKeys) {
     const TypeInfo* info = TypeRegistry::Global().Find(std::type_index(typeid(c)));
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : desc.items()) {
         if (skipTypeKeys && key == "type") continue;
         LoadContext::KeyScope k(ctx, key);
         if (key == "enabled") {
@@ -58,10 +58,10 @@ void SceneLoader::ReadFields(Component& c, const json& spec, LoadContext& ctx, b
     }
 }
 
-void SceneLoader::ReadComponent(GameObject& go, const json& spec, LoadContext& ctx) {
-    if (!spec.is_object()) ctx.Fail("expected a component object");
-    auto tIt = spec.find("type");
-    if (tIt == spec.end() || !tIt->is_string()) ctx.Fail("a component needs a \"type\"");
+void SceneLoader::ReadComponent(GameObject& go, const json& desc, LoadContext& ctx) {
+    if (!desc.is_object()) ctx.Fail("expected a component object");
+    auto tIt = desc.find("type");
+    if (tIt == desc.end() || !tIt->is_string()) ctx.Fail("a component needs a \"type\"");
     std::string type = tIt->get<std::string>();
     const TypeInfo* info = TypeRegistry::Global().Find(type);
     if (!info) {
@@ -71,12 +71,12 @@ void SceneLoader::ReadComponent(GameObject& go, const json& spec, LoadContext& c
     auto c = info->create();
     Component& ref = *c;
     go.AttachComponent(std::move(c));
-    ReadFields(ref, spec, ctx, true);
+    ReadFields(ref, desc, ctx, true);
 }
 
-void SceneLoader::ApplyObjectKeys(GameObject& go, const json& spec, LoadContext& ctx, bool isOverride) {
-    if (!spec.is_object()) ctx.Fail("expected an object");
-    for (auto& [key, v] : spec.items()) {
+void SceneLoader::ApplyObjectKeys(GameObject& go, const json& desc, LoadContext& ctx, bool isOverride) {
+    if (!desc.is_object()) ctx.Fail("expected an object");
+    for (auto& [key, v] : desc.items()) {
         if (!isOverride && (key == "template" || key == "overrides")) continue;
         LoadContext::KeyScope k(ctx, key);
         if (key == "name") {
@@ -140,10 +140,10 @@ void SceneLoader::ApplyObjectKeys(GameObject& go, const json& spec, LoadContext&
     }
 }
 
-std::unique_ptr<GameObject> SceneLoader::BuildObject(const json& spec, LoadContext& ctx) {
-    if (!spec.is_object()) ctx.Fail("expected an object");
+std::unique_ptr<GameObject> SceneLoader::BuildObject(const json& desc, LoadContext& ctx) {
+    if (!desc.is_object()) ctx.Fail("expected an object");
     std::unique_ptr<GameObject> go;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = desc.find("template"); t != desc.end()) {
         LoadContext::KeyScope k(ctx, "template");
         if (!t->is_string()) ctx.Fail("expected a resource path");
         GameObject* tmpl = Resources::LoadTemplate(t->get<std::string>());
@@ -152,10 +152,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const json& spec, LoadConte
     } else {
         go = std::make_unique<GameObject>();
     }
-    ApplyObjectKeys(*go, spec, ctx, false);
-    if (auto o = spec.find("overrides"); o != spec.end()) {
+    ApplyObjectKeys(*go, desc, ctx, false);
+    if (auto o = desc.find("overrides"); o != desc.end()) {
         LoadContext::KeyScope k(ctx, "overrides");
-        if (!spec.contains("template")) ctx.Fail("overrides need a template");
+        if (!desc.contains("template")) ctx.Fail("overrides need a template");
         if (!o->is_object()) ctx.Fail("expected an object of paths");
         for (auto& [path, body] : o->items()) {
             LoadContext::KeyScope kp(ctx, "\"" + path + "\"");

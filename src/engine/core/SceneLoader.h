@@ -22,14 +22,14 @@ class GameObject;
 class SceneLoader {
 public:
     static std::vector<std::unique_ptr<GameObject>> BuildScene(const nlohmann::json& doc, LoadContext& ctx);
-    static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& spec, LoadContext& ctx);
+    static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& desc, LoadContext& ctx);
     /// Builds a template file's single root object ({"object": {...}} or a bare object).
     static std::unique_ptr<GameObject> BuildTemplate(const nlohmann::json& doc, LoadContext& ctx);
 
 private:
-    static void ApplyObjectKeys(GameObject& go, const nlohmann::json& spec, LoadContext& ctx, bool isOverride);
-    static void ReadComponent(GameObject& go, const nlohmann::json& spec, LoadContext& ctx);
-    static void ReadFields(Component& c, const nlohmann::json& spec, LoadContext& ctx, bool skipTypeKeys);
+    static void ApplyObjectKeys(GameObject& go, const nlohmann::json& desc, LoadContext& ctx, bool isOverride);
+    static void ReadComponent(GameObject& go, const nlohmann::json& desc, LoadContext& ctx);
+    static void ReadFields(Component& c, const nlohmann::json& desc, LoadContext& ctx, bool skipTypeKeys);
 };
 
 } // namespace eng
