@@ -1,26 +1,12 @@
 #include <exception>
 
 #include "engine/app/Application.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/TableCheck.h"
-#include "game/foundation/services/FoundationServiceTypes.h"
-#include "game/level/LevelLinksA.h"
-#include "game/level/LevelTypesA.h"
-#include "game/level/LevelTypesB.h"
-#include "game/level/LevelTypesC.h"
+#include "game/level/GameTypes.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
-    game.registerTypes = [] {
-        RegisterFoundationTypes();
-        RegisterFoundationUiTypes();
-        RegisterFoundationServiceTypes();
-        RegisterLevelTypesA();
-        RegisterLevelTypesB();
-        RegisterLevelTypesC();
-        ConnectLevelSeams();
-    };
+    game.registerTypes = [] { RegisterGameTypes(); };
     // Broken tables stop start-up with the table and the rule they break, before any screen reads them.
     game.check = []() -> std::string {
         try {

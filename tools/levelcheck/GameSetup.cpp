@@ -2,26 +2,14 @@
 
 #include "engine/app/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/FoundationTypes.h"
-#include "game/foundation/FoundationUiTypes.h"
-#include "game/foundation/services/FoundationServiceTypes.h"
-#include "game/level/LevelLinksA.h"
-#include "game/level/LevelTypesA.h"
-#include "game/level/LevelTypesB.h"
-#include "game/level/LevelTypesC.h"
+#include "game/level/GameTypes.h"
 
 namespace levelcheck {
 
 void SetUpGame() {
-    // The same registrations as the app's (src/app/main.cpp).
+    // The app's own registrations, so the checker plays the game the player gets.
     eng::RegisterEngineTypes();
-    RegisterFoundationTypes();
-    RegisterFoundationUiTypes();
-    RegisterFoundationServiceTypes();
-    RegisterLevelTypesA();
-    RegisterLevelTypesB();
-    RegisterLevelTypesC();
-    ConnectLevelSeams();
+    RegisterGameTypes();
 }
 
 bool LevelScenesCanLoad() {
