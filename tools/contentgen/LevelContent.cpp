@@ -181,7 +181,13 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
     for (const TerrainPiece& p : d.terrain) children.push_back(TerrainObject(p, tile));
     for (const Spot& e : d.enemies) children.push_back(Marker("Enemy", "Enemy", e, d.hero));
     for (const HostageSpot& h : d.hostages) children.push_back(Marker("Hostage" + std::to_string(h.look), "hostage", h.at, d.hero));
-    return {{"objects", Json::array({{{"template", LevelBasePrefab}, {"overrides", {{"CreatShooter", shooter}}}},
+    Json overrides = {{"CreatShooter", shooter}};
+    // The tutorial levels carry the first-game guide shown; the HUD hides it once it has been seen.
+    if (d.number == 1 || d.number == 21) {
+        overrides["UIManager/FirstGameMask"] = {{"active", true}};
+        overrides["UIManager/UIGirdObj"] = {{"active", true}};
+    }
+    return {{"objects", Json::array({{{"template", LevelBasePrefab}, {"overrides", overrides}},
                                      {{"template", LevelWordsPrefab}},
                                      {{"name", "Level"}, {"children", children}}})}};
 }

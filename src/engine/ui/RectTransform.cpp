@@ -13,14 +13,19 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 void RectTransform::Awake() { ApplyPending(); }
 
+void RectTransform::SetPendingAnchoredPosition(Vec2 p) {
+    m_pending = Pending{p, gameObject().transform().localPosition().xy()};
+}
+
 void RectTransform::ApplyPending() const {
     if (!m_pending) return;
-    Vec2 p = *m_pending;
+    const Pending pending = *m_pending;
     m_pending.reset();
     Transform& t = gameObject().transform();
     Vec3 local = t.localPosition();
+    Vec2 moved = local.xy() - pending.localWhenSet;
     Vec2 ref = AnchorReference(ParentRect());
-    t.SetLocalPosition({ref.x + p.x, ref.y + p.y, local.z});
+    t.SetLocalPosition({ref.x + pending.anchored.x + moved.x, ref.y + pending.anchored.y + moved.y, local.z});
 }
 
 UiRect RectTransform::ParentRect() const {

@@ -24,7 +24,8 @@ namespace eng {
 /// the Transform's alone.
 ///
 /// Content may give "anchoredPosition": it is applied when the element wakes (its parents exist by
-/// then), or earlier when code reads or sets the placement.
+/// then), or earlier when code reads or sets the placement. A move of the Transform made before
+/// that (a screen nudging a hidden block at set-up) is kept on top of the content's placement.
 class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return m_anchorMin; }
@@ -64,7 +65,7 @@ public:
     Vec2 AnchorReference(const UiRect& parentRect) const;
 
     /// Content value for anchoredPosition, applied on wake (see the class comment).
-    void SetPendingAnchoredPosition(Vec2 p) { m_pending = p; }
+    void SetPendingAnchoredPosition(Vec2 p);
     /// Applies a content anchoredPosition not applied yet (the UI pass calls it before reading the
     /// Transform; nothing happens when there is none).
     void ApplyPending() const;
@@ -81,7 +82,11 @@ private:
     Vec2 m_anchorMax{0.5f, 0.5f};
     Vec2 m_pivot{0.5f, 0.5f};
     Vec2 m_sizeDelta{100, 100};
-    mutable std::optional<Vec2> m_pending;
+    struct Pending {
+        Vec2 anchored;
+        Vec2 localWhenSet; // what the Transform held then, to tell later moves apart
+    };
+    mutable std::optional<Pending> m_pending;
 
     friend void RegisterUiTypes();
 };

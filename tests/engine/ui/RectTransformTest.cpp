@@ -155,6 +155,9 @@ TEST_F(RectTransformTest, ContentAnchoredPositionLandsAgainstTheParentWhenTheObj
                                                   "anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [100, 100]}]},
                 {"name": "Hidden", "active": false,
                  "components": [{"type": "RectTransform", "anchoredPosition": [0, 40],
+                                 "anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}]},
+                {"name": "Nudged", "active": false,
+                 "components": [{"type": "RectTransform", "anchoredPosition": [0, 40],
                                  "anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}]}
             ]}]})");
         LoadContext ctx("ui-test.json");
@@ -166,6 +169,13 @@ TEST_F(RectTransformTest, ContentAnchoredPositionLandsAgainstTheParentWhenTheObj
     GameObject* hidden = panel->parent()->Find("Hidden");
     ExpectNear(hidden->GetComponent<RectTransform>()->anchoredPosition(), {0, 40}, "asleep, read on demand");
     ExpectNear(hidden->transform().localPosition().xy(), {0, -960 + 40}, "asleep, placed on demand");
+
+    // A screen nudges a hidden block before it was ever shown: the nudge survives its waking.
+    GameObject* nudged = panel->parent()->Find("Nudged");
+    Vec3 p = nudged->transform().localPosition();
+    nudged->transform().SetLocalPosition({p.x, p.y + 140, p.z});
+    nudged->SetActive(true);
+    ExpectNear(nudged->GetComponent<RectTransform>()->anchoredPosition(), {0, 180}, "nudge kept on waking");
 }
 
 } // namespace
