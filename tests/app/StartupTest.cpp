@@ -1,12 +1,12 @@
 // The game's start-up as a player meets it: the real executable, a fresh or a broken save file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "GameRun.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SystemClock.h"
 #include "game/foundation/SaveCodec.h"
@@ -17,24 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int RunGame(const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RICOCHET_BINARY +
-                      "' --headless " + args + " > /dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-SaveCodec::Decoded Decode(const fs::path& file) {
-    eng::Settings settings = eng::Settings::Load();
-    return SaveCodec::Decode(ReadAll(file), settings.SaveKey(), eng::SystemClock::Instance());
-}
+using gamerun::Decode;
+using gamerun::ReadAll;
+using gamerun::RunGame;
 
 TEST(Startup, AFreshStartWritesTheDefaultRecordAndASecondRunReadsItBack) {
     testsupport::TempDir data;

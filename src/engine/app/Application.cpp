@@ -171,6 +171,8 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
             last = now;
         }
         if (script) script->OnFrame(frame);
+        // A headless run of known length draws its last frame only, the one a screenshot keeps.
+        if (cmd.headless && cmd.frames) render.SetFrameDrawing(frame + 1 == *cmd.frames);
         engine.Frame(dt);
         ++frame;
         if (!cmd.headless) {

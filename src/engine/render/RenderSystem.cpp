@@ -215,7 +215,7 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::Draw) DrawFrame();
+    if (phase == FramePhase::Draw && m_frameDrawing) DrawFrame();
 }
 
 } // namespace eng

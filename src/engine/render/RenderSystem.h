@@ -78,6 +78,9 @@ public:
 
     /// Draws a whole frame now (what the Draw phase does).
     void DrawFrame();
+    /// Off, the Draw phase draws nothing: a headless run nobody watches draws only the frame it
+    /// writes out, since software drawing costs far more than the game's own frame. On by default.
+    void SetFrameDrawing(bool on) { m_frameDrawing = on; }
     void OnPhase(FramePhase phase) override;
 
 private:
@@ -110,6 +113,7 @@ private:
     int m_nextOverlay = 1;
     std::vector<std::string> m_pendingShots;
     RenderSystem* m_previous = nullptr;
+    bool m_frameDrawing = true;
 };
 
 } // namespace eng

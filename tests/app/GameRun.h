@@ -1,0 +1,36 @@
+#pragma once
+// Runs the real executable headless, as a player's machine or CI would, and reads what it stored.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Settings.h"
+#include "engine/core/SystemClock.h"
+#include "game/foundation/SaveCodec.h"
+
+namespace gamerun {
+
+/// The exit code of `ricochet --headless <args>`; -1 when it did not exit normally.
+inline int RunGame(const std::string& args) {
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RICOCHET_BINARY +
+                      "' --headless " + args + " > /dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// The save file of a data folder, deciphered with the game's own settings.
+inline SaveCodec::Decoded Decode(const std::filesystem::path& file) {
+    eng::Settings settings = eng::Settings::Load();
+    return SaveCodec::Decode(ReadAll(file), settings.SaveKey(), eng::SystemClock::Instance());
+}
+
+} // namespace gamerun
