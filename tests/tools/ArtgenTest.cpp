@@ -20,6 +20,7 @@
 #include "tools/artgen/ContactSheet.h"
 #include "tools/artgen/EffectArt.h"
 #include "tools/artgen/GunArt.h"
+#include "tools/artgen/PickupArt.h"
 #include "tools/artgen/Picture.h"
 #include "tools/artgen/StrokeFont.h"
 
@@ -122,7 +123,7 @@ TEST(ArtgenOutput, EveryPictureParsesAndDrawsSomething) {
 }
 
 TEST(ArtgenOutput, CommittedFilesEqualAFreshRender) {
-    // After changing a drawing: cmake --build build --target artgen && ./build/tools/artgen/artgen assets
+    // After changing a drawing: cmake --build build --target artgen && ./build/tools/artgen assets
     for (const auto& [relative, text] : Catalog().Files()) {
         SCOPED_TRACE(relative);
         ASSERT_TRUE(fs::exists(AssetDir / relative)) << "not committed; run artgen";
@@ -131,7 +132,8 @@ TEST(ArtgenOutput, CommittedFilesEqualAFreshRender) {
     // Folders that hold nothing but the generator's pictures keep no leftovers of renamed art.
     std::set<std::string> written;
     for (const auto& [relative, text] : Catalog().Files()) written.insert(relative);
-    for (const char* folder : {"Characters", "Guns", "Bullets", "Effects", "Words", "Background", "UI/gunpicture", "UI/ZhanShiTu"})
+    for (const char* folder : {"Characters", "Guns", "Bullets", "Effects", "Words", "Background", "UI/gunpicture", "UI/ZhanShiTu",
+                               "UI/Wanted"})
         for (const auto& entry : fs::recursive_directory_iterator(AssetDir / folder)) {
             std::string relative = fs::relative(entry.path(), AssetDir).generic_string();
             if (entry.is_regular_file() && relative.ends_with(".vec.json")) {
@@ -166,13 +168,16 @@ TEST(ArtgenOutput, EveryTableRowHasItsPictures) {
     json palettes = json::parse(FileText("Art/palettes.json"));
     for (const ChapterItem& c : Tables().chapters) {
         wanted.push_back("Background/" + c.theme);
+        wanted.push_back(art::WantedPath(c.boss));
         EXPECT_TRUE(palettes["tiles"].contains(c.tile)) << c.tile;
     }
     EXPECT_EQ(palettes["chapters"].size(), Tables().chapters.size());
     for (const std::string& type : art::DieTypes()) wanted.push_back("Words/" + type);
     for (const char* p : {"Bullets/rocket", "Bullets/grenade", "Bullets/shell", "Effects/MuzzleFlash", "Effects/Blood_0",
                           "Effects/Blood_1", "Effects/Blood_2", "Effects/Explosion", "UI/Icons/star_full",
-                          "UI/Icons/star_empty", "UI/Icons/bullet", "UI/Icons/coin", "UI/Icons/diamond", "UI/Toast/bg"})
+                          "UI/Icons/star_empty", "UI/Icons/bullet", "UI/Icons/coin", "UI/Icons/diamond", "UI/Toast/bg",
+                          "UI/Icons/box_gold", "UI/Icons/box_silver", "UI/Icons/box_iron", "UI/Icons/key_gold",
+                          "UI/Icons/key_silver", "UI/Icons/key_iron"})
         wanted.push_back(p);
     for (const std::string& path : wanted) EXPECT_TRUE(listed.contains(path)) << path;
     EXPECT_EQ(Tables().heroes.size(), 16u);
@@ -188,12 +193,13 @@ TEST(ArtgenOutput, RowsWithoutADesignStillGetPictures) {
     gun.Id = 16, gun.Prefab = "Gun_Prototype", gun.picture = "gun_prototype";
     tables.guns.push_back(gun);
     ChapterItem chapter = tables.chapters.front();
-    chapter.id = 19, chapter.theme = "Nowhere", chapter.tile = "Cloud";
+    chapter.id = 19, chapter.theme = "Nowhere", chapter.tile = "Cloud", chapter.boss = 17;
     tables.chapters.push_back(chapter);
     art::ArtCatalog catalog(tables);
     for (const std::string& path : {std::string("Characters/Newcomer/torso_01"), std::string("Characters/EnemyNewcomer/head_dead_00"),
                                     std::string("UI/ZhanShiTu/hero_newcomer_00"), std::string("Guns/Gun_Prototype_01"),
-                                    std::string("UI/gunpicture/gun_prototype_00"), std::string("Background/Nowhere")}) {
+                                    std::string("UI/gunpicture/gun_prototype_00"), std::string("Background/Nowhere"),
+                                    art::WantedPath(17)}) {
         auto it = catalog.Files().find(path + ".vec.json");
         ASSERT_NE(it, catalog.Files().end()) << path;
         EXPECT_NO_THROW(eng::VectorPicture::Parse(it->second, path));
@@ -201,12 +207,47 @@ TEST(ArtgenOutput, RowsWithoutADesignStillGetPictures) {
     EXPECT_TRUE(json::parse(catalog.Files().at("Art/palettes.json"))["tiles"].contains("Cloud"));
 }
 
+TEST(ArtgenOutput, TheUiTemplatesNameOnlyPicturesThatExist) {
+    // Every sprite an interface template names, and the victory screen's box and key pictures by
+    // kind, which the screen picks by index: a missing one shows as a flat square in the game.
+    std::vector<std::string> named;
+    json boxes, keys;
+    auto walk = [&](auto& self, const json& v) -> void {
+        if (v.is_object()) {
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (it.key() == "sprite" && it->is_string() && !it->get<std::string>().empty()) named.push_back(*it);
+                if (it.key() == "BoxList") boxes = *it;
+                if (it.key() == "KeyList") keys = *it;
+                self(self, *it);
+            }
+        } else if (v.is_array()) {
+            for (const json& e : v) self(self, e);
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(AssetDir / "Prefabs/UI"))
+        if (entry.path().extension() == ".json") walk(walk, json::parse(Read(entry.path()), nullptr, true, true));
+    std::vector<std::string> wantedBoxes, wantedKeys;
+    for (const std::string& kind : art::PickupKinds()) {
+        wantedBoxes.push_back("UI/Icons/box_" + kind);
+        wantedKeys.push_back("UI/Icons/key_" + kind);
+    }
+    EXPECT_EQ(boxes, json(wantedBoxes));
+    EXPECT_EQ(keys, json(wantedKeys));
+    EXPECT_EQ(art::PickupKinds(), (std::vector<std::string>{"gold", "silver", "iron"}));
+    ASSERT_FALSE(named.empty());
+    for (const std::string& sprite : named)
+        EXPECT_TRUE(fs::exists(AssetDir / (sprite + ".vec.json")) || fs::exists(AssetDir / (sprite + ".png"))) << sprite;
+}
+
 TEST(ArtgenRig, PartsStayOnTheirDocumentedArtboards) {
     // A rig places a part by its pivot and sizes its sprite by the artboard, so ink outside
-    // the board would be cut by culling; portraits and big gun pictures are laid out by it too.
+    // the board would be cut by culling; portraits, big gun pictures, posters, boxes and keys
+    // are stretched over their interface slots by it too.
     const float slack = 0.05f;
+    const std::vector<std::string> boarded = {"Characters/", "UI/ZhanShiTu/", "UI/gunpicture/", "UI/Wanted/",
+                                              "UI/Icons/box_", "UI/Icons/key_"};
     for (const std::string& path : Catalog().PicturePaths()) {
-        if (!path.starts_with("Characters/") && !path.starts_with("UI/ZhanShiTu/") && !path.starts_with("UI/gunpicture/")) continue;
+        if (std::none_of(boarded.begin(), boarded.end(), [&](const std::string& b) { return path.starts_with(b); })) continue;
         SCOPED_TRACE(path);
         eng::VectorPicture pic = Parsed(path);
         Extent e = Ink(pic);

@@ -1,5 +1,6 @@
 #include "ArtCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -14,7 +15,9 @@
 #include "CharacterArt.h"
 #include "EffectArt.h"
 #include "GunArt.h"
+#include "PickupArt.h"
 #include "Picture.h"
+#include "PosterArt.h"
 #include "game/foundation/DataTable.h"
 
 namespace art {
@@ -107,6 +110,8 @@ const std::vector<std::string>& SkinLabels() {
     return labels;
 }
 
+std::string WantedPath(int boss) { return "UI/Wanted/wantedbg_" + std::to_string(boss); }
+
 const std::vector<std::string>& DieTypes() {
     static const std::vector<std::string> types = {"NiceHit", "NiceShot", "HeadShot", "Good", "FreeFall",
                                                    "AchillesHeel", "CrushDown", "AcidPool", "BoomHit", "Spicy"};
@@ -134,7 +139,10 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
                          {"gun", "Guns/<GunItem.Prefab>_<skin>"},
                          {"gunPicture", "UI/gunpicture/<GunItem.picture>_<skin>"},
                          {"portrait", "UI/ZhanShiTu/<HeroItem.picture>_<skin>"},
-                         {"background", "Background/<ChapterItem.theme>"}};
+                         {"background", "Background/<ChapterItem.theme>"},
+                         {"box", "UI/Icons/box_<kind>"},
+                         {"key", "UI/Icons/key_<kind>"},
+                         {"wanted", "UI/Wanted/wantedbg_<ChapterItem.boss>"}};
     manifest["skins"] = SkinLabels();
     manifest["rig"] = RigJson();
 
@@ -238,6 +246,35 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     icons["diamond"] = "UI/Icons/diamond";
     icons["toast"] = "UI/Toast/bg";
     manifest["icons"] = icons;
+
+    // The boxes and keys a level hides, by kind in the game's order.
+    Json pickups, boxes = Json::array(), keys = Json::array();
+    for (std::size_t kind = 0; kind < PickupKinds().size(); ++kind) {
+        const std::string& name = PickupKinds()[kind];
+        Add("UI/Icons/box_" + name, BoxPicture(static_cast<int>(kind)));
+        Add("UI/Icons/key_" + name, KeyPicture(static_cast<int>(kind)));
+        boxes.push_back("UI/Icons/box_" + name);
+        keys.push_back("UI/Icons/key_" + name);
+    }
+    pickups["kinds"] = PickupKinds();
+    pickups["boxes"] = boxes;
+    pickups["keys"] = keys;
+    manifest["pickups"] = pickups;
+
+    // A wanted poster for every chapter boss (a hero id), once however many chapters it leads.
+    Json wanted = Json::array();
+    std::set<int> posted;
+    for (const ChapterItem& ch : tables.chapters) {
+        if (!posted.insert(ch.boss).second) continue;
+        auto hero = std::find_if(tables.heroes.begin(), tables.heroes.end(), [&](const HeroItem& h) { return h.id == ch.boss; });
+        if (hero == tables.heroes.end())
+            throw std::runtime_error("chapter " + std::to_string(ch.id) + ": boss " + std::to_string(ch.boss) + " is no hero id");
+        std::string path = WantedPath(ch.boss);
+        // Bosses wear their hero's second skin.
+        Add(path, WantedPicture(heroes[static_cast<std::size_t>(hero - tables.heroes.begin())], 1));
+        wanted.push_back({{"boss", ch.boss}, {"path", path}});
+    }
+    manifest["wanted"] = wanted;
 
     Json words;
     for (const std::string& type : DieTypes()) {

@@ -23,6 +23,8 @@ struct ArtTables {
 const std::vector<std::string>& SkinLabels();
 /// The die types whose kill words are drawn ("Words/<type>").
 const std::vector<std::string>& DieTypes();
+/// The resource path of a chapter boss's wanted poster, by the boss's hero id.
+std::string WantedPath(int boss);
 /// The number of hostage looks ("Characters/Hostage1" ...).
 inline constexpr int HostageCount = 3;
 

@@ -460,11 +460,8 @@ Picture PartPicture(const CharacterLook& look, int skin, const std::string& part
     return p;
 }
 
-Picture PortraitPicture(const CharacterLook& look, int skin) {
-    constexpr double scale = 2.2;
-    Picture p = Picture::Board({-128, -12}, {128, 272});
-    auto big = p.With(Xform::Scaled(scale));
-    // Torso frame: the waist at the origin; the others stand where the body plan puts them.
+void DrawBust(Picture& p, const CharacterLook& look, int skin) {
+    // The others stand where the body plan puts them about the torso's pivot.
     auto at = [&](const char* part, P where) {
         auto s = p.With(Xform::Move(where));
         DrawPart(p, look, skin, part);
@@ -475,6 +472,13 @@ Picture PortraitPicture(const CharacterLook& look, int skin) {
     at("head", neck);
     at("hat", neck + HeadCentre);
     at("upperArmR", BodyPart("upperArmR").joint);
+}
+
+Picture PortraitPicture(const CharacterLook& look, int skin) {
+    constexpr double scale = 2.2;
+    Picture p = Picture::Board({-128, -12}, {128, 272});
+    auto big = p.With(Xform::Scaled(scale));
+    DrawBust(p, look, skin);
     return p;
 }
 

@@ -16,7 +16,10 @@ inline constexpr double DetailWidth = 2;
 Picture PartPicture(const CharacterLook& look, int skin, const std::string& part, bool dead = false);
 /// Draws a part in `picture`'s current transform, the part's joint at the origin.
 void DrawPart(Picture& picture, const CharacterLook& look, int skin, const std::string& part, bool dead = false);
-/// The portrait for menus: head, hat, torso and upper arms, large.
+/// Head, hat, torso and upper arms in `picture`'s current transform, the torso's pivot (the
+/// waist) at the origin: about 108 units wide and 130 tall, the hat's top near y 120.
+void DrawBust(Picture& picture, const CharacterLook& look, int skin);
+/// The portrait for menus: the bust, large.
 Picture PortraitPicture(const CharacterLook& look, int skin);
 
 } // namespace art

@@ -12,7 +12,7 @@
 // GunItem, ChapterItem) under the same assets folder. After changing a drawing, regenerate from
 // the repository root with
 //
-//   cmake --build build --target artgen && ./build/tools/artgen/artgen assets
+//   cmake --build build --target artgen && ./build/tools/artgen assets
 //
 // and commit the changed files. Output is the same bytes on every run: scatter comes from
 // generators seeded by picture names, and numbers are written rounded to a tenth of a unit.
