@@ -53,9 +53,10 @@ void ContentCatalog::Add(const std::string& path, const Json& value, std::string
 }
 
 const std::vector<std::string>& GeneratedFolders() {
-    static const std::vector<std::string> folders = {"Anim", "Prefabs/Hero", "Prefabs/Gun", "Prefabs/Bullet",
-                                                     "Prefabs/Effects", "Prefabs/Level", "Prefabs/Rig",
-                                                     "TilemapMaterial"};
+    // Not Anim/UI: the screens' animations there are written by hand.
+    static const std::vector<std::string> folders = {"Anim/Enemy",     "Anim/Gun",      "Anim/Hero",      "Anim/Library",
+                                                     "Prefabs/Hero",   "Prefabs/Gun",   "Prefabs/Bullet", "Prefabs/Effects",
+                                                     "Prefabs/Level",  "Prefabs/Rig",   "TilemapMaterial"};
     return folders;
 }
 

@@ -7,6 +7,7 @@
 #include "game/level/LevelTypesA.h"
 #include "game/level/LevelTypesB.h"
 #include "game/level/LevelTypesC.h"
+#include "game/level/LevelTypesE.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -15,5 +16,6 @@ void RegisterGameTypes() {
     RegisterLevelTypesA();
     RegisterLevelTypesB();
     RegisterLevelTypesC();
+    RegisterLevelTypesE();
     ConnectLevelSeams();
 }

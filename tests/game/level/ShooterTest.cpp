@@ -423,3 +423,23 @@ TEST_F(ShooterTest, TheHudsGrantsReachTheHero) {
     EXPECT_EQ(Shared().CurrentGunId, 14);
     EXPECT_EQ(HeroState(), "gatling");
 }
+
+TEST_F(ShooterTest, ATenthLevelEndsWithTheChapterBoxUnlessItWasWonLateInTheLoss) {
+    struct Case {
+        bool lateKill;
+        const char* panel;
+    };
+    for (Case c : {Case{false, "OpenBoxRewardPanel"}, Case{true, "VictoryPanel"}}) {
+        SCOPED_TRACE(c.panel);
+        ProbePanel::Log().clear();
+        LoadLevel();
+        PlayEntrance();
+        Shared().openBox = true;
+        Shared().EnemyCount = c.lateKill ? 1 : 0;
+        Hero().PlayEndAni(!c.lateKill);
+        RunFrames(60);
+        Shared().EnemyCount = 0;
+        RunFrames(60 * 2 + 5);
+        EXPECT_EQ(Panels(), (std::vector<std::string>{c.panel}));
+    }
+}

@@ -1,56 +1,11 @@
-// The shipped HUD and victory screen templates: every reference resolves, the screens run on them,
+// The shipped HUD and end-screen templates: every reference resolves, the screens run on them,
 // and both are drawn headless at phone size and written as PNGs to look at.
-#include <filesystem>
-
-#include <gtest/gtest.h>
-
-#include "UIManagerFixture.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextRenderer.h"
+#include "UIManagerTemplateFixture.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace {
 
-class UIManagerTemplateTest : public UIManagerFixture {
-protected:
-    // The level scene `name` holding one copy of the HUD template.
-    UIManager& LoadHudScene(const std::string& name) {
-        eng::LogCapture log;
-        const eng::GameObject* hudTemplate = eng::Resources::LoadTemplate("Prefabs/UI/UIManager");
-        EXPECT_NE(hudTemplate, nullptr) << log.Text();
-        LoadScene(name, [hudTemplate](eng::Scene& scene) { scene.AddRoot(eng::CloneTree(*hudTemplate)); });
-        eng::UiSystem::Get().SetScreenSize({720, 1280});
-        RunFrames(1);
-        return *eng::FindObjectOfType<UIManager>();
-    }
-
-
-    void Draw(const std::string& file) {
-        auto renderer = eng::Renderer::Headless(720, 1280);
-        eng::SpriteCache sprites(*renderer);
-        eng::TextRenderer text(*renderer);
-        eng::UiSystem::Get().SetTextMeasure([&](std::string_view s, int px) { return text.Measure(s, px); });
-        RunFrames(1);
-        eng::UiDrawList list;
-        eng::UiSystem::Get().BuildDrawList(list);
-        renderer->BeginFrame(eng::Color::Bytes(96, 150, 196));
-        eng::UiRenderer(*renderer, sprites, text).Draw(list);
-        pixels = renderer->ReadPixels();
-        // Kept for a person to look at.
-        renderer->SaveScreenshot((std::filesystem::temp_directory_path() / file).string());
-    }
-    // The colour at a point of the 1080 x 1920 canvas (origin at the centre, y up).
-    eng::Rgba8 At(eng::Vec2 canvas) const {
-        return pixels.At(static_cast<int>(360 + canvas.x * 2 / 3), static_cast<int>(640 - canvas.y * 2 / 3));
-    }
-
-    eng::PixelBuffer pixels;
-};
+using UIManagerTemplateTest = UIManagerTemplateFixture;
 
 template <class T>
 void ExpectAllSet(const std::vector<eng::Handle<T>>& list, size_t size, const char* what) {
@@ -88,7 +43,7 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
         panels.push_back(Live(panel)->name());
         EXPECT_FALSE(Live(panel)->activeInHierarchy()) << "a template never runs";
     }
-    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel"}))
+    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel", "OpenBoxRewardPanel", "RatePanel"}))
         << "found by the panel types' names";
     ASSERT_NE(eng::Find("PopUpWindows"), nullptr);
     // Each list's first slot has the row's parent, and all three rows move together.

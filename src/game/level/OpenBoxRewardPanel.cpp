@@ -1,0 +1,107 @@
+#include "game/level/OpenBoxRewardPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/async/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/ComAudio.h"
+#include "game/foundation/ComEventCenter.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/Live.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/UIEventListener.h"
+#include "game/level/HudElements.h"
+
+namespace {
+
+// Where in the opening (normalized time) the lid bursts and the box's sound goes with it.
+constexpr float SoundFrom = 0.51f;
+constexpr float SoundTo = 0.6f;
+// The coins and buttons come this long after the opening has ended.
+constexpr double RevealDelaySeconds = 1.0;
+// The victory screen comes this long after the claim.
+constexpr double VictoryDelaySeconds = 0.1;
+
+// The pressed button bulges as the screen goes.
+void Bulge(const eng::Handle<eng::GameObject>& button) {
+    eng::GameObject* go = Live(button);
+    if (!go) return;
+    // The release's own return to scale 1 would fight this one.
+    eng::Tweens::KillAll(*go);
+    eng::Tweens::Scale(*go, 1.4f, 0.1f);
+}
+
+} // namespace
+
+void OpenBoxRewardPanel::OnCreate() {
+    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
+    eng::Handle<OpenBoxRewardPanel> self(this);
+    auto wire = [&](const eng::Handle<eng::GameObject>& button, void (OpenBoxRewardPanel::*release)()) {
+        if (eng::GameObject* go = Live(button))
+            UIEventListener::BindGrowAndRelease(*go, [self, release](eng::GameObject&) {
+                if (OpenBoxRewardPanel* panel = Live(self)) (panel->*release)();
+            });
+    };
+    wire(btn_Get, &OpenBoxRewardPanel::ClickGet);
+    wire(btn_Double, &OpenBoxRewardPanel::ClickDouble);
+}
+
+void OpenBoxRewardPanel::OnEnter() {
+    PanelBase::OnEnter();
+    isClickBtn = false;
+}
+
+void OpenBoxRewardPanel::Update() {
+    video.Update();
+    const eng::Animator* animator = Live(BoxAnimator);
+    if (!animator || (playsound && openFinish)) return;
+    const eng::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    if (!state.IsName(OpeningState)) return;
+    const float t = state.normalizedTime;
+    if (!playsound && t >= SoundFrom && t <= SoundTo) {
+        if (ComAudio* audio = ComAudio::instance()) audio->PlaySound(AudioType::GainBox03);
+        playsound = true;
+    }
+    if (!openFinish && t >= 1.0f) {
+        openFinish = true;
+        eng::Handle<OpenBoxRewardPanel> self(this);
+        eng::Invoke(*this, "Reveal", RevealDelaySeconds, [self] {
+            if (OpenBoxRewardPanel* panel = Live(self)) panel->Reveal();
+        });
+    }
+}
+
+void OpenBoxRewardPanel::Reveal() {
+    if (eng::Animator* animator = Live(BoxAnimator)) animator->gameObject().SetActive(false);
+    for (const auto* shown : {&btn_Double, &btn_Get, &CoinImage, &Effect1, &Effect2}) SetShown(*shown, true);
+}
+
+void OpenBoxRewardPanel::ClickGet() {
+    Bulge(btn_Get);
+    if (isClickBtn) return;
+    isClickBtn = true;
+    Claim(CoinReward);
+}
+
+void OpenBoxRewardPanel::ClickDouble() {
+    Bulge(btn_Double);
+    if (isClickBtn || !video.TakeGuard()) return;
+    // A collect released between the video's close and its grant has claimed already.
+    video.Request(*this, RewardVideoButton::BoxRewardDouble, [this] { ClickDoubleCallBack(); },
+                  [this] { return !isClickBtn; });
+}
+
+void OpenBoxRewardPanel::ClickDoubleCallBack() {
+    if (isClickBtn) return;
+    isClickBtn = true;
+    Claim(DoubleCoinReward);
+}
+
+void OpenBoxRewardPanel::Claim(int coins) {
+    SaveDataCom::Instance().TotalGoldCount += coins;
+    if (GameManager2* shared = GameManager2::Instance()) shared->GetCoinCount = coins;
+    ComEventCenter::Broadcast(ComEventTypeEnum::FlyCoinTween, coins, true);
+    // The wait runs here: a closed panel stays active at scale 0.
+    eng::Invoke(*this, "ShowVictory", VictoryDelaySeconds, [] { PushPanel(ComPanelType::VictoryPanel); });
+    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+}

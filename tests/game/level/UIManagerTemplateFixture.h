@@ -1,0 +1,59 @@
+#pragma once
+// The shipped level HUD template (with the panel templates of its list) as a level scene, and a
+// headless drawing of its canvas at phone size, written as a PNG for a person to look at.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "UIManagerFixture.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "game/level/LevelTypesE.h"
+
+class UIManagerTemplateFixture : public UIManagerFixture {
+protected:
+    void SetUp() override {
+        UIManagerFixture::SetUp();
+        eng::RegisterAnimTypes();
+        RegisterLevelTypesE();
+    }
+
+    // The level scene `name` holding one copy of the HUD template.
+    UIManager& LoadHudScene(const std::string& name) {
+        eng::LogCapture log;
+        const eng::GameObject* hudTemplate = eng::Resources::LoadTemplate("Prefabs/UI/UIManager");
+        EXPECT_NE(hudTemplate, nullptr) << log.Text();
+        LoadScene(name, [hudTemplate](eng::Scene& scene) { scene.AddRoot(eng::CloneTree(*hudTemplate)); });
+        eng::UiSystem::Get().SetScreenSize({720, 1280});
+        RunFrames(1);
+        return *eng::FindObjectOfType<UIManager>();
+    }
+
+    void Draw(const std::string& file) {
+        auto renderer = eng::Renderer::Headless(720, 1280);
+        eng::SpriteCache sprites(*renderer);
+        eng::TextRenderer text(*renderer);
+        eng::UiSystem::Get().SetTextMeasure([&](std::string_view s, int px) { return text.Measure(s, px); });
+        RunFrames(1);
+        eng::UiDrawList list;
+        eng::UiSystem::Get().BuildDrawList(list);
+        renderer->BeginFrame(eng::Color::Bytes(96, 150, 196));
+        eng::UiRenderer(*renderer, sprites, text).Draw(list);
+        pixels = renderer->ReadPixels();
+        // Kept for a person to look at.
+        renderer->SaveScreenshot((std::filesystem::temp_directory_path() / file).string());
+    }
+    // The colour at a point of the 1080 x 1920 canvas (origin at the centre, y up).
+    eng::Rgba8 At(eng::Vec2 canvas) const {
+        return pixels.At(static_cast<int>(360 + canvas.x * 2 / 3), static_cast<int>(640 - canvas.y * 2 / 3));
+    }
+
+    eng::PixelBuffer pixels;
+};
