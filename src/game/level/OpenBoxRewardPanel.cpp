@@ -9,8 +9,8 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
-#include "game/foundation/UIEventListener.h"
 #include "game/level/HudElements.h"
+#include "game/level/PanelButtons.h"
 
 namespace {
 
@@ -35,15 +35,8 @@ void Bulge(const eng::Handle<eng::GameObject>& button) {
 
 void OpenBoxRewardPanel::OnCreate() {
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
-    eng::Handle<OpenBoxRewardPanel> self(this);
-    auto wire = [&](const eng::Handle<eng::GameObject>& button, void (OpenBoxRewardPanel::*release)()) {
-        if (eng::GameObject* go = Live(button))
-            UIEventListener::BindGrowAndRelease(*go, [self, release](eng::GameObject&) {
-                if (OpenBoxRewardPanel* panel = Live(self)) (panel->*release)();
-            });
-    };
-    wire(btn_Get, &OpenBoxRewardPanel::ClickGet);
-    wire(btn_Double, &OpenBoxRewardPanel::ClickDouble);
+    BindRelease(*this, btn_Get, &OpenBoxRewardPanel::ClickGet);
+    BindRelease(*this, btn_Double, &OpenBoxRewardPanel::ClickDouble);
 }
 
 void OpenBoxRewardPanel::OnEnter() {

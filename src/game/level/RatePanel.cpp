@@ -1,12 +1,10 @@
 #include "game/level/RatePanel.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/services/UrlOpener.h"
-#include "game/foundation/Live.h"
-#include "game/foundation/UIEventListener.h"
 #include "game/level/ContinueRule.h"
+#include "game/level/PanelButtons.h"
 
 namespace {
 
@@ -23,16 +21,9 @@ void OpenStorePage() {
 } // namespace
 
 void RatePanel::OnCreate() {
-    eng::Handle<RatePanel> self(this);
-    auto wire = [&](const eng::Handle<eng::GameObject>& button, void (RatePanel::*release)()) {
-        if (eng::GameObject* go = Live(button))
-            UIEventListener::BindGrowAndRelease(*go, [self, release](eng::GameObject&) {
-                if (RatePanel* panel = Live(self)) (panel->*release)();
-            });
-    };
-    wire(btn_like, &RatePanel::clickURL);
-    wire(btn_No, &RatePanel::Not);
-    wire(btn_Close, &RatePanel::Not);
+    BindRelease(*this, btn_like, &RatePanel::clickURL);
+    BindRelease(*this, btn_No, &RatePanel::Not);
+    BindRelease(*this, btn_Close, &RatePanel::Not);
 }
 
 void RatePanel::OnEnter() {

@@ -15,11 +15,11 @@
 #include "game/foundation/SaveManagerCom.h"
 #include "game/foundation/SceneFallback.h"
 #include "game/foundation/TableLookups.h"
-#include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudElements.h"
+#include "game/level/PanelButtons.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
@@ -83,16 +83,9 @@ void VictoryPanel::OnCreate() {
 }
 
 void VictoryPanel::WireButtons() {
-    eng::Handle<VictoryPanel> self(this);
-    auto wire = [&](const eng::Handle<eng::GameObject>& button, void (VictoryPanel::*release)()) {
-        if (eng::GameObject* go = Live(button))
-            UIEventListener::BindGrowAndRelease(*go, [self, release](eng::GameObject&) {
-                if (VictoryPanel* panel = Live(self)) (panel->*release)();
-            });
-    };
-    wire(btn_Refresh, &VictoryPanel::ClickRefresh);
-    wire(btn_Get, &VictoryPanel::ClickGet);
-    wire(btn_Double, &VictoryPanel::ClickDouble);
+    BindRelease(*this, btn_Refresh, &VictoryPanel::ClickRefresh);
+    BindRelease(*this, btn_Get, &VictoryPanel::ClickGet);
+    BindRelease(*this, btn_Double, &VictoryPanel::ClickDouble);
 }
 
 void VictoryPanel::RefreshTop() {

@@ -6,7 +6,6 @@
 
 #include "UIManagerTemplateFixture.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/EventSystem.h"
 #include "game/foundation/ComAudio.h"
 
 namespace {
@@ -48,15 +47,6 @@ protected:
     }
     // The opening (1.5 s) and the second after it.
     void Open() { RunFrames(60 * 5 / 2 + 2); }
-
-    // A finger down and up on a point of the canvas, as a player's tap.
-    void Tap(eng::Vec2 canvas) {
-        const eng::Vec2 screen{360 + canvas.x * 2 / 3, 640 + canvas.y * 2 / 3};
-        eng::EventSystem::Current().PointerDown(0, screen);
-        RunFrames(1);
-        eng::EventSystem::Current().PointerUp(0, screen);
-        RunFrames(1);
-    }
 
     static bool OnTop(ComPanelType type) {
         PanelBase* top = PanelManager::Instance()->GetPanelPeek();

@@ -8,7 +8,6 @@
 #include "UIManagerTemplateFixture.h"
 #include "engine/core/Settings.h"
 #include "engine/services/RecordingUrlOpener.h"
-#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -47,14 +46,6 @@ protected:
         return *rate;
     }
 
-    // A finger down and up on a point of the canvas, as a player's tap.
-    void Tap(eng::Vec2 canvas) {
-        const eng::Vec2 screen{360 + canvas.x * 2 / 3, 640 + canvas.y * 2 / 3};
-        eng::EventSystem::Current().PointerDown(0, screen);
-        RunFrames(1);
-        eng::EventSystem::Current().PointerUp(0, screen);
-        RunFrames(1);
-    }
     std::string Scene() const { return engine->Scenes().ActiveSceneName(); }
 
     eng::RecordingUrlOpener* urls = nullptr;

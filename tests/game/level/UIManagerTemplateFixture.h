@@ -1,6 +1,7 @@
 #pragma once
 // The shipped level HUD template (with the panel templates of its list) as a level scene, and a
-// headless drawing of its canvas at phone size, written as a PNG for a person to look at.
+// headless drawing of its canvas at phone size, written as a PNG for a person to look at, and
+// taps on it.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypesE.h"
@@ -34,6 +36,15 @@ protected:
         eng::UiSystem::Get().SetScreenSize({720, 1280});
         RunFrames(1);
         return *eng::FindObjectOfType<UIManager>();
+    }
+
+    // A finger down and up on a point of the canvas, as a player's tap.
+    void Tap(eng::Vec2 canvas) {
+        const eng::Vec2 screen{360 + canvas.x * 2 / 3, 640 + canvas.y * 2 / 3};
+        eng::EventSystem::Current().PointerDown(0, screen);
+        RunFrames(1);
+        eng::EventSystem::Current().PointerUp(0, screen);
+        RunFrames(1);
     }
 
     void Draw(const std::string& file) {

@@ -1,7 +1,6 @@
 // The shipped HUD and end-screen templates: every reference resolves, the screens run on them,
-// and both are drawn headless at phone size and written as PNGs to look at.
+// and they are drawn headless at phone size and written as PNGs to look at.
 #include "UIManagerTemplateFixture.h"
-#include "engine/ui/EventSystem.h"
 
 namespace {
 
