@@ -3,8 +3,40 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/ConfirmPanel.h"
+#include "game/level/FailPanel.h"
+#include "game/level/HostageDiePanel.h"
+#include "game/level/LossPanel.h"
+#include "game/level/RetryPanel.h"
+#include "game/level/ReturnPanel.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
+
+namespace {
+
+using ObjectHandle = eng::Handle<eng::GameObject>;
+using TextHandle = eng::Handle<eng::Text>;
+
+// The fields the two loss screens share, after the fail screen's rocket.
+template <class P>
+void LossFields(eng::TypeBuilder<P> builder) {
+    builder.template Field<bool>("blackBack", &P::blackBack)
+        .template Field<ObjectHandle>("btn_Back", &P::btn_Back)
+        .template Field<ObjectHandle>("btn_Retry", &P::btn_Retry)
+        .template Field<ObjectHandle>("btn_Ad", &P::btn_Ad)
+        .template Field<TextHandle>("Coin", &P::Coin)
+        .template Field<TextHandle>("Diamond", &P::Diamond);
+}
+
+template <class P>
+void ConfirmFields(eng::TypeBuilder<P> builder) {
+    builder.template Field<bool>("blackBack", &P::blackBack)
+        .template Field<ObjectHandle>("btn_Close", &P::btn_Close)
+        .template Field<ObjectHandle>("btn_No", &P::btn_No)
+        .template Field<ObjectHandle>("btn_Yes", &P::btn_Yes);
+}
+
+} // namespace
 
 void RegisterLevelTypesC() {
     auto& r = eng::TypeRegistry::Global();
@@ -82,4 +114,8 @@ void RegisterLevelTypesC() {
         .Field("FlyStarList", &VictoryPanel::FlyStarList)
         .Field("FlyText", &VictoryPanel::FlyText)
         .Field("StarTargetPos", &VictoryPanel::StarTargetPos);
+    LossFields(r.Register<FailPanel>("FailPanel").Field("btn_UseRocket", &FailPanel::btn_UseRocket));
+    LossFields(r.Register<HostageDiePanel>("HostageDiePanel"));
+    ConfirmFields(r.Register<RetryPanel>("RetryPanel"));
+    ConfirmFields(r.Register<ReturnPanel>("ReturnPanel"));
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the level HUD and the victory screen with their content fields: UIManager,
-// VictoryPanel. Safe to call more than once.
+// Registers the level HUD and its result and exit screens with their content fields: UIManager,
+// VictoryPanel, FailPanel, HostageDiePanel, RetryPanel, ReturnPanel. Safe to call more than once.
 void RegisterLevelTypesC();

@@ -10,7 +10,7 @@
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/level/HudElements.h"
-#include "game/level/PanelButtons.h"
+#include "game/level/PanelSteps.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ void Bulge(const eng::Handle<eng::GameObject>& button) {
 
 void OpenBoxRewardPanel::OnCreate() {
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
-    BindRelease(*this, btn_Get, &OpenBoxRewardPanel::ClickGet);
-    BindRelease(*this, btn_Double, &OpenBoxRewardPanel::ClickDouble);
+    WireRelease(*this, btn_Get, &OpenBoxRewardPanel::ClickGet);
+    WireRelease(*this, btn_Double, &OpenBoxRewardPanel::ClickDouble);
 }
 
 void OpenBoxRewardPanel::OnEnter() {

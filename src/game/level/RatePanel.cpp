@@ -4,7 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/services/UrlOpener.h"
 #include "game/level/ContinueRule.h"
-#include "game/level/PanelButtons.h"
+#include "game/level/PanelSteps.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void OpenStorePage() {
 } // namespace
 
 void RatePanel::OnCreate() {
-    BindRelease(*this, btn_like, &RatePanel::clickURL);
-    BindRelease(*this, btn_No, &RatePanel::Not);
-    BindRelease(*this, btn_Close, &RatePanel::Not);
+    WireRelease(*this, btn_like, &RatePanel::clickURL);
+    WireRelease(*this, btn_No, &RatePanel::Not);
+    WireRelease(*this, btn_Close, &RatePanel::Not);
 }
 
 void RatePanel::OnEnter() {

@@ -19,7 +19,7 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudElements.h"
-#include "game/level/PanelButtons.h"
+#include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
 
 namespace {
@@ -83,9 +83,9 @@ void VictoryPanel::OnCreate() {
 }
 
 void VictoryPanel::WireButtons() {
-    BindRelease(*this, btn_Refresh, &VictoryPanel::ClickRefresh);
-    BindRelease(*this, btn_Get, &VictoryPanel::ClickGet);
-    BindRelease(*this, btn_Double, &VictoryPanel::ClickDouble);
+    WireRelease(*this, btn_Refresh, &VictoryPanel::ClickRefresh);
+    WireRelease(*this, btn_Get, &VictoryPanel::ClickGet);
+    WireRelease(*this, btn_Double, &VictoryPanel::ClickDouble);
 }
 
 void VictoryPanel::RefreshTop() {

@@ -1,6 +1,10 @@
 // The shipped HUD and end-screen templates: every reference resolves, the screens run on them,
 // and they are drawn headless at phone size and written as PNGs to look at.
 #include "UIManagerTemplateFixture.h"
+#include "game/level/FailPanel.h"
+#include "game/level/HostageDiePanel.h"
+#include "game/level/RetryPanel.h"
+#include "game/level/ReturnPanel.h"
 
 namespace {
 
@@ -42,7 +46,9 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
         panels.push_back(Live(panel)->name());
         EXPECT_FALSE(Live(panel)->activeInHierarchy()) << "a template never runs";
     }
-    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel", "OpenBoxRewardPanel", "RatePanel"}))
+    EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel", "OpenBoxRewardPanel",
+                                                "RatePanel", "FailPanel", "HostageDiePanel", "RetryPanel",
+                                                "ReturnPanel"}))
         << "found by the panel types' names";
     ASSERT_NE(eng::Find("PopUpWindows"), nullptr);
     // Each list's first slot has the row's parent, and all three rows move together.
@@ -103,6 +109,49 @@ TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
         if (line.find("error") != std::string::npos) {
             EXPECT_NE(line.find("UI/Wanted"), std::string::npos) << line;
         }
+}
+
+TEST_F(UIManagerTemplateTest, TheDefeatAndExitTemplatesCarryEveryReference) {
+    Record().CurrentLevel = 7;
+    Record().TotalGoldCount = 1250;
+    Record().TotalDiamondCount = 36;
+    LoadHudScene("7");
+    eng::LogCapture log;
+    PanelManager& panels = *PanelManager::Instance();
+    // Each screen opened alone, popped in, drawn, and closed again.
+    auto show = [&](ComPanelType type, const char* file) -> PanelBase& {
+        panels.PushPanel(type);
+        PanelBase& panel = *panels.GetUI(type);
+        EXPECT_EQ(panel.gameObject().parent(), eng::Find("PopUpWindows"));
+        RunFrames(30);
+        Draw(file);
+        panels.PopPanel(ComPanelType::None);
+        RunFrames(30);
+        return panel;
+    };
+    const eng::Rgba8 green{47, 179, 90, 255};
+
+    auto& fail = static_cast<FailPanel&>(show(ComPanelType::FailPanel, "ricochet-fail.png"));
+    for (bool set : {bool(Live(fail.btn_UseRocket)), bool(Live(fail.btn_Back)), bool(Live(fail.btn_Retry)),
+                     bool(Live(fail.btn_Ad)), bool(Live(fail.Coin)), bool(Live(fail.Diamond))})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(Live(fail.Coin)->text, "1250");
+    EXPECT_EQ(At({-300, 75}), green) << "the pass button";
+
+    auto& hostage = static_cast<HostageDiePanel&>(show(ComPanelType::HostageDiePanel, "ricochet-hostage.png"));
+    for (bool set : {bool(Live(hostage.btn_Back)), bool(Live(hostage.btn_Retry)), bool(Live(hostage.btn_Ad)),
+                     bool(Live(hostage.Coin)), bool(Live(hostage.Diamond))})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(At({-300, -35}), green) << "the pass button";
+
+    for (auto [type, file] : {std::pair{ComPanelType::RetryPanel, "ricochet-retry.png"},
+                              std::pair{ComPanelType::ReturnPanel, "ricochet-return.png"}}) {
+        auto& confirm = static_cast<ConfirmPanel&>(show(type, file));
+        for (bool set : {bool(Live(confirm.btn_Close)), bool(Live(confirm.btn_No)), bool(Live(confirm.btn_Yes))})
+            EXPECT_TRUE(set) << file;
+        EXPECT_EQ(At({175, -150}), green) << file << ": YES";
+    }
+    EXPECT_EQ(log.Count("error"), 0) << log.Text();
 }
 
 TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {

@@ -1,0 +1,12 @@
+#include "game/level/RetryPanel.h"
+
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/services/FBLogManager.h"
+#include "game/level/PanelSteps.h"
+
+void RetryPanel::Confirmed() {
+    FBLogManager::LogClickRefreshButtonEvent(SaveDataCom::Instance().CurrentLevel);
+    RefreshCallBack();
+}
+
+void RetryPanel::RefreshCallBack() { LoadStoredLevel(); }

@@ -1,0 +1,16 @@
+#include "game/level/ReturnPanel.h"
+
+#include "engine/core/Engine.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/PanelManager.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/level/LevelContract.h"
+#include "game/level/PanelSteps.h"
+
+void ReturnPanel::Confirmed() {
+    const GameManager2* shared = GameManager2::Instance();
+    if (shared && eng::Engine::Current().Scenes().ActiveSceneName() == LevelContract::SceneBoss)
+        SaveDataCom::Instance().LastBossHp = shared->BossHp;
+    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    LoadSceneSoon(LevelContract::SceneMain);
+}
