@@ -38,6 +38,10 @@ TEST(FirstLevel, AFreshSaveWinsLevelOneCollectsAndGoesOnToLevelTwo) {
         << "one bullet of four wins with three stars\n" << events;
     EXPECT_NE(events.find(R"("name":"LogEnterLevelEvent","params":{"level":2})"), std::string::npos)
         << "the continue rule loads level 2\n" << events;
+    EXPECT_NE(events.find(R"("name":"Loading")"), std::string::npos) << "a first run's loader reports\n" << events;
+    const std::string standard = gamerun::ReadAll(data.path() / "analytics-standard.jsonl");
+    // The panel stack's change to level 2 reports the level that starts.
+    EXPECT_NE(standard.find(R"("name":"level_start","params":{"level_index":2})"), std::string::npos) << standard;
 
     auto saved = gamerun::Decode(data.path() / "ComData" / "ComSave");
     ASSERT_TRUE(saved.record) << saved.detail;

@@ -44,6 +44,8 @@ void FBLogManager::InstallHooks() {
     };
     hooks.launchAppSuccessEvent = &FBLogManager::LaunchAppSuccessEvent;
     hooks.gameStartEvent = [] { Services().Standard().GameStart(); };
+    hooks.loadingEvent = &FBLogManager::LogLoadingEvent;
+    hooks.levelStartEvent = [](int level) { Services().Standard().LevelStart(level); };
 }
 
 void FBLogManager::Awake() {
