@@ -9,7 +9,8 @@
 namespace content {
 namespace {
 
-enum class Kind { Hero, Enemy };
+// A boss is an enemy rig in the hero's second skin, with no behaviour of its own yet.
+enum class Kind { Hero, Enemy, Boss };
 
 struct Character {
     Kind kind;
@@ -62,7 +63,7 @@ public:
     RigWriter(const RigPlan& plan, const Character& c) : m_plan(plan), m_c(c) {}
 
     Json Bone(const RigPart& p) const {
-        const std::string label = "00";
+        const std::string label = m_c.kind == Kind::Boss ? "01" : "00";
         Json bone = {{"name", p.name}, {"id", p.name}, {"position", Pt(p.jointX, p.jointY)}};
         if (m_c.kind != Kind::Hero) bone["tag"] = "Enemy";
         bone["layer"] = "Body";
@@ -132,7 +133,7 @@ private:
         return {{"name", DeadFacePart},
                 {"active", false},
                 {"components", Json::array({{{"type", "SpriteRenderer"}, {"sortingLayerName", "Middle"}, {"sortingOrder", head.order}},
-                                             {{"type", "SpriteResolver"}, {"label", "00"}}})}};
+                                             {{"type", "SpriteResolver"}, {"label", m_c.kind == Kind::Boss ? "01" : "00"}}})}};
     }
     // The head-and-heel zone: a trigger riding on the head (the aim and the props find it by tag).
     Json HeadZone() const {
@@ -277,7 +278,18 @@ Json CharacterBase(const RigPlan& plan, const std::string& look) {
             {"children", Json::array({rig.Rig(EnemyController, {}, Json::array()), word})}};
 }
 
+// The boss rig stands still as a picture: no body of its own on the root, the bones not simulated.
+Json BossBase(const RigPlan& plan, const std::string& look) {
+    Character c{Kind::Boss, "Boss", "Rig", look};
+    RigWriter rig(plan, c);
+    return {{"name", c.rootName},
+            {"tag", "Enemy"},
+            {"layer", "Body"},
+            {"children", Json::array({rig.Rig(EnemyController, {}, Json::array())})}};
+}
+
 constexpr const char* HeroBasePrefab = "Prefabs/Rig/Hero";
+constexpr const char* BossBasePrefab = "Prefabs/Rig/Boss";
 constexpr const char* CharacterBasePrefab = "Prefabs/Rig/Character";
 
 // A character is its base rig with its own name, rig name and pictures.
@@ -300,6 +312,9 @@ void AddCharacters(ContentCatalog& out, const RigPlan& plan, const ContentInputs
     out.Add(CharacterBasePrefab, CharacterBase(plan, "Enemy" + first.prefab),
             "The rig of every enemy and hostage: stands on its box, lets bullets through its capsule, dies into\n"
             "a ragdoll. Each character template dresses it in its own pictures. Made by tools/contentgen.");
+    out.Add(BossBasePrefab, BossBase(plan, first.prefab),
+            "The rig of every chapter boss: the enemy rig in a hero's second skin (\"01\"), idle, its bones not\n"
+            "simulated. Each boss template dresses it in its hero's pictures. Made by tools/contentgen.");
     for (const HeroItem& hero : inputs.heroes) {
         AddCharacterLibrary(out, plan, hero.prefab);
         AddCharacterLibrary(out, plan, "Enemy" + hero.prefab);
@@ -310,6 +325,8 @@ void AddCharacters(ContentCatalog& out, const RigPlan& plan, const ContentInputs
         out.Add("Prefabs/Hero/Enemy" + hero.name,
                 Dressed(CharacterBasePrefab, "Enemy" + hero.name, hero.prefab, "Enemy" + hero.prefab),
                 "The enemy double of " + hero.name + ".");
+        out.Add("Prefabs/Hero/Boss" + hero.name, Dressed(BossBasePrefab, "Boss" + hero.name, hero.prefab, hero.prefab),
+                "The chapter boss " + hero.name + ", in the hero's second skin.");
     }
     for (int i = 1; i <= 3; ++i) {
         std::string name = "Hostage" + std::to_string(i);

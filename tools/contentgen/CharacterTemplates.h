@@ -12,7 +12,8 @@ inline constexpr const char* BloodShotgunPrefab = "Prefabs/Effects/Blood_Shotgun
 inline constexpr const char* BloodFlowingPrefab = "Prefabs/Effects/Blood_Flowing";
 
 /// Adds the hero templates ("Prefabs/Hero/Shooter" + HeroItem.name), the enemy templates
-/// ("Prefabs/Hero/Enemy" + HeroItem.name, the villain double of each hero) and the hostage
+/// ("Prefabs/Hero/Enemy" + HeroItem.name, the villain double of each hero), the chapter bosses
+/// ("Prefabs/Hero/Boss" + HeroItem.name, the hero's rig in skin "01") and the hostage
 /// templates ("Prefabs/Hero/Hostage1" ...), with every character's sprite library.
 void AddCharacters(ContentCatalog& out, const RigPlan& plan, const ContentInputs& inputs);
 

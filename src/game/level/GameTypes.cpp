@@ -8,6 +8,7 @@
 #include "game/level/LevelTypesB.h"
 #include "game/level/LevelTypesC.h"
 #include "game/level/LevelTypesE.h"
+#include "game/level/LevelTypesF.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -17,5 +18,6 @@ void RegisterGameTypes() {
     RegisterLevelTypesB();
     RegisterLevelTypesC();
     RegisterLevelTypesE();
+    RegisterLevelTypesF();
     ConnectLevelSeams();
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the chapter screens with their content fields: PassChapterPanel, NewChaptebPanel.
+// Safe to call more than once.
+void RegisterLevelTypesF();

@@ -1,0 +1,87 @@
+#include "game/level/NewChaptebPanel.h"
+
+#include "engine/async/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/foundation/Live.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/TableLookups.h"
+#include "game/foundation/UIEventListener.h"
+#include "game/foundation/services/FBLogManager.h"
+#include "game/level/ContinueRule.h"
+
+namespace {
+constexpr float PulseSeconds = 0.3f;
+constexpr double PulsePauseSeconds = 1.0;
+} // namespace
+
+void NewChaptebPanel::OnCreate() {
+    const SaveDataCom& record = SaveDataCom::Instance();
+    // Past the last chapter the screen shows the table's last row; the stored chapter stays.
+    const ChapterItem* chapter = ChapterRowOrLast(record.BossId);
+    const HeroItem* boss = chapter ? HeroRowOrFallback(chapter->boss) : nullptr;
+
+    if (!record.FirstGame) FBLogManager::LogEnterNewChaptebEvent(boss ? boss->name : std::string());
+    if (eng::SpriteRenderer* bg = Live(BackGround); bg && chapter) bg->SetSprite("Background/" + chapter->theme);
+
+    if (eng::GameObject* open = Live(btn_Open)) {
+        const eng::Handle<NewChaptebPanel> self(this);
+        UIEventListener::BindPress(*open, [self](eng::GameObject&) {
+            if (NewChaptebPanel* panel = Live(self)) panel->ClickOpen();
+        });
+    }
+
+    if (chapter) ShowBoss(chapter->boss);
+    if (eng::GameObject* title = Live(WenZi)) eng::Tweens::Scale(*title, 1.0f, 0.3f).SetEase(eng::Ease::InOutQuad);
+    ScaleOpen1();
+}
+
+void NewChaptebPanel::ShowBoss(int heroId) {
+    const HeroItem* hero = HeroRowOrFallback(heroId);
+    eng::GameObject* parent = Live(BossParent);
+    if (!hero || !parent) return;
+    eng::GameObject* templ = eng::Resources::LoadTemplate("Prefabs/Hero/Boss" + hero->name);
+    if (!templ) return;
+    eng::GameObject* boss = eng::Instantiate(*templ, parent, eng::InstantiateOptions{true});
+    eng::Transform& t = boss->transform();
+    t.SetLocalPosition({0, 0, 0});
+    if (eng::GameObject* pose = Live(BossPos)) {
+        t.SetLocalScale(pose->transform().localScale());
+        t.SetLocalEulerAngles(pose->transform().localEulerAngles());
+    }
+    boss->SetActive(true);
+}
+
+void NewChaptebPanel::OnEnter() { ToBig(); }
+
+void NewChaptebPanel::OnExit() { ToSmall(); }
+
+void NewChaptebPanel::ClickOpen() {
+    if (!SaveDataCom::Instance().FirstGame) FBLogManager::LogClickOpenEvent();
+    ContinueRule::Run(ContinueRule::ChapterOpen);
+}
+
+void NewChaptebPanel::ScaleOpen1() {
+    eng::GameObject* open = Live(btn_Open);
+    if (!open) return;
+    const eng::Handle<NewChaptebPanel> self(this);
+    eng::Tweens::Scale(*open, endscale, PulseSeconds).OnComplete([self] {
+        if (NewChaptebPanel* panel = Live(self)) panel->ScaleOpen2();
+    });
+}
+
+void NewChaptebPanel::ScaleOpen2() {
+    eng::GameObject* open = Live(btn_Open);
+    if (!open) return;
+    const eng::Handle<NewChaptebPanel> self(this);
+    eng::Tweens::Scale(*open, startscale, PulseSeconds).OnComplete([self] {
+        NewChaptebPanel* panel = Live(self);
+        if (!panel) return;
+        eng::Invoke(*panel, "ScaleOpen1", PulsePauseSeconds, [self] {
+            if (NewChaptebPanel* p = Live(self)) p->ScaleOpen1();
+        });
+    });
+}
