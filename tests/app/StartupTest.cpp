@@ -64,4 +64,21 @@ TEST(Startup, UnknownSceneIsAClearErrorWithExitCodeTwo) {
     EXPECT_EQ(RunGame("--scene NoSuchScene --data-dir '" + data.str() + "'"), 2);
 }
 
+TEST(Startup, AFreshStartShowsTheFirstChapterAndOpenStartsLevelOne) {
+    testsupport::TempDir data;
+    // Screen pixels from the bottom-left of the 720 x 1280 headless screen: the chapter's Open button.
+    const fs::path script = data.path() / "open.txt";
+    std::ofstream(script) << "320 down 360 200\n324 up\n";
+    ASSERT_EQ(RunGame("--frames 420 --script '" + script.string() + "' --data-dir '" + data.str() + "'"), 0);
+    const std::string events = ReadAll(data.path() / "analytics-first.jsonl");
+    const auto entered = events.find(R"("name":"EnterNewChapteb")");
+    const auto opened = events.find(R"("name":"ClickOpen")");
+    const auto level = events.find(R"("name":"LogEnterLevelEvent","params":{"level":1})");
+    ASSERT_NE(entered, std::string::npos) << "the loader goes on to the chapter intro\n" << events;
+    ASSERT_NE(opened, std::string::npos) << events;
+    ASSERT_NE(level, std::string::npos) << "Open starts level 1\n" << events;
+    EXPECT_LT(entered, opened);
+    EXPECT_LT(opened, level);
+}
+
 } // namespace

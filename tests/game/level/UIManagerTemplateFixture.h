@@ -18,6 +18,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelTypesE.h"
+#include "game/level/LevelTypesF.h"
 
 class UIManagerTemplateFixture : public UIManagerFixture {
 protected:
@@ -25,6 +26,7 @@ protected:
         UIManagerFixture::SetUp();
         eng::RegisterAnimTypes();
         RegisterLevelTypesE();
+        RegisterLevelTypesF();
     }
 
     // The level scene `name` holding one copy of the HUD template.

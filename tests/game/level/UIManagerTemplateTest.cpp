@@ -48,7 +48,7 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
     }
     EXPECT_EQ(panels, (std::vector<std::string>{"VictoryPanel", "TipsPanel", "Tips2Panel", "OpenBoxRewardPanel",
                                                 "RatePanel", "FailPanel", "HostageDiePanel", "RetryPanel",
-                                                "ReturnPanel"}))
+                                                "ReturnPanel", "PassChapterPanel"}))
         << "found by the panel types' names";
     ASSERT_NE(eng::Find("PopUpWindows"), nullptr);
     // Each list's first slot has the row's parent, and all three rows move together.
