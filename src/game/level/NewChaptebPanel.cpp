@@ -55,10 +55,6 @@ void NewChaptebPanel::ShowBoss(int heroId) {
     boss->SetActive(true);
 }
 
-void NewChaptebPanel::OnEnter() { ToBig(); }
-
-void NewChaptebPanel::OnExit() { ToSmall(); }
-
 void NewChaptebPanel::ClickOpen() {
     if (!SaveDataCom::Instance().FirstGame) FBLogManager::LogClickOpenEvent();
     ContinueRule::Run(ContinueRule::ChapterOpen);

@@ -25,9 +25,7 @@ public:
     eng::Vec3 startscale{0.87f, 0.87f, 1.0f};
     eng::Vec3 endscale{1.3f, 1.3f, 1.0f};
 
-    // The pop-in and the shrink of every panel; they never run, the screen is never pushed.
-    void OnEnter() override;
-    void OnExit() override;
+    // Enter and exit are the base's pop-in and shrink; they never run, the screen is never pushed.
 
     // The Open button, on the press: the continue rule's chapter steps (no fifth-continue count,
     // no boss test, a drawn 13 plays 14). Every press runs it again.

@@ -94,12 +94,10 @@ void PassChapterPanel::OnCreate() {
 }
 
 void PassChapterPanel::OnEnter() {
-    ToBig();
+    PanelBase::OnEnter();
     isClickBtn = false;
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTopMessage);
 }
-
-void PassChapterPanel::OnExit() { ToSmall(); }
 
 void PassChapterPanel::Close() {
     if (isClickBtn) return;

@@ -40,9 +40,9 @@ public:
     // Get has been pressed in this entry.
     bool isClickBtn = false;
 
-    // Every push: the pop-in, the guard cleared, the top bar told. Pause and resume do nothing.
+    // Every push: the pop-in, the guard cleared, the top bar told. Pause, resume and exit (the
+    // shrink) are the base's.
     void OnEnter() override;
-    void OnExit() override;
 
     // Get, on the release, once per entry: the panel closes and the next chapter's intro loads.
     void Close();
