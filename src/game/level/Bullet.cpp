@@ -15,6 +15,7 @@
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/TableLookups.h"
 #include "game/level/Enemy.h"
+#include "game/level/GameManager.h"
 #include "game/level/LevelSeamsB.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ using GunState = LevelSeamsB::GunState;
 namespace {
 
 constexpr int ExplodingShellGunId = 12;
-constexpr int RocketGunId = 13;
+constexpr int RocketGunId = gameplay::GameManager::RocketGunId;
 // The push a bullet hit trigger gets away from where the bullet came from.
 constexpr float HitTriggerImpulse = 30;
 

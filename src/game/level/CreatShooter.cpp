@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/level/GameManager.h"
 #include "game/level/Shooter.h"
 
 namespace {
@@ -56,7 +57,7 @@ void CreatShooter::ChangeHero(int id) {
 }
 
 void CreatShooter::ChangeGun(int id) {
-    if (id == 14) id = 1;
+    if (id == gameplay::GameManager::GatlingGunId) id = 1;
     SaveDataCom::Instance().CurrentGunId = id;
     eng::GameObject* hero = player.Get();
     if (Shooter* shooter = hero ? hero->GetComponent<Shooter>() : nullptr) shooter->ChangeGunInMainScene(id);

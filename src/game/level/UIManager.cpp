@@ -26,6 +26,7 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/CheckedIndex.h"
+#include "game/level/GameManager.h"
 #include "game/level/HudElements.h"
 #include "game/level/HudSeams.h"
 #include "game/level/LevelSeamsB.h"
@@ -36,8 +37,8 @@ namespace {
 constexpr int BulletSlots = 10;
 constexpr int BossSeconds = 60;
 constexpr int GatlingSeconds = 30;
-constexpr int RocketGun = 13;
-constexpr int GrenadeGun = 15;
+constexpr int RocketGun = gameplay::GameManager::RocketGunId;
+constexpr int GrenadeGun = gameplay::GameManager::GrenadeGunId;
 
 std::string ActiveScene() { return eng::Engine::Current().Scenes().ActiveSceneName(); }
 
