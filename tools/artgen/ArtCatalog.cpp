@@ -18,6 +18,7 @@
 #include "PickupArt.h"
 #include "Picture.h"
 #include "PosterArt.h"
+#include "common/PrettyJson.h"
 #include "game/foundation/DataTable.h"
 
 namespace art {
@@ -43,29 +44,9 @@ Json WorldPoint(P p) { return Json::array({World(p.x), World(p.y)}); }
 double Fraction(double v) { return std::round(v * 100000) / 100000; }
 
 // JSON written with small arrays and objects on one line, larger ones broken up.
-void Pretty(const Json& v, std::string& out, int indent) {
-    if (!v.is_structured()) {
-        out += v.dump();
-        return;
-    }
-    bool flat = v.dump().size() + static_cast<std::size_t>(indent) < 110;
-    std::string pad = flat ? "" : "\n" + std::string(static_cast<std::size_t>(indent + 2), ' ');
-    out += v.is_object() ? "{" : "[";
-    bool first = true;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        if (!first) out += flat ? ", " : ",";
-        first = false;
-        out += pad;
-        if (v.is_object()) out += Json(it.key()).dump() + ": ";
-        Pretty(*it, out, indent + 2);
-    }
-    if (!flat && !v.empty()) out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
-    out += v.is_object() ? "}" : "]";
-}
-
 std::string PrettyText(const Json& v) {
     std::string out;
-    Pretty(v, out, 0);
+    tooljson::AppendPretty(v, out, tooljson::LongLists::OneValuePerLine);
     return out + "\n";
 }
 
