@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/GameManager2.h"
-#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/level/PanelSteps.h"
 
 namespace {
 
@@ -62,5 +62,5 @@ void ContinueRule::Run(const Steps& steps) {
         return;
     }
     const std::string scene = NextScene(steps, SaveDataCom::Instance(), *shared);
-    if (PanelManager* panels = PanelManager::Instance()) panels->LoadScene(scene, 0.3f);
+    LoadSceneSoon(scene);
 }

@@ -19,6 +19,7 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudElements.h"
+#include "game/level/LevelContract.h"
 #include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
 
@@ -266,7 +267,7 @@ void VictoryPanel::ShowInsertVideo() { ContinueRule::Run(ContinueRule::Victory);
 
 void VictoryPanel::ShowInsertVideoCallBack() {
     if (GameManager2* shared = GameManager2::Instance()) shared->InsertLevel = 0;
-    if (PanelManager* panels = PanelManager::Instance()) panels->LoadScene("Main", 0.3f);
+    LoadSceneSoon(LevelContract::SceneMain);
 }
 
 void VictoryPanel::ClickRefresh() {
