@@ -1,6 +1,7 @@
 #include "game/level/ConfirmPanel.h"
 
 #include "game/foundation/PanelManager.h"
+#include "game/level/HudElements.h"
 #include "game/level/PanelSteps.h"
 
 void ConfirmPanel::OnCreate() {
@@ -15,7 +16,7 @@ void ConfirmPanel::OnEnter() {
 }
 
 void ConfirmPanel::Close() {
-    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    PopTopPanel();
 }
 
 void ConfirmPanel::ClickYes() {

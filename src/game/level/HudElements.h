@@ -64,3 +64,8 @@ inline void SetFill(const eng::Handle<eng::Image>& image, float amount) {
 inline void PushPanel(ComPanelType type) {
     if (PanelManager* panels = PanelManager::Instance()) panels->PushPanel(type, false);
 }
+
+// Closes the panel on top of the stack; nothing in a run without one.
+inline void PopTopPanel() {
+    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+}

@@ -56,7 +56,7 @@ void LossPanel::ClickAdBtn() {
 void LossPanel::ClickAdBtnCallBack() {
     isClickBtn = true;
     if (GameManager2* shared = GameManager2::Instance()) shared->GetStarCount = 3;
-    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    PopTopPanel();
     if (ComAudio* audio = ComAudio::instance()) audio->PlaySound(AudioType::StageSuccess);
     PushPanel(ComPanelType::VictoryPanel);
 }

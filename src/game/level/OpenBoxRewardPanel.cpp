@@ -96,5 +96,5 @@ void OpenBoxRewardPanel::Claim(int coins) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FlyCoinTween, coins, true);
     // The wait runs here: a closed panel stays active at scale 0.
     eng::Invoke(*this, "ShowVictory", VictoryDelaySeconds, [] { PushPanel(ComPanelType::VictoryPanel); });
-    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    PopTopPanel();
 }

@@ -102,7 +102,7 @@ void PassChapterPanel::OnEnter() {
 void PassChapterPanel::Close() {
     if (isClickBtn) return;
     isClickBtn = true;
-    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    PopTopPanel();
     LoadSceneSoon("NewChapteb");
 }
 

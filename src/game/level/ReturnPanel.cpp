@@ -4,6 +4,7 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
+#include "game/level/HudElements.h"
 #include "game/level/LevelContract.h"
 #include "game/level/PanelSteps.h"
 
@@ -11,6 +12,6 @@ void ReturnPanel::Confirmed() {
     const GameManager2* shared = GameManager2::Instance();
     if (shared && eng::Engine::Current().Scenes().ActiveSceneName() == LevelContract::SceneBoss)
         SaveDataCom::Instance().LastBossHp = shared->BossHp;
-    if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::None);
+    PopTopPanel();
     LoadSceneSoon(LevelContract::SceneMain);
 }

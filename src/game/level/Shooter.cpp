@@ -20,6 +20,7 @@
 #include "game/level/BodySkinCtrl.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
+#include "game/level/HudElements.h"
 #include "game/level/LevelContract.h"
 #include "game/level/UIManager.h"
 
@@ -59,10 +60,6 @@ void ReplaceMarker(const eng::GameObject& original, eng::GameObject& marker) {
     copy->transform().SetLocalEulerAngles(marker.transform().localEulerAngles());
     copy->transform().SetLocalScale(marker.transform().localScale());
     copy->SetActive(true);
-}
-
-void PushPanel(ComPanelType type) {
-    if (PanelManager* panels = PanelManager::Instance()) panels->PushPanel(type, false);
 }
 
 std::vector<eng::Handle<eng::GameObject>> Handles(const std::vector<eng::GameObject*>& objects) {
