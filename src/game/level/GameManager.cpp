@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/level/Bullet.h"
 #include "game/level/Gun.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 namespace gameplay {
 

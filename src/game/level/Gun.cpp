@@ -26,7 +26,7 @@
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/PlayHooks.h"
 #include "game/level/Shooter.h"
 #include "game/level/UIManager.h"

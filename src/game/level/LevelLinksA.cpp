@@ -4,7 +4,7 @@
 #include "engine/core/Objects.h"
 #include "game/level/GameManager.h"
 #include "game/level/HudSeams.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/LevelSeamsB.h"
 #include "game/level/Shooter.h"
 #include "game/level/TerrainManager.h"

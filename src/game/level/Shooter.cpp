@@ -21,7 +21,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/UIManager.h"
 
 using gameplay::GameManager;

@@ -19,7 +19,7 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
 

@@ -1,17 +1,17 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 using eng::Vec2;
 
-class BulletTest : public LevelFixtureB {
+class BulletTest : public CharacterFixture {
 protected:
     // The exploding shell's template shape: child 0 is its picture, then the grenade, hidden.
     Bullet* FireShell(Vec2 pos, float degrees) {
@@ -277,4 +277,4 @@ INSTANTIATE_TEST_SUITE_P(View, BulletRocketTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace levelb
+} // namespace characters

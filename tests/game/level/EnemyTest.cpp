@@ -1,4 +1,4 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SpriteLibrary.h"
@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 using eng::Vec2;
 using State = Enemy::EnemyState;
 
-class EnemyTest : public LevelFixtureB {
+class EnemyTest : public CharacterFixture {
 protected:
     // A character that stands on the ground: a dynamic upright body with a solid box.
     Enemy* Standing(const std::string& name, Vec2 pos) {
@@ -306,4 +306,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace levelb
+} // namespace characters

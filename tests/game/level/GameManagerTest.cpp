@@ -3,7 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpawnPool.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;

@@ -8,7 +8,7 @@
 #include "engine/services/RecordingVibrationBridge.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/TableLookups.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;

@@ -16,12 +16,12 @@
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/Tables.h"
 #include "game/level/CreatShooter.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/LevelLinksA.h"
 #include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesA.h"
-#include "game/level/LevelTypesB.h"
-#include "game/level/LevelTypesC.h"
+#include "game/level/HeroTypes.h"
+#include "game/level/CharacterTypes.h"
+#include "game/level/HudTypes.h"
 #include "game/level/HudSeams.h"
 
 namespace leveltest {
@@ -181,9 +181,9 @@ void LevelFixture::SetUp() {
     eng::RegisterPhysicsTypes();
     eng::RegisterRenderTypes();
     eng::RegisterAnimTypes();
-    RegisterLevelTypesA();
-    RegisterLevelTypesB();
-    RegisterLevelTypesC();
+    RegisterHeroTypes();
+    RegisterCharacterTypes();
+    RegisterHudTypes();
     RegisterFakes();
     PlayHooks::Reset();
     LevelSeamsB::Reset();

@@ -5,7 +5,7 @@
 #include "game/foundation/ComEventCenter.h"
 #include "game/level/CreatShooter.h"
 #include "game/level/HudSeams.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;

@@ -35,7 +35,7 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/level/HudSeams.h"
 #include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesC.h"
+#include "game/level/HudTypes.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
 #include "game/foundation/AdManagerFixture.h"
@@ -60,7 +60,7 @@ protected:
         AdManagerFixture::SetUp();
         eng::RegisterUiTypes();
         RegisterFoundationUiTypes();
-        RegisterLevelTypesC();
+        RegisterHudTypes();
         if (!eng::TypeRegistry::Global().Find("RecordPanel"))
             eng::TypeRegistry::Global().Register<RecordPanel>("RecordPanel").Field("label", &RecordPanel::label);
         HudSeams::Reset();

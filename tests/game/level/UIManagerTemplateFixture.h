@@ -17,16 +17,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/level/LevelTypesE.h"
-#include "game/level/LevelTypesF.h"
+#include "game/level/BoxAndRateTypes.h"
+#include "game/level/ChapterTypes.h"
 
 class UIManagerTemplateFixture : public UIManagerFixture {
 protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
         eng::RegisterAnimTypes();
-        RegisterLevelTypesE();
-        RegisterLevelTypesF();
+        RegisterBoxAndRateTypes();
+        RegisterChapterTypes();
     }
 
     // The level scene `name` holding one copy of the HUD template.

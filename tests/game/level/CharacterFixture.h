@@ -31,7 +31,7 @@
 #include "game/level/CheckPanel.h"
 #include "game/level/Enemy.h"
 #include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesB.h"
+#include "game/level/CharacterTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "ShippedAssets.h"
@@ -41,9 +41,9 @@
 #include <utility>
 #include <vector>
 
-namespace levelb {
+namespace characters {
 
-class LevelFixtureB : public testsupport::EngineFixture {
+class CharacterFixture : public testsupport::EngineFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
@@ -61,7 +61,7 @@ protected:
         eng::RegisterRenderTypes();
         eng::RegisterAnimTypes();
         RegisterFoundationTypes();
-        RegisterLevelTypesB();
+        RegisterCharacterTypes();
         FoundationHooks::Reset();
         ComEventCenter::Reset();
         LevelSeamsB::Reset();
@@ -204,4 +204,4 @@ private:
     }
 };
 
-} // namespace levelb
+} // namespace characters
