@@ -10,25 +10,18 @@
 #include "game/foundation/TableLookups.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/level/Bullet.h"
+#include "game/foundation/Live.h"
 #include "game/level/Gun.h"
+#include "game/level/LevelFurniture.h"
 #include "game/foundation/LevelContract.h"
 
 namespace gameplay {
 
-namespace {
-
-eng::Handle<GameManager>& InstanceSlot() {
-    static eng::Handle<GameManager> instance;
-    return instance;
-}
-
-} // namespace
-
-GameManager* GameManager::Instance() { return InstanceSlot().Get(); }
-
 void GameManager::Awake() {
-    if (Instance()) return;
-    InstanceSlot() = this;
+    LevelFurniture* furniture = LevelFurniture::Of(*this);
+    // The first manager of a scene serves it; another one is left idle.
+    if (!furniture || Live(furniture->manager)) return;
+    furniture->manager = this;
     m_isInstance = true;
     transform().SetPosition({0, 0, 0});
 
@@ -62,10 +55,13 @@ void GameManager::OnDestroy() {
     eng::Input::Get().RemoveGestureHandlers(*this);
 }
 
-void GameManager::RegisterGun(::Gun& gun) { _gun = &gun; }
+void GameManager::RegisterGun(::Gun& gun) {
+    if (LevelFurniture* furniture = LevelFurniture::Of(*this)) furniture->gun = &gun;
+}
 
 ::Gun* GameManager::Gun() const {
-    ::Gun* gun = _gun.Get();
+    const LevelFurniture* furniture = LevelFurniture::Of(*this);
+    ::Gun* gun = furniture ? furniture->gun.Get() : nullptr;
     if (!gun || gun->IsDestroyed()) {
         eng::Log::ErrorOnce("gameplay.GameManager.Gun", "There must be one Gun component in the scene");
         return nullptr;

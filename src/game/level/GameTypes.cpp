@@ -3,7 +3,6 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/services/FoundationServiceTypes.h"
-#include "game/level/LevelLinksA.h"
 #include "game/level/HeroTypes.h"
 #include "game/level/CharacterTypes.h"
 #include "game/level/HudTypes.h"
@@ -19,5 +18,4 @@ void RegisterGameTypes() {
     RegisterHudTypes();
     RegisterBoxAndRateTypes();
     RegisterChapterTypes();
-    ConnectLevelSeams();
 }

@@ -22,6 +22,10 @@
 #include "game/level/Gun.h"
 #include "game/level/HudElements.h"
 #include "game/foundation/LevelContract.h"
+#include "game/foundation/Live.h"
+#include "game/foundation/MissingPart.h"
+#include "game/level/BossTarget.h"
+#include "game/level/LevelFurniture.h"
 #include "game/level/UIManager.h"
 
 using gameplay::GameManager;
@@ -71,6 +75,8 @@ std::vector<eng::Handle<eng::GameObject>> Handles(const std::vector<eng::GameObj
 // --- Creation: populating a level ---
 
 void Shooter::Awake() {
+    if (LevelFurniture* furniture = LevelFurniture::Of(*this); furniture && !Live(furniture->hero))
+        furniture->hero = this;
     if (lc::IsLevelScene(SceneName())) PopulateLevel();
 }
 
@@ -217,14 +223,17 @@ void Shooter::PlaceBoss() {
         return go ? &go->transform() : nullptr;
     };
     std::vector<eng::Transform*> route{place(near), place(nearTarget), place(far), place(farTarget), place(near)};
-    PlayHooks::Call(PlayHooks::Get().boss.setRoute, *boss, route, place(nearTarget), place(farTarget));
+    if (BossTarget* target = boss->GetComponent<BossTarget>())
+        target->SetRoute(route, place(nearTarget), place(farTarget));
+    else
+        LogMissingPart("Shooter", *boss, "Boss", "it has no route to walk");
     boss->SetActive(true);
 }
 
 // --- Each physics step and each frame ---
 
 void Shooter::FixedUpdate() {
-    const GameManager* manager = GameManager::Instance();
+    const GameManager* manager = LevelFurniture::ManagerIfAny(*this);
     if (!rightHandFollwo || !manager || !manager->RightHandFollow) return;
     eng::GameObject* target = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target);
     const Gun* gun = _GunRightHand.Get();
@@ -248,7 +257,7 @@ void Shooter::Update() {
             animator->SetSpeed(1);
             SetGunAnimatorSpeed(1);
             // After the end sequence the video buttons stay hidden.
-            if (UIManager* hud = UIManager::GetInstance(); hud && !over) hud->ShowAdBtn(true);
+            if (UIManager* hud = LevelFurniture::HudIfAny(*this); hud && !over) hud->ShowAdBtn(true);
             SetCCD(false);
             // The rocket opens fire when its raise has played.
             if (GameManager::GetGunTypeForUI(GameManager::GunIdInHand()) != GameManager::GunState::rocket) {
@@ -361,7 +370,7 @@ void Shooter::Gatling() {
 }
 
 void Shooter::BuQiang() {
-    if (UIManager* hud = UIManager::GetInstance()) hud->ShowAdBtn(false);
+    if (UIManager* hud = LevelFurniture::HudIfAny(*this)) hud->ShowAdBtn(false);
     SaveDataCom& save = SaveDataCom::Instance();
     GameManager2* shared = GameManager2::Instance();
     if (shared)
@@ -444,7 +453,7 @@ void Shooter::PlayEndAni(bool isVectory) {
     over = true;
     SetCanFire(false);
     if (ComAudio* audio = ComAudio::instance()) audio->ChangeBgmVolume(0);
-    if (UIManager* hud = UIManager::GetInstance()) hud->SetStarResult();
+    if (UIManager* hud = LevelFurniture::HudIfAny(*this)) hud->SetStarResult();
     SetCCD(true);
     if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);
@@ -533,7 +542,7 @@ void Shooter::ChangeSkinForMessage(int, int skinid) {
 // --- Small helpers ---
 
 void Shooter::SetCanFire(bool on) const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = LevelFurniture::ManagerIfAny(*this);
     if (!manager || (on && over)) return;
     manager->canFire = on;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UIManagerFixture.h"
+#include "engine/services/StandardAnalytics.h"
 #include "game/foundation/ComAudio.h"
 #include "game/level/ConfirmPanel.h"
 #include "game/level/FailPanel.h"
@@ -20,8 +21,6 @@ protected:
         for (int level = 1; level <= 100; ++level)
             engine->Scenes().RegisterBuilder(std::to_string(level), [](eng::Scene&) {});
         engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
-        // Every scene load through the stack announces a level start first.
-        FoundationHooks::Get().levelStartEvent = [this](int level) { loads.push_back(level); };
     }
 
     // The scene `name` with the HUD and the dialogs; the record's level is `level`.
@@ -45,7 +44,7 @@ protected:
             Child(nullptr, "Sound")->AddComponent<ComAudio>();
         });
         calls.clear();
-        loads.clear();
+        loadsBefore = LevelStarts().size();
         return hud;
     }
 
@@ -58,8 +57,20 @@ protected:
     static PanelBase* Top() { return PanelManager::Instance()->GetPanelPeek(); }
     std::string Scene() const { return engine->Scenes().ActiveSceneName(); }
 
-    // The stored level at each load the stack was asked for.
-    std::vector<int> loads;
+    // Every scene load through the stack announces a level start first, with the stored level:
+    // the level of each load asked for since the dialogs' scene was loaded.
+    std::vector<int> Loads() const {
+        const std::vector<int> all = LevelStarts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(loadsBefore, all.size())), all.end()};
+    }
+    // The standard level-start events the analytics catalogue sent in the run.
+    std::vector<int> LevelStarts() const {
+        std::vector<int> levels;
+        for (const auto& e : Events(eng::StandardAnalytics::FileName))
+            if (e["name"] == "level_start") levels.push_back(e["params"]["level_index"].get<int>());
+        return levels;
+    }
+    size_t loadsBefore = 0;
 
 private:
     // The dim background and its content, as every panel has them.

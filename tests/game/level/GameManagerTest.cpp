@@ -50,7 +50,7 @@ TEST_F(GameManagerTest, ASecondManagerStaysIdleAndTheFirstRoutesTheHeldFinger) {
         second->AddComponent<GameManager>();
     });
     GameObject* second = eng::Find("Second");
-    EXPECT_NE(GameManager::Instance(), second->GetComponent<GameManager>());
+    EXPECT_NE(&Manager(), second->GetComponent<GameManager>()) << "the scene keeps its first manager";
     EXPECT_EQ(second->transform().position(), (eng::Vec3{2, 2, 0}));
     PlayEntrance();
     // The second one registered nothing, so its end takes nothing away.

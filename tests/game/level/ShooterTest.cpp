@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/level/CreatShooter.h"
-#include "game/level/HudSeams.h"
+#include "game/level/LevelHero.h"
 #include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
@@ -315,7 +315,7 @@ TEST_F(ShooterTest, TheGatlingBlocksFireUntilItsRaiseAndGivesBackTheOwnGun) {
     EXPECT_EQ(Hero()._gun.Get(), Hero()._GunRightHand.Get());
     EXPECT_NE(Hero()._gun.Get(), own);
     RunFrames(1);
-    EXPECT_EQ(Manager()._gun.Get(), Hero()._gun.Get());
+    EXPECT_EQ(Furniture().gun.Get(), Hero()._gun.Get());
 }
 
 TEST_F(ShooterTest, NothingOpensFireOrTheVideoButtonsAfterTheEnd) {
@@ -412,14 +412,16 @@ TEST_F(ShooterTest, CreatShooterPlacesTheHeroAndChangesHeroAndGun) {
     EXPECT_EQ(Hero()._gun->gameObject().name(), GameManager2::GetGunPrefabName(1) + "(Clone)");
 }
 
-TEST_F(ShooterTest, TheHudsGrantsReachTheHero) {
+TEST_F(ShooterTest, TheHudsGrantsReachTheHeroThroughTheScenesFurniture) {
     LoadLevel();
     PlayEntrance();
-    HudSeams::Call(HudSeams::Get().hero.ShouLei);
+    LevelHero* hero = LevelFurniture::Hero(*Furniture().hud);
+    ASSERT_EQ(hero, static_cast<LevelHero*>(&Hero()));
+    hero->ShouLei();
     EXPECT_EQ(Shared().CurrentGunId, 15);
-    HudSeams::Call(HudSeams::Get().hero.BuQiang);
+    hero->BuQiang();
     EXPECT_EQ(Shared().CurrentGunId, 1);
-    HudSeams::Call(HudSeams::Get().hero.Gatling);
+    hero->Gatling();
     EXPECT_EQ(Shared().CurrentGunId, 14);
     EXPECT_EQ(HeroState(), "gatling");
 }

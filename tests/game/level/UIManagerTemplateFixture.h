@@ -34,7 +34,10 @@ protected:
         eng::LogCapture log;
         const eng::GameObject* hudTemplate = eng::Resources::LoadTemplate("Prefabs/UI/UIManager");
         EXPECT_NE(hudTemplate, nullptr) << log.Text();
-        LoadScene(name, [hudTemplate](eng::Scene& scene) { scene.AddRoot(eng::CloneTree(*hudTemplate)); });
+        LoadScene(name, [hudTemplate](eng::Scene& scene) {
+            scene.AddRoot(eng::CloneTree(*hudTemplate));
+            scene.AddRoot(std::make_unique<eng::GameObject>("LevelManager"))->AddComponent<gameplay::GameManager>();
+        });
         eng::UiSystem::Get().SetScreenSize({720, 1280});
         RunFrames(1);
         return *eng::FindObjectOfType<UIManager>();
