@@ -175,3 +175,23 @@ TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The box and shop screens are not built yet: the shipped HUD's buttons for them say so once each,
+// however often they are pressed, and open nothing.
+TEST_F(UIManagerTemplateTest, TheBoxAndShopButtonsReportTheirMissingScreensOnce) {
+    UIManager& hud = LoadHudScene("3");
+    eng::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Press(hud.btn_Box);
+        Press(hud.btn_AddCoin);
+        Press(hud.btn_AddDiamond);
+        RunFrames(1);
+    }
+    EXPECT_EQ(log.Count("no template \"BoxPanel\""), 1) << log.Text();
+    EXPECT_EQ(log.Count("no template \"StorePanel\""), 1) << log.Text();
+    EXPECT_EQ(PanelManager::Instance()->GetPanelPeek(), nullptr) << "nothing opened";
+}
+
+} // namespace
