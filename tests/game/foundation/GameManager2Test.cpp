@@ -281,10 +281,11 @@ TEST_F(GameManager2Test, LevelCountersAndGunPrefabs) {
     for (int SaveDataCom::* counter : counters) EXPECT_EQ(record.*counter, 0);
     EXPECT_EQ(record.GoldBoxCount, 7) << "what was kept stays";
 
-    ASSERT_NE(GunRowOrFallback(13), nullptr);
-    EXPECT_EQ(GameManager2::GetGunPrefabName(13), GunRowOrFallback(13)->Prefab);
-    EXPECT_EQ(GameManager2::GetGunPrefabName(99), GameManager2::GetGunPrefabName(1));
-    EXPECT_FALSE(GameManager2::GetGunPrefabName(1).empty());
+    // The shipped gun table's templates: the first gun, the rocket launcher, and an unknown id
+    // standing in for the first gun.
+    EXPECT_EQ(GameManager2::GetGunPrefabName(1), "Gun_Sparrow");
+    EXPECT_EQ(GameManager2::GetGunPrefabName(13), "Gun_Skyburner");
+    EXPECT_EQ(GameManager2::GetGunPrefabName(99), "Gun_Sparrow");
 }
 
 TEST(GameManager2Flag, FireBaseInitSetOnAnotherThreadIsSeenOnTheMainThread) {

@@ -11,14 +11,13 @@ using gameplay::GameManager;
 
 class GameManagerTest : public LevelFixture {};
 
-TEST_F(GameManagerTest, GunClassesFollowTheTable) {
+// The gatling, the grenade and unknown ids, which no level starts with.
+TEST_F(GameManagerTest, TheTemporaryGunsAndUnknownIdsHaveTheirClasses) {
     using S = GameManager::GunState;
-    const std::vector<std::pair<int, S>> table{{1, S::handGun},  {2, S::handGun}, {3, S::handGun}, {9, S::handGun},
-                                               {10, S::handGun}, {4, S::shotgun}, {5, S::shotgun}, {6, S::rifle},
-                                               {7, S::rifle},    {8, S::rifle},   {11, S::rifle},  {12, S::rifle},
-                                               {13, S::rocket},  {14, S::gatlin}, {15, S::grenade}, {16, S::rifle},
-                                               {0, S::rifle}};
-    for (auto [id, kind] : table) EXPECT_EQ(GameManager::GetGunTypeForUI(id), kind) << "gun " << id;
+    EXPECT_EQ(GameManager::GetGunTypeForUI(14), S::gatlin);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(15), S::grenade);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(0), S::rifle);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(16), S::rifle);
 }
 
 TEST_F(GameManagerTest, TheFirstManagerWakesAtTheOriginWithTheHerosLooks) {
