@@ -1,10 +1,11 @@
 #include "game/level/BossDamage.h"
+#include "game/foundation/ContentIds.h"
 
 #include "game/foundation/TableLookups.h"
 #include "game/level/GameManager.h"
 
 int BossHpAfterHit(int hp, int gunId, int bossId) {
-    if (gunId != gameplay::GameManager::RocketGunId) {
+    if (gunId != ContentIds::RocketGunId) {
         if (const GunItem* gun = GunRowOrFallback(gunId)) hp -= gun->attack;
         return hp;
     }

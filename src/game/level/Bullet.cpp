@@ -1,4 +1,5 @@
 #include "game/level/Bullet.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -36,8 +37,8 @@ namespace lc = LevelContract;
 
 namespace {
 
-constexpr int ExplodingShellGunId = 12;
-constexpr int RocketGunId = GameManager::RocketGunId;
+constexpr int ExplodingShellGunId = ContentIds::ExplodingShellGunId;
+constexpr int RocketGunId = ContentIds::RocketGunId;
 // The push a bullet hit trigger gets away from where the bullet came from.
 constexpr float HitTriggerImpulse = 30;
 

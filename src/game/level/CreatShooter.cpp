@@ -1,4 +1,5 @@
 #include "game/level/CreatShooter.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,7 +58,7 @@ void CreatShooter::ChangeHero(int id) {
 }
 
 void CreatShooter::ChangeGun(int id) {
-    if (id == gameplay::GameManager::GatlingGunId) id = 1;
+    if (id == ContentIds::GatlingGunId) id = 1;
     SaveDataCom::Instance().CurrentGunId = id;
     eng::GameObject* hero = player.Get();
     if (Shooter* shooter = hero ? hero->GetComponent<Shooter>() : nullptr) shooter->ChangeGunInMainScene(id);

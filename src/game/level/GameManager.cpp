@@ -1,4 +1,5 @@
 #include "game/level/GameManager.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,9 +74,9 @@ GameManager::GunState GameManager::GetGunTypeForUI(int id) {
     switch (id) {
     case 1: case 2: case 3: case 9: case 10: return GunState::handGun;
     case 4: case 5: return GunState::shotgun;
-    case RocketGunId: return GunState::rocket;
-    case GatlingGunId: return GunState::gatlin;
-    case GrenadeGunId: return GunState::grenade;
+    case ContentIds::RocketGunId: return GunState::rocket;
+    case ContentIds::GatlingGunId: return GunState::gatlin;
+    case ContentIds::GrenadeGunId: return GunState::grenade;
     default: return GunState::rifle;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,10 +24,6 @@ class GameManager : public eng::Component {
 public:
     // The class of a gun id, which decides its bullet, bouncing, bullet use and aim floor.
     enum class GunState { handGun = 0, rifle = 1, shotgun = 2, gatlin = 3, rocket = 4, grenade = 5 };
-    // The rocket launcher every player owns, and the two temporary guns.
-    static constexpr int RocketGunId = 13;
-    static constexpr int GatlingGunId = 14;
-    static constexpr int GrenadeGunId = 15;
 
     // Bullet templates by gun class (see SpawnBullet).
     eng::AssetRef<eng::GameObject> _bulletPrefab;

@@ -1,4 +1,5 @@
 #include "game/level/Gun.h"
+#include "game/foundation/ContentIds.h"
 
 #include <cmath>
 
@@ -39,9 +40,9 @@ using gameplay::GameManager;
 
 namespace {
 
-constexpr int GunRocket = GameManager::RocketGunId;
-constexpr int GunGatling = GameManager::GatlingGunId;
-constexpr int GunGrenade = GameManager::GrenadeGunId;
+constexpr int GunRocket = ContentIds::RocketGunId;
+constexpr int GunGatling = ContentIds::GatlingGunId;
+constexpr int GunGrenade = ContentIds::GrenadeGunId;
 
 // Aim ray length from the muzzle, and the straight aim line's drawn length.
 constexpr float AimRayLength = 50;
@@ -72,8 +73,8 @@ float Gun::AimLength(float dist, float h, int gunId, bool arc) {
         if (gunId == GunRocket) return std::max(d, 4.5f);
         if (gunId == GunGatling) return std::max(d, 8.0f);
         if (GameManager::GetGunTypeForUI(gunId) == GameManager::GunState::shotgun) return std::max(d, 3.5f);
-        if (gunId == 7) return std::max(d, 4.0f);
-        if (gunId == 8 || gunId == 11) return std::max(d, 4.5f);
+        if (gunId == ContentIds::HeronGunId) return std::max(d, 4.0f);
+        if (gunId == ContentIds::OspreyGunId || gunId == ContentIds::HarrierGunId) return std::max(d, 4.5f);
     }
     return d < 2 ? 2.5f : d;
 }

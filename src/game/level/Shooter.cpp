@@ -1,4 +1,5 @@
 #include "game/level/Shooter.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -33,9 +34,9 @@ namespace lc = LevelContract;
 
 namespace {
 
-constexpr int GunRocket = GameManager::RocketGunId;
-constexpr int GunGatling = GameManager::GatlingGunId;
-constexpr int GunGrenade = GameManager::GrenadeGunId;
+constexpr int GunRocket = ContentIds::RocketGunId;
+constexpr int GunGatling = ContentIds::GatlingGunId;
+constexpr int GunGrenade = ContentIds::GrenadeGunId;
 // Speed of the entrance while the player taps through it, and how long the speed-up lasts.
 constexpr float SpeedUp = 13;
 constexpr float SpeedUpSeconds = 1.5f;
@@ -82,7 +83,7 @@ void Shooter::Awake() {
 
 void Shooter::PopulateLevel() {
     const SaveDataCom& save = SaveDataCom::Instance();
-    const bool boxLevel = save.isBoxLevel || save.CurrentLevel == 20;
+    const bool boxLevel = save.isBoxLevel || save.CurrentLevel == ContentIds::FirstBoxLevel;
     if (boxLevel && !save.BoxOrKeyDic.contains(save.CurrentLevel) && eng::FindWithTag(lc::TagRewardPosition)) {
         RewardPosArray = Handles(eng::FindGameObjectsWithTag(lc::TagRewardPosition));
         for (int i = 0; i < static_cast<int>(RewardPosArray.size()); ++i) {

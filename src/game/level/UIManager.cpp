@@ -1,4 +1,5 @@
 #include "game/level/UIManager.h"
+#include "game/foundation/ContentIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ namespace {
 constexpr int BulletSlots = 10;
 constexpr int BossSeconds = 60;
 constexpr int GatlingSeconds = 30;
-constexpr int GrenadeGun = gameplay::GameManager::GrenadeGunId;
+constexpr int GrenadeGun = ContentIds::GrenadeGunId;
 
 std::string ActiveScene() { return eng::Engine::Current().Scenes().ActiveSceneName(); }
 

@@ -1,5 +1,7 @@
 #include "game/level/VictoryPanel.h"
 
+#include "game/foundation/ContentIds.h"
+
 #include "engine/async/Routine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -224,7 +226,7 @@ void VictoryPanel::Claim(bool doubled) {
     const int stars = shared ? shared->GetStarCount : 0;
 
     ++record.LevelToShow;
-    if (record.CurrentLevel >= 20) {
+    if (record.CurrentLevel >= ContentIds::FirstBoxLevel) {
         ++record.BoxLevelInterval;
         if (record.BoxLevelInterval == record.BoxLevel) {
             record.isBoxLevel = true;
