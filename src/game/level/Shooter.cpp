@@ -38,7 +38,6 @@ namespace {
 
 constexpr int GunRocket = ContentIds::RocketGunId;
 constexpr int GunGatling = ContentIds::GatlingGunId;
-constexpr int GunGrenade = ContentIds::GrenadeGunId;
 // Speed of the entrance while the player taps through it, and how long the speed-up lasts.
 constexpr float SpeedUp = 13;
 constexpr float SpeedUpSeconds = 1.5f;
