@@ -168,8 +168,8 @@ CapsuleDraw CapsuleRules::SingleDraw(CapsuleKind kind, CapsuleRoll roll) {
     int& counter = PityCounter(kind);
     RaiseCounter(counter);
     draw.pityCount = counter;
-    // The hero counter is tested first whatever the kind; only the kind's own counter can have
-    // reached 20 here, so each kind's twentieth draw is its pity draw.
+    // The hero counter is tested first whatever the kind. Each counter goes back to 0 at its
+    // twentieth draw, so in play only the counter just raised can stand at 20 here.
     int* reached = m_record.CapsuleHeroTime == PityDraw  ? &m_record.CapsuleHeroTime
                    : m_record.CapsuleGunTime == PityDraw ? &m_record.CapsuleGunTime
                                                          : nullptr;
