@@ -252,6 +252,27 @@ TEST_F(CapsuleRulesTest, ARarityWithoutCandidatesGivesFragmentsOfItsColourAndLog
     EXPECT_NE(logs[0].find("DataAssets/CapsuleHeroRewardItem: no hero of rarity"), std::string::npos) << logs[0];
 }
 
+TEST_F(CapsuleRulesTest, ATenthDrawWithoutCandidatesIsShownAsItsFragments) {
+    Replace("DataAssets/CapsuleGunRewardItem", [] {
+        Json rows = Json::parse(Shipped("DataAssets/CapsuleGunRewardItem"));
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Json& r) { return r["Raity"] >= 3; }),
+                   rows.end());
+        return rows.dump();
+    }());
+    record.TotalDiamondCount = 190;
+    CapsuleDraw draw = rules.DrawTen(CapsuleKind::Gun);
+    ASSERT_TRUE(draw);
+    const CapsuleWord tenth = draw.words.at(9);
+    ASSERT_FALSE(IsWhole(tenth));
+    EXPECT_GE(ColourOf(tenth), 2);
+    EXPECT_GT(rules.TenDrawAmount(9), 0);
+    for (int i = 0; i < 10; ++i) rules.NextTenDrawResult();
+    EXPECT_EQ(shared.CapsuleRewardTy, Type::GunFragment);
+    EXPECT_EQ(shared.CapsuleRewardId, ColourOf(tenth));
+    EXPECT_EQ(shared.CapsuleRewardCount, rules.TenDrawAmount(9));
+    EXPECT_EQ(logs.size(), 1u);
+}
+
 TEST_F(CapsuleRulesTest, MergeCostsComeFromTheColourRowsOfTheItemTables) {
     const int heroCosts[] = {500, 800, 1000, 1200, 1600};
     const int gunCosts[] = {500, 800, 1000, 1200, 1600};
