@@ -21,7 +21,8 @@ bool InBossFight() {
     return shared && shared->isBossLevel;
 }
 
-constexpr const char* UnreadableSaveText = "The save file could not be read: new game";
+// Short enough for the toast's backdrop; the log line says where the old file went.
+constexpr const char* UnreadableSaveText = "Save unreadable: new game";
 
 } // namespace
 

@@ -45,7 +45,7 @@ TEST_F(SaveNoticeTest, AnUnreadableSaveIsToldOnceInTheFirstSceneThatShowsToasts)
     GoToSceneWithToasts("1");
     testing::internal::GetCapturedStderr();
     const std::string told = ShownToast();
-    EXPECT_NE(told.find("save"), std::string::npos) << told;
+    EXPECT_NE(told.find("Save"), std::string::npos) << told;
     EXPECT_FALSE(store->UnreadableNoticePending());
 
     TipsPanel::tipsStr.clear();
