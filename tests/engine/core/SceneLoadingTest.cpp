@@ -128,6 +128,7 @@ TEST_F(SceneLoadingTest, BrokenContentFailsNamingTheFileAndTheKey) {
         {R"({"objects": [{"layer": "Nowhere"}]})", "unknown layer \"Nowhere\""},
         // Transforms that no physics or drawing can use, and numbers beyond their field's type.
         {R"({"objects": [{"name": "a", "position": [1e39, 0]}]})", "Scenes/Broken.json: objects[0].position: "},
+        {R"({"objects": [{"name": "a", "position": [1e400, 0]}]})", "Scenes/Broken.json: "},
         {R"({"objects": [{"name": "a", "position": [0, 2e6, 0]}]})", "Scenes/Broken.json: objects[0].position: "},
         {R"({"objects": [{"name": "a", "rotation": 1e39}]})", "Scenes/Broken.json: objects[0].rotation: "},
         {R"({"objects": [{"name": "a", "rotation": [0, 0, -1e30]}]})", "Scenes/Broken.json: objects[0].rotation: "},
