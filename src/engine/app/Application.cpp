@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <random>
 
 #include "engine/app/EngineTypes.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScreenLayers.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
@@ -35,28 +35,6 @@ std::string g_sceneOverride;
 bool g_headless = false;
 Renderer* g_renderer = nullptr;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-// Set by SIGTERM or SIGINT; the frame loop turns it into a quit, with the quit notices and save.
-volatile std::sig_atomic_t g_quitSignal = 0;
-
-void OnQuitSignal(int) { g_quitSignal = 1; }
-
-// Installs the quit handlers for one run and puts the previous ones back after it.
-struct QuitSignals {
-    QuitSignals() {
-        g_quitSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = OnQuitSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTERM, &action, &previousTerm);
-        sigaction(SIGINT, &action, &previousInt);
-    }
-    ~QuitSignals() {
-        sigaction(SIGTERM, &previousTerm, nullptr);
-        sigaction(SIGINT, &previousInt, nullptr);
-    }
-    struct sigaction previousTerm {}, previousInt {};
-};
 
 std::string DefaultDataDir() {
     char* pref = SDL_GetPrefPath("Ricochet", "Ricochet");
@@ -91,9 +69,7 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         std::cerr << "ricochet: " << problem << "\n";
         return 2;
     }
-    // Before SDL starts, which then leaves the handlers alone: its own would wait for an event
-    // poll that a headless run never makes.
-    QuitSignals quitSignals;
+    QuitSignals quitSignals;  // before SDL starts
     g_headless = cmd.headless;
     if (!cmd.assets.empty()) Resources::SetRoot(cmd.assets);
     Paths::SetPersistentDataPath(cmd.dataDir.empty() ? DefaultDataDir() : cmd.dataDir);
@@ -178,7 +154,7 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && (!cmd.frames || frame < *cmd.frames)) {
-        if (g_quitSignal) {
+        if (QuitSignals::Raised()) {
             engine.RequestQuit();
             break;
         }
