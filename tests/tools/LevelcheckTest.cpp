@@ -15,6 +15,7 @@
 #include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
+#include "game/level/Grenade.h"
 #include "game/level/Gun.h"
 #include "game/level/Shooter.h"
 #include "engine/core/Log.h"
@@ -137,9 +138,8 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
     }
 }
 
-// The grenade video in the shipped level 1: the thrown grenade lands with no blast to give the gun
-// back (no grenade component exists yet), so the level says so once and hands the hero his own gun
-// again when the blast would have, instead of leaving him the grenade for the rest of the level.
+// The grenade video in the shipped level 1: the thrown grenade blows up where it lands and 1.1 s
+// later the hero holds his own gun again, instead of keeping the grenade for the rest of the level.
 TEST(LevelcheckShippedLevels, TheGrenadeVideoGivesTheHeroHisGunBackWhenTheGrenadeLands) {
     levelcheck::SetUpGame();
     testsupport::TempDir data;
@@ -165,8 +165,11 @@ TEST(LevelcheckShippedLevels, TheGrenadeVideoGivesTheHeroHisGunBackWhenTheGrenad
     run.Frames(1);
     EXPECT_TRUE(hero->_gun4->shouleirotate) << "the grenade flies";
     run.Frames(static_cast<int>(6.2 / levelcheck::LevelRun::FrameTime)); // the flight of 6 s
-    EXPECT_TRUE(log.Contains("'Gun_15(Clone)' has no Grenade")) << log.Text();
-    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15) << "the gun comes back when the blast would give it";
+    Grenade* grenade = hero->_gun4->GetComponent<Grenade>();
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_TRUE(grenade->isExplose) << "it blew up where it landed";
+    EXPECT_FALSE(log.Contains("has no Grenade")) << log.Text();
+    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15) << "the gun comes back 1.1 s after the blast";
     run.Frames(static_cast<int>(1.2 / levelcheck::LevelRun::FrameTime));
     EXPECT_EQ(GameManager2::Instance()->CurrentGunId, own);
     EXPECT_TRUE(run.WaitForFire(aim, 5)) << "the own gun's entrance opens fire again";

@@ -30,6 +30,12 @@ struct HostageSpot {
     Spot at;
 };
 
+/// A prop placed in a level: its template and where its centre stands.
+struct PropSpot {
+    std::string prefab;
+    Spot at;
+};
+
 /// One level as its designer lays it out.
 struct LevelDesign {
     int number = 0;
@@ -38,6 +44,7 @@ struct LevelDesign {
     std::vector<TerrainPiece> terrain;
     std::vector<Spot> enemies;
     std::vector<HostageSpot> hostages;
+    std::vector<PropSpot> props;
 };
 
 /// The ten levels of the first chapter.
