@@ -94,7 +94,7 @@ TEST_F(OpenBoxRewardPanelTest, TheButtonsComeOnlyASecondAfterTheBoxHasOpened) {
     Draw("ricochet-chapter-box.png");
     // The green double button, the coin in the middle.
     EXPECT_EQ(At({290, -300}), (eng::Rgba8{47, 179, 90, 255}));
-    EXPECT_EQ(At({113, 160}), (eng::Rgba8{255, 201, 60, 255}));
+    EXPECT_EQ(At({90, 250}), (eng::Rgba8{255, 201, 60, 255}));
 }
 
 TEST_F(OpenBoxRewardPanelTest, CollectPaysFiveHundredOnceAndTheVictoryScreenFollows) {

@@ -59,7 +59,7 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
     hud.RefreshBullet(5);
     Draw("ricochet-level-hud.png");
     // The skip button's face on the right, the coin counter's back in the top bar.
-    EXPECT_EQ(At({425, 410}), (eng::Rgba8{47, 179, 90, 255}));
+    EXPECT_EQ(At({505, 410}), (eng::Rgba8{47, 179, 90, 255}));
     EXPECT_EQ(Live(hud.TopCoinText)->text, "1.25K");
 }
 
