@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -71,7 +72,7 @@ std::string ContactSheet::Pictures(const std::filesystem::path& assetDir, const 
 }
 
 std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::string& png) {
-    constexpr int width = 1280, height = 2200;
+    constexpr int width = 1280, height = 1900;
     auto r = eng::Renderer::Headless(width, height);
     r->BeginFrame(eng::Color::Bytes(58, 120, 200));
     for (int band = 0; band < height; band += 200)
@@ -220,7 +221,21 @@ std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::
     draw("UI/Kit/rays", 16, y, 180, 180);
     draw("UI/Kit/glow", 16, y, 180, 180);
     draw("UI/Icons/box_gold", 56, y + 50, 100, 88);
-    draw("UI/Kit/glow", 216, y, 180, 180);
+    // The chapter box: closed, and open with its lid turned back about the hinge.
+    for (int open = 0; open < 2; ++open) {
+        const float k = 160 / 120.0f, cx = 236 + open * 200.0f, top = y + 170 - 68 * k;
+        if (open) draw("UI/Kit/glow", cx - 20, y - 10, 200, 170);
+        draw("UI/Kit/chest_base", cx, top, 120 * k, 68 * k);
+        if (const eng::VectorPicture* lid = picture("UI/Kit/chest_lid")) {
+            float w = 120 * k, h = 52 * k, a = open ? 0.55f : 0.0f;
+            float hx = cx, hy = top + 6 * k; // the seam, 6 units under the base's top
+            eng::Sprite sprite(*lid);
+            eng::NineSlice whole{lid->Size(), lid->Size()};
+            eng::DrawSliced(*r, sprite,
+                            eng::Affine2{w * std::cos(a), -w * std::sin(a), -h * std::sin(a), -h * std::cos(a), hx, hy}, whole);
+        }
+        if (open) draw("UI/Icons/coin", cx + 50, y + 10, 60, 60);
+    }
     y += 200;
 
     // Icons.
@@ -228,7 +243,7 @@ std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::
     int columns = static_cast<int>((width - 32) / cell);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         float ix = 16 + static_cast<float>(i % columns) * cell, iy = y + static_cast<float>(i / columns) * (cell + 24);
-        draw("UI/Kit/card", ix + 4, iy, cell - 8, cell - 8);
+        draw("UI/Kit/panel_dark", ix + 4, iy, cell - 8, cell - 8);
         draw(icons[i].path, ix + 12, iy + 8, cell - 24, cell - 24);
         std::string name = icons[i].path.substr(icons[i].path.rfind('/') + 1);
         label(name, ix - 4, iy + cell - 8, cell + 8, 22, 15, "BodyBold", eng::Color::White(), 0, false);
