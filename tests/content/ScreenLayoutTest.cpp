@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/foundation/LoadManager.h"
 #include "game/level/GameTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -80,7 +81,8 @@ struct Element {
     bool text = false;
     bool button = false;
     bool shade = false;  // a see-through plain colour, no picture
-    eng::UiRect ink;  // a text's lines as drawn
+    eng::UiRect letters;  // a text's lines
+    eng::UiRect ink;      // the same with their outline and shadow, as drawn
     eng::TextAnchor alignment = eng::TextAnchor::UpperLeft;
 };
 
@@ -149,10 +151,11 @@ protected:
         RegisterGameTypes();
         renderer = eng::Renderer::Headless(64, 64);
         fonts = std::make_unique<eng::TextRenderer>(*renderer);
-        eng::UiSystem::Get().SetTextMeasure([this](std::string_view s, int px) { return fonts->Measure(s, px); });
+        eng::UiSystem::Get().SetTextMeasure(
+            [this](std::string_view s, int px, const std::string& face) { return fonts->MeasureFace(s, px, face); });
     }
     void TearDown() override {
-        eng::UiSystem::Get().SetTextMeasure({});
+        eng::UiSystem::Get().SetTextMeasure(eng::UiSystem::FaceTextMeasure{});
         fonts.reset();
         renderer.reset();
         // Cached templates hold objects, which must go while the engine is up.
@@ -228,8 +231,8 @@ protected:
             if (e.shade && e.bounds.width >= screenRect.width - Slack &&
                 (e.bounds.yMin() > screenRect.yMin() + Slack || e.bounds.yMax() < screenRect.yMax() - Slack))
                 faults.push_back(e.path + " ends in a seam across the screen: " + Describe(e.bounds));
-            if (e.text && !Inside(e.ink, e.bounds))
-                faults.push_back(e.path + " overflows its box: text " + Describe(e.ink) + " in " + Describe(e.bounds));
+            if (e.text && !Inside(e.letters, e.bounds))
+                faults.push_back(e.path + " overflows its box: text " + Describe(e.letters) + " in " + Describe(e.bounds));
             if (e.button && std::min(e.bounds.width, e.bounds.height) < unitsPerThumb - Slack)
                 faults.push_back(e.path + " is smaller than a thumb: " + Describe(e.bounds) + ", needs " +
                                  std::to_string(std::lround(unitsPerThumb)) + " units");
@@ -291,8 +294,19 @@ protected:
                     const eng::UiRect local = rt->rect();
                     const float onScreen = local.width > 0 ? e.bounds.width / local.width * scale : scale;
                     const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * onScreen)));
-                    const eng::Vec2 size = fonts->Measure(plain, px) / scale;
-                    e.ink = Align(e.bounds, size, text->alignment);
+                    const eng::Vec2 size = fonts->MeasureFace(plain, px, text->font) / scale;
+                    e.letters = Align(e.bounds, size, text->alignment);
+                    e.ink = e.letters;
+                    // The outline and the shadow are drawn too; they may spill past the box's
+                    // edge, not onto a neighbour.
+                    const float o = text->outlineWidth * onScreen / scale;
+                    e.ink = {e.ink.x - o, e.ink.y - o, e.ink.width + 2 * o, e.ink.height + 2 * o};
+                    if (text->shadowColor.a > 0.03f) {
+                        const eng::Vec2 d = text->shadowOffset * (onScreen / scale);
+                        const eng::UiRect moved{e.ink.x + d.x, e.ink.y + d.y, e.ink.width, e.ink.height};
+                        e.ink = eng::UiRect::MinMax({std::min(e.ink.xMin(), moved.xMin()), std::min(e.ink.yMin(), moved.yMin())},
+                                                    {std::max(e.ink.xMax(), moved.xMax()), std::max(e.ink.yMax(), moved.yMax())});
+                    }
                 }
             }
             if (e.image || e.text || e.button) out.push_back(e);
@@ -463,6 +477,12 @@ TEST_F(ScreenLayoutTest, EveryShippedSceneFitsEveryScreen) {
             for (eng::Canvas* canvas : eng::FindObjectsOfType<eng::Canvas>())
                 if (canvas->isRootCanvas()) roots.push_back(&canvas->gameObject());
             for (const std::string& f : Faults(c.scene, roots, state, {"PanelTemplates", "FlyReward"})) faults.push_back(f);
+            // The loading screen shows one of its tips on each start: every one must fit.
+            if (const LoadManager* loader = eng::FindObjectOfType<LoadManager>())
+                for (const std::string& tip : loader->tips) {
+                    const ScreenState withTip{"tip \"" + tip + "\"", {}, {}, {{"LoadCanvas/Tip/Line", tip}}, {}};
+                    for (const std::string& f : Faults(c.scene, roots, withTip)) faults.push_back(f);
+                }
         }
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
 }

@@ -100,8 +100,8 @@ TEST_F(OpenBoxRewardPanelTest, TheButtonsComeOnlyASecondAfterTheBoxHasOpened) {
     EXPECT_EQ(count->text, "500");
     Draw("ricochet-chapter-box.png");
     // The green double button, the coin in the middle.
-    EXPECT_EQ(At({290, -300}), (eng::Rgba8{47, 179, 90, 255}));
-    EXPECT_EQ(At({90, 250}), (eng::Rgba8{255, 201, 60, 255}));
+    EXPECT_EQ(FamilyAt({280, -345}), "green");
+    EXPECT_EQ(FamilyAt({-50, 290}), "gold");
 }
 
 TEST_F(OpenBoxRewardPanelTest, CollectPaysFiveHundredOnceAndTheVictoryScreenFollows) {
