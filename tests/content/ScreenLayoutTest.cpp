@@ -25,7 +25,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +37,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/LoadManager.h"
+#include "game/level/CameraFOVFix.h"
+#include "game/level/Enemy.h"
 #include "game/level/GameTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -485,6 +489,57 @@ TEST_F(ScreenLayoutTest, EveryShippedSceneFitsEveryScreen) {
                 }
         }
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
+}
+
+// The level designs keep their enemies and hostages clear of the HUD in play, on every screen:
+// a character stands about 2.1 units tall and 1.2 wide over its origin on the ground.
+TEST_F(ScreenLayoutTest, EveryLevelKeepsItsCharactersClearOfTheHud) {
+    const ScreenState play{"in play",
+                           {"UIManager/VideoButtons/NextParent", "UIManager/VideoButtons/btn_Grenade",
+                            "UIManager/VideoButtons/btn_Props", "UIManager/VideoButtons/btn_Galting"},
+                           {"UIManager/LevelMessage"},
+                           {},
+                           {}};
+    std::vector<std::string> faults;
+    int levels = 0, characters = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(RICOCHET_ASSET_DIR) / "Scenes")) {
+        const std::string name = entry.path().stem().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        ++levels;
+        eng::LogCapture log;
+        ASSERT_TRUE(engine->Scenes().LoadSceneNow(name)) << log.Text();
+        eng::GameObject* hud = eng::Find("UIManager");
+        ASSERT_NE(hud, nullptr) << name;
+        for (const std::string& f : Faults(name, {hud}, play)) faults.push_back(f);  // applies the state
+        for (const ScreenSize& screen : Screens) {
+            eng::Screen::SetSize(static_cast<int>(screen.pixels.x), static_cast<int>(screen.pixels.y));
+            eng::UiSystem::Get().SetScreenSize(screen.pixels);
+            for (CameraFOVFix* fit : eng::FindObjectsOfType<CameraFOVFix>()) fit->FixFov();
+            const eng::Camera* camera = eng::Camera::main();
+            ASSERT_NE(camera, nullptr) << name;
+            const eng::Canvas* canvas = hud->GetComponent<eng::Canvas>();
+            const eng::RectTransform& canvasRect = *hud->GetComponent<eng::RectTransform>();
+            std::vector<Element> shown;
+            Gather(*hud, "", canvasRect, canvas->scaleFactor(), {"PanelTemplates", "FlyReward"}, shown);
+            for (const Enemy* who : eng::FindObjectsOfType<Enemy>()) {
+                ++characters;
+                const eng::Vec3 foot = who->transform().position();
+                const eng::Vec3 lo = camera->WorldToScreenPoint({foot.x - 0.6f, foot.y, 0});
+                const eng::Vec3 hi = camera->WorldToScreenPoint({foot.x + 0.6f, foot.y + 2.1f, 0});
+                // Screen pixels to the canvas's units, centred on the screen.
+                const float k = canvas->scaleFactor();
+                const eng::UiRect body = eng::UiRect::MinMax({(lo.x - screen.pixels.x / 2) / k, (lo.y - screen.pixels.y / 2) / k},
+                                                             {(hi.x - screen.pixels.x / 2) / k, (hi.y - screen.pixels.y / 2) / k});
+                for (const Element& e : shown)
+                    if ((e.button || e.image || e.text) && e.bounds.Overlaps(body) && e.bounds.width < canvasRect.rect().width - Slack)
+                        faults.push_back(name + " (" + screen.name + "): " + (who->ishostage ? "hostage " : "enemy ") +
+                                         who->gameObject().name() + " " + Describe(body) + " under " + e.path);
+            }
+        }
+    }
+    EXPECT_GE(levels, 10);
+    EXPECT_GT(characters, 0);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << Join(faults);
 }
 
 } // namespace
