@@ -10,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorPicture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
@@ -260,6 +261,41 @@ TEST_F(SlicedUi, OnScreenTwoWidthsShareTheirCornersPixelForPixelAndTextIsOutline
     EXPECT_GT(cornersDiffer(draw()), 20);
 }
 
+TEST_F(SlicedUi, AButtonShowsItsPressedSpriteWhileHeld) {
+    GameObject* go = MakeImage(canvas, "Play", {0, 0}, {300, 120});
+    Image* img = go->GetComponent<Image>();
+    img->sprite = "UI/Kit/button_green";
+    auto* button = go->AddComponent<Button>();
+    button->pressedSprite = "UI/Kit/button_green_pressed";
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    const Vec2 at = Screen({0, 0});
+
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green_pressed");
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    EXPECT_EQ(clicks, 1);
+
+    // Hidden while held, it comes back released; switched off, it never looks pressed.
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    go->SetActive(false);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    go->SetActive(true);
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    button->interactable = false;
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 2) << "the one held through hiding still clicks; the switched-off one does not";
+}
+
 TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
     LoadScene("Kit", [](Scene& s) {
         auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Button", "components": [
@@ -267,7 +303,8 @@ TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
             {"type": "Image", "sprite": "UI/Kit/button_green", "imageType": "Sliced", "border": [44, 56, 44, 46],
              "borderScale": 0.5},
             {"type": "Text", "text": "PLAY", "font": "Display", "outlineColor": "#174F10", "outlineWidth": 4,
-             "shadowColor": "#00000060", "shadowOffset": [0, -3]}]}]})");
+             "shadowColor": "#00000060", "shadowOffset": [0, -3]},
+            {"type": "Button", "pressedSprite": "UI/Kit/button_green_pressed"}]}]})");
         LoadContext ctx("kit-test.json");
         for (auto& root : SceneLoader::BuildScene(doc, ctx)) s.AddRoot(std::move(root));
     });
@@ -282,6 +319,7 @@ TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
     EXPECT_EQ(t->outlineColor, Color::Bytes(0x17, 0x4F, 0x10));
     EXPECT_EQ(t->outlineWidth, 4);
     EXPECT_EQ(t->shadowOffset, (Vec2{0, -3}));
+    EXPECT_EQ(button->GetComponent<Button>()->pressedSprite, "UI/Kit/button_green_pressed");
 
     for (const char* bad : {R"("border": -1)", R"("border": [1, 2, 3])"}) {
         SCOPED_TRACE(bad);
