@@ -236,6 +236,9 @@ std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::
         }
         if (open) draw("UI/Icons/coin", cx + 50, y + 10, 60, 60);
     }
+    draw("UI/Kit/logo", 640, y, 620, 130);
+    for (int i = 0; i < 10; ++i)
+        draw(i < 3 ? "UI/Kit/step_on" : i == 3 ? "UI/Kit/step_current" : "UI/Kit/step_off", 700 + i * 46.0f, y + 146, 36, 36);
     y += 200;
 
     // Icons.

@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "StrokeFont.h"
+
 namespace art {
 namespace {
 
@@ -646,6 +648,67 @@ Picture ChestPart(bool lid) {
     return p;
 }
 
+// --- The title -----------------------------------------------------------------------------------
+
+Picture LogoPicture() {
+    // The game's name in our stroke capitals, warm and outlined, over the zigzag of a bouncing
+    // shot that ends in a bullet: the loading screen's and the menu's title.
+    constexpr double unit = 12, gap = 2.1;
+    double width = 0;
+    StrokeFont::Strokes strokes = StrokeFont::Line("RICOCHET", gap, &width);
+    for (auto& st : strokes)
+        for (P& q : st) q = P{(q.x - width / 2) * unit, (q.y - 3) * unit};
+    const double fillWidth = 1.75 * unit, outlineWidth = fillWidth + 10;
+    Picture p = Picture::Fitted(4);
+    const double half = width / 2 * unit;
+    // The shot's path behind the word: from the left, off the top, off the bottom, out right.
+    const std::vector<P> path = {{-half - 40, -70}, {-half * 0.45, 62}, {half * 0.2, -62}, {half * 0.75, 58}, {half + 52, 8}};
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        P a = path[i], b = path[i + 1];
+        for (int k = 0; k < 8; ++k) {
+            double t0 = k / 8.0 + 0.02, t1 = t0 + 0.07;
+            p.Line(a + (b - a) * t0, a + (b - a) * t1, 9, C("#FFFBE0"), Cap::Round);
+        }
+    }
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) p.Polygon(Star(path[i], 20, 7, 4, 0), C("#FFE070"), Outline{C("#FF9C1A"), 3});
+    {
+        P tip = path.back(), from = path[path.size() - 2];
+        double angle = std::atan2(tip.y - from.y, tip.x - from.x) * 180 / Pi;
+        auto turn = p.With(Xform::Move(tip) * Xform::Rotate(angle));
+        auto big = p.With(Xform::Scaled(1.6));
+        p.Box({-6, 0}, {22, 14}, 3, C("#FFC23C"), O(3));
+        p.Polygon({{5, -7}, {12, -7}, {20, 0}, {12, 7}, {5, 7}}, C("#E0743A"), O(3));
+    }
+    for (const auto& st : strokes) {
+        std::vector<P> down = st;
+        for (P& q : down) q.y -= 7;
+        p.Polyline(down, outlineWidth, C("#0A1230"));
+    }
+    for (const auto& st : strokes) p.Polyline(st, outlineWidth, Navy);
+    auto shifted = [](std::vector<P> st, double dy) {
+        for (P& q : st) q.y += dy;
+        return st;
+    };
+    for (const auto& st : strokes) p.Polyline(st, fillWidth, C("#FF8A1A"));
+    for (const auto& st : strokes) p.Polyline(shifted(st, 2.5), fillWidth - 6, C("#FFC23A"));
+    for (const auto& st : strokes) p.Polyline(shifted(st, 5), fillWidth - 13, C("#FFF0A0"));
+    return p;
+}
+
+// The steps of a level's progress along the HUD's top: done, to come, and the one being played.
+Picture StepPicture(int state) {
+    Picture p = Picture::Board({-14, -14}, {14, 14});
+    if (state == 0) {
+        p.Box({0, 0}, {24, 24}, 7, C("#0E1A3A99"), Outline{C("#FFFFFF50"), 2.5});
+        return p;
+    }
+    const Hue& h = HueOf(state == 1 ? "green" : "yellow");
+    p.Box({0, -1}, {24, 24}, 7, h.lip, Outline{h.ink, 3});
+    p.Box({0, 1}, {21, 19}, 6, h.face);
+    p.Box({0, 5}, {16, 6}, 3, h.face.Mix(h.light, 0.6));
+    return p;
+}
+
 } // namespace
 
 const std::vector<std::string>& ButtonColours() {
@@ -701,6 +764,10 @@ std::vector<KitPicture> KitPictures() {
     kit.push_back({"UI/Kit/rays", RaysPicture(), {}, "the burst of rays behind a reward"});
     kit.push_back({"UI/Kit/glow", GlowPicture(), {}, "a soft round glow"});
     kit.push_back({"UI/Kit/sparkle", SparklePicture(), {}, "a twinkle over something shiny"});
+    kit.push_back({"UI/Kit/logo", LogoPicture(), {}, "the game's title: the loading screen, the menu"});
+    kit.push_back({"UI/Kit/step_off", StepPicture(0), {}, "a level-progress step still to come"});
+    kit.push_back({"UI/Kit/step_on", StepPicture(1), {}, "a level-progress step done"});
+    kit.push_back({"UI/Kit/step_current", StepPicture(2), {}, "the level-progress step being played"});
     return kit;
 }
 
