@@ -371,7 +371,7 @@ Picture BulletsIcon() {
     Picture p = IconBoard();
     const Colour brass = C("#FFC23C"), copper = C("#E0743A"), shade = C("#C88A1A");
     for (double x : {-22.0, 0.0, 22.0}) {
-        P b{x, x == 0 ? 6 : 0};
+        P b{x, x == 0 ? 6.0 : 0.0};
         p.Box(b + P{0, -14}, {18, 36}, 3, brass, O(4));
         p.Polygon({b + P{-9, 4}, b + P{9, 4}, b + P{9, 12}, b + P{0, 30}, b + P{-9, 12}}, copper, O(4));
         p.Line(b + P{-4, -28}, b + P{-4, 0}, 3, C("#FFF0B0"), Cap::Round);
@@ -709,6 +709,68 @@ Picture StepPicture(int state) {
     return p;
 }
 
+// --- Tabs, rarity cards, toggles -------------------------------------------------------------------
+
+Picture TabPicture(bool on) {
+    // A tab over a panel's top edge: rounded above, square below where it meets the panel.
+    Picture p = Picture::Board({-70, -34}, {70, 34});
+    const Hue& h = HueOf(on ? "orange" : "blue");
+    Colour face = on ? h.face : h.face.Darker(0.25);
+    // Round above, square below: each outline a polygon, so nothing curves where the tab stretches.
+    auto shape = [](double half, double top, double r) {
+        std::vector<P> s = {{-half, -34}, {half, -34}};
+        Append(s, Arc({half - r, top - r}, {r, r}, 0, 90, 7));
+        Append(s, Arc({-half + r, top - r}, {r, r}, 90, 180, 7));
+        return s;
+    };
+    p.Polygon(shape(66, 30, 22), h.ink);
+    p.Polygon(shape(62, 26, 18), face);
+    p.Box({0, 16}, {110, 14}, 7, face.Mix(h.light, on ? 0.55 : 0.25));
+    return p;
+}
+
+Picture RarityCardPicture(const Hue& h) {
+    // An item's card in a collection: a frame in the rarity's colour round a lit well.
+    Picture p = Picture::Board({-60, -70}, {60, 70});
+    SoftShadow(p, {0, -5}, {112, 130}, 22, 3, C("#1A2A5040"));
+    p.Box({0, 0}, {114, 134}, 22, h.lip, Outline{h.ink, 5});
+    p.Box({0, 3}, {112, 126}, 21, h.face);
+    p.Box({0, 2}, {96, 110}, 14, h.face.Mix(h.light, 0.45));
+    p.Box({0, 44}, {84, 14}, 7, White.WithAlpha(0x70));
+    return p;
+}
+
+Picture TogglePicture(bool on) {
+    // A switch: a pill trough, its knob at the right and green when on, at the left and grey off.
+    Picture p = Picture::Board({-50, -28}, {50, 28});
+    const Hue& h = HueOf(on ? "green" : "grey");
+    p.Box({0, -2}, {96, 50}, 25, Shadow);
+    p.Box({0, 0}, {94, 48}, 24, h.lip, Outline{h.ink, 4});
+    p.Box({0, 3}, {86, 38}, 19, h.face);
+    P knob{on ? 24.0 : -24.0, 0};
+    p.Circle(knob + P{0, -3}, 21, Shadow);
+    p.Circle(knob, 20, White, Outline{h.ink, 4});
+    p.Ellipse(knob + P{-5, 7}, {8, 5}, C("#FFFFFF"));
+    p.Circle(knob + P{0, -2}, 16, std::nullopt, Outline{C("#DDE3EA"), 3});
+    return p;
+}
+
+Picture HandIcon() {
+    // The tutorial's pointing hand: a gloved finger up, drawn at an angle.
+    Picture p = IconBoard();
+    auto tilt = p.With(Xform::Rotate(-15) * Xform::Move({4, -2}));
+    const Colour glove = White, shade = C("#D8DEE8");
+    p.Box({-4, 22}, {18, 52}, 9, glove, O(5));
+    for (double x : {12.0, 26.0}) p.Box({x, -4}, {16, 34}, 8, glove, O(5));
+    p.Box({6, -20}, {52, 44}, 14, glove, O(5));
+    p.Box({-26, -10}, {22, 16}, 8, glove, O(5));
+    p.Box({6, -20}, {44, 36}, 12, glove);
+    p.Box({-4, 22}, {10, 44}, 5, glove);
+    p.Line({-2, -6}, {20, -6}, 3, shade, Cap::Round);
+    p.Box({8, -44}, {40, 12}, 4, C("#3AA2FF"), O(4));
+    return p;
+}
+
 } // namespace
 
 const std::vector<std::string>& ButtonColours() {
@@ -744,6 +806,15 @@ std::vector<KitPicture> KitPictures() {
                                                          InkedLines(p, {{{-16, 3}, {16, 3}}, {{-16, 3}, {-3, 17}}, {{-16, 3}, {-3, -11}}}, 10, h.ink);
                                                      }),
                    {}, "back to the screen before (drawn whole)"});
+    for (const char* c : {"blue", "green", "orange", "red", "purple", "grey"})
+        kit.push_back({std::string("UI/Kit/button_round_") + c, RoundButton(HueOf(c), [](Picture&, const Hue&) {}), {},
+                       "a round button for a sign icon (drawn whole)"});
+    kit.push_back({"UI/Kit/tab_on", TabPicture(true), {26, 0, 26, 30}, "the chosen tab over a panel"});
+    kit.push_back({"UI/Kit/tab_off", TabPicture(false), {26, 0, 26, 30}, "a tab not chosen"});
+    for (const std::string& c : FragmentColours())
+        kit.push_back({"UI/Kit/card_" + c, RarityCardPicture(HueOf(c)), {30, 34, 30, 34}, "an item's card in its rarity's colour"});
+    kit.push_back({"UI/Kit/toggle_on", TogglePicture(true), {}, "a settings switch, on (drawn whole)"});
+    kit.push_back({"UI/Kit/toggle_off", TogglePicture(false), {}, "a settings switch, off (drawn whole)"});
     kit.push_back({"UI/Kit/panel", PanelPicture(), {52, 56, 52, 52}, "a dialog's body: blue frame, cream inside"});
     kit.push_back({"UI/Kit/panel_dark", PanelDarkPicture(), {30, 30, 30, 30}, "a translucent navy group over the play field"});
     kit.push_back({"UI/Kit/card", CardPicture(), {30, 36, 30, 36}, "a white card: list rows, item slots"});
@@ -803,6 +874,7 @@ std::vector<KitPicture> KitIcons() {
     add("free_coins", FreeCoinsIcon(), "free coins for a video");
     for (const std::string& c : FragmentColours())
         add("fragment_" + c, FragmentIcon(HueOf(c)), "a " + c + " fragment (rarity colour)");
+    add("hand", HandIcon(), "the tutorial's pointing hand");
     add("lock", LockIcon(), "locked");
     add("check", CheckIcon(), "done, claimed");
     icons.push_back({"UI/Kit/chest_base", ChestPart(false), {}, "the chapter box's body; its lid's bottom edge goes 6 units below its top"});
