@@ -796,16 +796,15 @@ std::vector<KitPicture> KitPictures() {
         kit.push_back({"UI/Kit/button_" + c, ButtonPicture(h, false), ButtonBorder, use});
         kit.push_back({"UI/Kit/button_" + c + "_pressed", ButtonPicture(h, true), ButtonBorder, use + ", held down"});
     }
-    kit.push_back({"UI/Kit/button_close", RoundButton(HueOf("red"),
-                                                      [](Picture& p, const Hue& h) {
-                                                          InkedLines(p, {{{-14, -11}, {14, 17}}, {{-14, 17}, {14, -11}}}, 10, h.ink);
-                                                      }),
-                   {}, "close a dialog (drawn whole, about 90 canvas units)"});
-    kit.push_back({"UI/Kit/button_back", RoundButton(HueOf("blue"),
-                                                     [](Picture& p, const Hue& h) {
-                                                         InkedLines(p, {{{-16, 3}, {16, 3}}, {{-16, 3}, {-3, 17}}, {{-16, 3}, {-3, -11}}}, 10, h.ink);
-                                                     }),
-                   {}, "back to the screen before (drawn whole)"});
+    auto cross = [](Picture& p, const Hue& h) {
+        InkedLines(p, {{{-14, -11}, {14, 17}}, {{-14, 17}, {14, -11}}}, 10, h.ink);
+    };
+    auto arrow = [](Picture& p, const Hue& h) {
+        InkedLines(p, {{{-16, 3}, {16, 3}}, {{-16, 3}, {-3, 17}}, {{-16, 3}, {-3, -11}}}, 10, h.ink);
+    };
+    kit.push_back({"UI/Kit/button_close", RoundButton(HueOf("red"), cross), {},
+                   "close a dialog (drawn whole, about 90 canvas units)"});
+    kit.push_back({"UI/Kit/button_back", RoundButton(HueOf("blue"), arrow), {}, "back to the screen before (drawn whole)"});
     for (const char* c : {"blue", "green", "orange", "red", "purple", "grey"})
         kit.push_back({std::string("UI/Kit/button_round_") + c, RoundButton(HueOf(c), [](Picture&, const Hue&) {}), {},
                        "a round button for a sign icon (drawn whole)"});
@@ -835,6 +834,8 @@ std::vector<KitPicture> KitPictures() {
     kit.push_back({"UI/Kit/rays", RaysPicture(), {}, "the burst of rays behind a reward"});
     kit.push_back({"UI/Kit/glow", GlowPicture(), {}, "a soft round glow"});
     kit.push_back({"UI/Kit/sparkle", SparklePicture(), {}, "a twinkle over something shiny"});
+    kit.push_back({"UI/Kit/chest_base", ChestPart(false), {}, "the chapter box's body; its lid's bottom edge goes 6 units below its top"});
+    kit.push_back({"UI/Kit/chest_lid", ChestPart(true), {}, "the chapter box's lid, hinge at its bottom-left"});
     kit.push_back({"UI/Kit/logo", LogoPicture(), {}, "the game's title: the loading screen, the menu"});
     kit.push_back({"UI/Kit/step_off", StepPicture(0), {}, "a level-progress step still to come"});
     kit.push_back({"UI/Kit/step_on", StepPicture(1), {}, "a level-progress step done"});
@@ -877,8 +878,6 @@ std::vector<KitPicture> KitIcons() {
     add("hand", HandIcon(), "the tutorial's pointing hand");
     add("lock", LockIcon(), "locked");
     add("check", CheckIcon(), "done, claimed");
-    icons.push_back({"UI/Kit/chest_base", ChestPart(false), {}, "the chapter box's body; its lid's bottom edge goes 6 units below its top"});
-    icons.push_back({"UI/Kit/chest_lid", ChestPart(true), {}, "the chapter box's lid, 120 x 52, hinge at its bottom-left"});
     return icons;
 }
 
