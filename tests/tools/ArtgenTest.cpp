@@ -479,7 +479,8 @@ TEST(ArtgenKit, SlicedPicturesKeepEveryCurveInsideTheirBorders) {
     for (const art::KitPicture& k : kit) {
         SCOPED_TRACE(k.path);
         ASSERT_TRUE(listed.count(k.path));
-        if (k.border != std::array<double, 4>{})
+        if (k.border != std::array<double, 4>{}) {
             EXPECT_EQ(listed[k.path]["border"], json::array({k.border[0], k.border[1], k.border[2], k.border[3]}));
+        }
     }
 }

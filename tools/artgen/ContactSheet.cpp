@@ -72,7 +72,7 @@ std::string ContactSheet::Pictures(const std::filesystem::path& assetDir, const 
 }
 
 std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::string& png) {
-    constexpr int width = 1280, height = 1900;
+    constexpr int width = 1280, height = 2180;
     auto r = eng::Renderer::Headless(width, height);
     r->BeginFrame(eng::Color::Bytes(58, 120, 200));
     for (int band = 0; band < height; band += 200)
@@ -236,7 +236,34 @@ std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::
         }
         if (open) draw("UI/Icons/coin", cx + 50, y + 10, 60, 60);
     }
+    draw("UI/Kit/logo", 640, y, 620, 130);
+    for (int i = 0; i < 10; ++i)
+        draw(i < 3 ? "UI/Kit/step_on" : i == 3 ? "UI/Kit/step_current" : "UI/Kit/step_off", 700 + i * 46.0f, y + 146, 36, 36);
     y += 200;
+
+    // Tabs on a panel, the rarity cards, round sign buttons, switches.
+    draw("UI/Kit/panel", 16, y + 50, 300, 150);
+    draw("UI/Kit/tab_on", 36, y, 130, 62);
+    label("GUNS", 36, y + 4, 130, 50, 26, "Display");
+    draw("UI/Kit/tab_off", 170, y, 130, 62);
+    label("HEROES", 170, y + 4, 130, 50, 26, "Display", eng::Color::Bytes(200, 220, 255));
+    const std::vector<std::string>& rarities = FragmentColours();
+    for (std::size_t i = 0; i < rarities.size(); ++i) {
+        float cx = 336 + static_cast<float>(i) * 112;
+        draw("UI/Kit/card_" + rarities[i], cx, y, 104, 124);
+        draw("UI/Icons/fragment_" + rarities[i], cx + 14, y + 14, 76, 76);
+        label("x" + std::to_string(3 * i + 2), cx, y + 86, 104, 34, 24, "Display");
+    }
+    const char* signs[] = {"retry", "home", "settings", "menu", "hand"};
+    const char* rounds[] = {"blue", "green", "purple", "orange", "grey"};
+    for (int i = 0; i < 5; ++i) {
+        float bx2 = 900 + (i % 3) * 120.0f, by2 = y + (i / 3) * 110.0f;
+        draw(std::string("UI/Kit/button_round_") + rounds[i], bx2, by2, 100, 102);
+        draw(std::string("UI/Icons/") + signs[i], bx2 + 22, by2 + 16, 56, 56);
+    }
+    draw("UI/Kit/toggle_on", 1140, y + 120, 100, 56);
+    draw("UI/Kit/toggle_off", 1140, y + 180, 100, 56);
+    y += 250;
 
     // Icons.
     const float cell = 112;

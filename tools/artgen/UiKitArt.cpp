@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "StrokeFont.h"
+
 namespace art {
 namespace {
 
@@ -369,7 +371,7 @@ Picture BulletsIcon() {
     Picture p = IconBoard();
     const Colour brass = C("#FFC23C"), copper = C("#E0743A"), shade = C("#C88A1A");
     for (double x : {-22.0, 0.0, 22.0}) {
-        P b{x, x == 0 ? 6 : 0};
+        P b{x, x == 0 ? 6.0 : 0.0};
         p.Box(b + P{0, -14}, {18, 36}, 3, brass, O(4));
         p.Polygon({b + P{-9, 4}, b + P{9, 4}, b + P{9, 12}, b + P{0, 30}, b + P{-9, 12}}, copper, O(4));
         p.Line(b + P{-4, -28}, b + P{-4, 0}, 3, C("#FFF0B0"), Cap::Round);
@@ -646,6 +648,129 @@ Picture ChestPart(bool lid) {
     return p;
 }
 
+// --- The title -----------------------------------------------------------------------------------
+
+Picture LogoPicture() {
+    // The game's name in our stroke capitals, warm and outlined, over the zigzag of a bouncing
+    // shot that ends in a bullet: the loading screen's and the menu's title.
+    constexpr double unit = 12, gap = 2.1;
+    double width = 0;
+    StrokeFont::Strokes strokes = StrokeFont::Line("RICOCHET", gap, &width);
+    for (auto& st : strokes)
+        for (P& q : st) q = P{(q.x - width / 2) * unit, (q.y - 3) * unit};
+    const double fillWidth = 1.75 * unit, outlineWidth = fillWidth + 10;
+    Picture p = Picture::Fitted(4);
+    const double half = width / 2 * unit;
+    // The shot's path behind the word: from the left, off the top, off the bottom, out right.
+    const std::vector<P> path = {{-half - 40, -70}, {-half * 0.45, 62}, {half * 0.2, -62}, {half * 0.75, 58}, {half + 52, 8}};
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        P a = path[i], b = path[i + 1];
+        for (int k = 0; k < 8; ++k) {
+            double t0 = k / 8.0 + 0.02, t1 = t0 + 0.07;
+            p.Line(a + (b - a) * t0, a + (b - a) * t1, 9, C("#FFFBE0"), Cap::Round);
+        }
+    }
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) p.Polygon(Star(path[i], 20, 7, 4, 0), C("#FFE070"), Outline{C("#FF9C1A"), 3});
+    {
+        P tip = path.back(), from = path[path.size() - 2];
+        double angle = std::atan2(tip.y - from.y, tip.x - from.x) * 180 / Pi;
+        auto turn = p.With(Xform::Move(tip) * Xform::Rotate(angle));
+        auto big = p.With(Xform::Scaled(1.6));
+        p.Box({-6, 0}, {22, 14}, 3, C("#FFC23C"), O(3));
+        p.Polygon({{5, -7}, {12, -7}, {20, 0}, {12, 7}, {5, 7}}, C("#E0743A"), O(3));
+    }
+    for (const auto& st : strokes) {
+        std::vector<P> down = st;
+        for (P& q : down) q.y -= 7;
+        p.Polyline(down, outlineWidth, C("#0A1230"));
+    }
+    for (const auto& st : strokes) p.Polyline(st, outlineWidth, Navy);
+    auto shifted = [](std::vector<P> st, double dy) {
+        for (P& q : st) q.y += dy;
+        return st;
+    };
+    for (const auto& st : strokes) p.Polyline(st, fillWidth, C("#FF8A1A"));
+    for (const auto& st : strokes) p.Polyline(shifted(st, 2.5), fillWidth - 6, C("#FFC23A"));
+    for (const auto& st : strokes) p.Polyline(shifted(st, 5), fillWidth - 13, C("#FFF0A0"));
+    return p;
+}
+
+// The steps of a level's progress along the HUD's top: done, to come, and the one being played.
+Picture StepPicture(int state) {
+    Picture p = Picture::Board({-14, -14}, {14, 14});
+    if (state == 0) {
+        p.Box({0, 0}, {24, 24}, 7, C("#0E1A3A99"), Outline{C("#FFFFFF50"), 2.5});
+        return p;
+    }
+    const Hue& h = HueOf(state == 1 ? "green" : "yellow");
+    p.Box({0, -1}, {24, 24}, 7, h.lip, Outline{h.ink, 3});
+    p.Box({0, 1}, {21, 19}, 6, h.face);
+    p.Box({0, 5}, {16, 6}, 3, h.face.Mix(h.light, 0.6));
+    return p;
+}
+
+// --- Tabs, rarity cards, toggles -------------------------------------------------------------------
+
+Picture TabPicture(bool on) {
+    // A tab over a panel's top edge: rounded above, square below where it meets the panel.
+    Picture p = Picture::Board({-70, -34}, {70, 34});
+    const Hue& h = HueOf(on ? "orange" : "blue");
+    Colour face = on ? h.face : h.face.Darker(0.25);
+    // Round above, square below: each outline a polygon, so nothing curves where the tab stretches.
+    auto shape = [](double half, double top, double r) {
+        std::vector<P> s = {{-half, -34}, {half, -34}};
+        Append(s, Arc({half - r, top - r}, {r, r}, 0, 90, 7));
+        Append(s, Arc({-half + r, top - r}, {r, r}, 90, 180, 7));
+        return s;
+    };
+    p.Polygon(shape(66, 30, 22), h.ink);
+    p.Polygon(shape(62, 26, 18), face);
+    p.Box({0, 16}, {110, 14}, 7, face.Mix(h.light, on ? 0.55 : 0.25));
+    return p;
+}
+
+Picture RarityCardPicture(const Hue& h) {
+    // An item's card in a collection: a frame in the rarity's colour round a lit well.
+    Picture p = Picture::Board({-60, -70}, {60, 70});
+    SoftShadow(p, {0, -5}, {112, 130}, 22, 3, C("#1A2A5040"));
+    p.Box({0, 0}, {114, 134}, 22, h.lip, Outline{h.ink, 5});
+    p.Box({0, 3}, {112, 126}, 21, h.face);
+    p.Box({0, 2}, {96, 110}, 14, h.face.Mix(h.light, 0.45));
+    p.Box({0, 44}, {84, 14}, 7, White.WithAlpha(0x70));
+    return p;
+}
+
+Picture TogglePicture(bool on) {
+    // A switch: a pill trough, its knob at the right and green when on, at the left and grey off.
+    Picture p = Picture::Board({-50, -28}, {50, 28});
+    const Hue& h = HueOf(on ? "green" : "grey");
+    p.Box({0, -2}, {96, 50}, 25, Shadow);
+    p.Box({0, 0}, {94, 48}, 24, h.lip, Outline{h.ink, 4});
+    p.Box({0, 3}, {86, 38}, 19, h.face);
+    P knob{on ? 24.0 : -24.0, 0};
+    p.Circle(knob + P{0, -3}, 21, Shadow);
+    p.Circle(knob, 20, White, Outline{h.ink, 4});
+    p.Ellipse(knob + P{-5, 7}, {8, 5}, C("#FFFFFF"));
+    p.Circle(knob + P{0, -2}, 16, std::nullopt, Outline{C("#DDE3EA"), 3});
+    return p;
+}
+
+Picture HandIcon() {
+    // The tutorial's pointing hand: a gloved finger up, drawn at an angle.
+    Picture p = IconBoard();
+    auto tilt = p.With(Xform::Rotate(-15) * Xform::Move({4, -2}));
+    const Colour glove = White, shade = C("#D8DEE8");
+    p.Box({-4, 22}, {18, 52}, 9, glove, O(5));
+    for (double x : {12.0, 26.0}) p.Box({x, -4}, {16, 34}, 8, glove, O(5));
+    p.Box({6, -20}, {52, 44}, 14, glove, O(5));
+    p.Box({-26, -10}, {22, 16}, 8, glove, O(5));
+    p.Box({6, -20}, {44, 36}, 12, glove);
+    p.Box({-4, 22}, {10, 44}, 5, glove);
+    p.Line({-2, -6}, {20, -6}, 3, shade, Cap::Round);
+    p.Box({8, -44}, {40, 12}, 4, C("#3AA2FF"), O(4));
+    return p;
+}
+
 } // namespace
 
 const std::vector<std::string>& ButtonColours() {
@@ -671,16 +796,24 @@ std::vector<KitPicture> KitPictures() {
         kit.push_back({"UI/Kit/button_" + c, ButtonPicture(h, false), ButtonBorder, use});
         kit.push_back({"UI/Kit/button_" + c + "_pressed", ButtonPicture(h, true), ButtonBorder, use + ", held down"});
     }
-    kit.push_back({"UI/Kit/button_close", RoundButton(HueOf("red"),
-                                                      [](Picture& p, const Hue& h) {
-                                                          InkedLines(p, {{{-14, -11}, {14, 17}}, {{-14, 17}, {14, -11}}}, 10, h.ink);
-                                                      }),
-                   {}, "close a dialog (drawn whole, about 90 canvas units)"});
-    kit.push_back({"UI/Kit/button_back", RoundButton(HueOf("blue"),
-                                                     [](Picture& p, const Hue& h) {
-                                                         InkedLines(p, {{{-16, 3}, {16, 3}}, {{-16, 3}, {-3, 17}}, {{-16, 3}, {-3, -11}}}, 10, h.ink);
-                                                     }),
-                   {}, "back to the screen before (drawn whole)"});
+    auto cross = [](Picture& p, const Hue& h) {
+        InkedLines(p, {{{-14, -11}, {14, 17}}, {{-14, 17}, {14, -11}}}, 10, h.ink);
+    };
+    auto arrow = [](Picture& p, const Hue& h) {
+        InkedLines(p, {{{-16, 3}, {16, 3}}, {{-16, 3}, {-3, 17}}, {{-16, 3}, {-3, -11}}}, 10, h.ink);
+    };
+    kit.push_back({"UI/Kit/button_close", RoundButton(HueOf("red"), cross), {},
+                   "close a dialog (drawn whole, about 90 canvas units)"});
+    kit.push_back({"UI/Kit/button_back", RoundButton(HueOf("blue"), arrow), {}, "back to the screen before (drawn whole)"});
+    for (const char* c : {"blue", "green", "orange", "red", "purple", "grey"})
+        kit.push_back({std::string("UI/Kit/button_round_") + c, RoundButton(HueOf(c), [](Picture&, const Hue&) {}), {},
+                       "a round button for a sign icon (drawn whole)"});
+    kit.push_back({"UI/Kit/tab_on", TabPicture(true), {26, 0, 26, 30}, "the chosen tab over a panel"});
+    kit.push_back({"UI/Kit/tab_off", TabPicture(false), {26, 0, 26, 30}, "a tab not chosen"});
+    for (const std::string& c : FragmentColours())
+        kit.push_back({"UI/Kit/card_" + c, RarityCardPicture(HueOf(c)), {30, 34, 30, 34}, "an item's card in its rarity's colour"});
+    kit.push_back({"UI/Kit/toggle_on", TogglePicture(true), {}, "a settings switch, on (drawn whole)"});
+    kit.push_back({"UI/Kit/toggle_off", TogglePicture(false), {}, "a settings switch, off (drawn whole)"});
     kit.push_back({"UI/Kit/panel", PanelPicture(), {52, 56, 52, 52}, "a dialog's body: blue frame, cream inside"});
     kit.push_back({"UI/Kit/panel_dark", PanelDarkPicture(), {30, 30, 30, 30}, "a translucent navy group over the play field"});
     kit.push_back({"UI/Kit/card", CardPicture(), {30, 36, 30, 36}, "a white card: list rows, item slots"});
@@ -701,6 +834,12 @@ std::vector<KitPicture> KitPictures() {
     kit.push_back({"UI/Kit/rays", RaysPicture(), {}, "the burst of rays behind a reward"});
     kit.push_back({"UI/Kit/glow", GlowPicture(), {}, "a soft round glow"});
     kit.push_back({"UI/Kit/sparkle", SparklePicture(), {}, "a twinkle over something shiny"});
+    kit.push_back({"UI/Kit/chest_base", ChestPart(false), {}, "the chapter box's body; its lid's bottom edge goes 6 units below its top"});
+    kit.push_back({"UI/Kit/chest_lid", ChestPart(true), {}, "the chapter box's lid, hinge at its bottom-left"});
+    kit.push_back({"UI/Kit/logo", LogoPicture(), {}, "the game's title: the loading screen, the menu"});
+    kit.push_back({"UI/Kit/step_off", StepPicture(0), {}, "a level-progress step still to come"});
+    kit.push_back({"UI/Kit/step_on", StepPicture(1), {}, "a level-progress step done"});
+    kit.push_back({"UI/Kit/step_current", StepPicture(2), {}, "the level-progress step being played"});
     return kit;
 }
 
@@ -736,10 +875,9 @@ std::vector<KitPicture> KitIcons() {
     add("free_coins", FreeCoinsIcon(), "free coins for a video");
     for (const std::string& c : FragmentColours())
         add("fragment_" + c, FragmentIcon(HueOf(c)), "a " + c + " fragment (rarity colour)");
+    add("hand", HandIcon(), "the tutorial's pointing hand");
     add("lock", LockIcon(), "locked");
     add("check", CheckIcon(), "done, claimed");
-    icons.push_back({"UI/Kit/chest_base", ChestPart(false), {}, "the chapter box's body; its lid's bottom edge goes 6 units below its top"});
-    icons.push_back({"UI/Kit/chest_lid", ChestPart(true), {}, "the chapter box's lid, 120 x 52, hinge at its bottom-left"});
     return icons;
 }
 

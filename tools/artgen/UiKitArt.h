@@ -25,8 +25,9 @@ const std::vector<std::string>& BarColours();
 /// The five fragment rarities, lowest first.
 const std::vector<std::string>& FragmentColours();
 
-/// Buttons, panels, cards, ribbons, badges, bars, pills, the video look, close and back, the
-/// dim backdrop and the glows, under UI/Kit/.
+/// Buttons, panels, cards, tabs, ribbons, badges, bars, pills, switches, the video look, close
+/// and back, the dim backdrop, the glows, the chapter box, the title and the HUD's steps, under
+/// UI/Kit/.
 std::vector<KitPicture> KitPictures();
 /// The interface's icons under UI/Icons/ (the older icons are drawn elsewhere and kept).
 std::vector<KitPicture> KitIcons();

@@ -103,7 +103,10 @@ void TextRenderer::Draw(std::string_view text, const PixelRect& box, const TextS
 
 const Texture* TextRenderer::RunTexture(Font& font, const std::string& text, int size, int outline) {
     if (text.empty()) return nullptr;
-    std::string key = font.File() + "|" + std::to_string(size) + "|" + std::to_string(outline) + "|" + text;
+    // The face by its address: each lives as long as the renderer, and the key stays short.
+    const Font* face = &font;
+    std::string key(reinterpret_cast<const char*>(&face), sizeof face);
+    key += std::to_string(size) + "|" + std::to_string(outline) + "|" + text;
     auto found = m_index.find(key);
     if (found != m_index.end()) {
         m_lru.splice(m_lru.begin(), m_lru, found->second);

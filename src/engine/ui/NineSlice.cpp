@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -34,12 +35,6 @@ Vec2 NineSlice::Map(Vec2 p) const {
     return {MapAxis(p.x, source.x, target.x, left, right, k.x), MapAxis(p.y, source.y, target.y, bottom, top, k.y)};
 }
 
-Mesh NineSlice::MapMesh(const Mesh& mesh) const {
-    Mesh out = mesh;
-    for (Vec2& p : out.positions) p = Map(p);
-    return out;
-}
-
 void DrawSliced(Renderer& renderer, const Sprite& sprite, const Affine2& unitToPixels, const NineSlice& slice,
                 Color tint) {
     if (slice.target.x <= 0 || slice.target.y <= 0) return;
@@ -49,7 +44,14 @@ void DrawSliced(Renderer& renderer, const Sprite& sprite, const Affine2& unitToP
         // Curves sit in the corners, which keep their scale: refine for that.
         Vec2 k = slice.CornerScale();
         float scale = std::max(Vec2{toPixels.a, toPixels.b}.Length() * k.x, Vec2{toPixels.c, toPixels.d}.Length() * k.y);
-        renderer.DrawMesh(slice.MapMesh(pic->MeshFor(scale)), toPixels, tint);
+        // One scratch mesh for every sliced draw: its buffers keep their room from frame to frame.
+        static Mesh mapped;
+        const Mesh& source = pic->MeshFor(scale);
+        mapped.positions.resize(source.positions.size());
+        for (std::size_t i = 0; i < source.positions.size(); ++i) mapped.positions[i] = slice.Map(source.positions[i]);
+        mapped.colors.assign(source.colors.begin(), source.colors.end());
+        mapped.indices.assign(source.indices.begin(), source.indices.end());
+        renderer.DrawMesh(mapped, toPixels, tint);
         return;
     }
     const Texture* texture = sprite.GetTexture();

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/render/Mesh.h"
 
 namespace eng {
 
@@ -25,8 +24,6 @@ struct NineSlice {
     Vec2 Map(Vec2 p) const;
     /// How much the corners are scaled on each axis: 1, or less when the target is too small.
     Vec2 CornerScale() const;
-    /// The target size, and the same map, for every source point of `mesh`.
-    Mesh MapMesh(const Mesh& mesh) const;
 
     bool operator==(const NineSlice&) const = default;
 };
@@ -35,6 +32,7 @@ struct NineSlice {
 /// bottom-left) onto the target's quad in target pixels; the slice's `target` says how large
 /// that quad is in the sprite's units. A vector picture is tessellated for its corners' scale and
 /// its vertices carried through the slice's map; a PNG sprite is drawn as nine textured quads.
+/// Main thread only.
 void DrawSliced(Renderer& renderer, const Sprite& sprite, const Affine2& unitToPixels, const NineSlice& slice,
                 Color tint = Color::White());
 

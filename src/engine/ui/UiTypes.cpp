@@ -137,7 +137,9 @@ void RegisterUiTypes() {
 
     reg.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     reg.Register<RectMask2D>("RectMask2D");
-    reg.Register<Button>("Button").Field("interactable", &Button::interactable);
+    reg.Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("pressedSprite", &Button::pressedSprite);
     reg.Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)

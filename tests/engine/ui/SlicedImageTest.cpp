@@ -6,11 +6,17 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorPicture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiRenderer.h"
+
+#include <filesystem>
 
 using namespace eng;
 using render_test::Red;
@@ -181,6 +187,115 @@ TEST_F(SlicedUi, OutlinedAndShadowedTextDrawsShadowThenOutlineThenLetters) {
     EXPECT_EQ(list[0].outline, 1);
 }
 
+TEST_F(SlicedUi, OnScreenTwoWidthsShareTheirCornersPixelForPixelAndTextIsOutlined) {
+    auto renderer = Renderer::Headless(720, 1280);
+    SpriteCache sprites(*renderer, std::string(RICOCHET_TEST_DATA) + "/ui");
+    TextRenderer text(*renderer);
+    UiSystem::Get().SetTextMeasure(
+        [&](std::string_view s, int px, const std::string& face) { return text.MeasureFace(s, px, face); });
+    // 2/3 of a pixel a canvas unit: the narrow one's box is x 110..210, the wide one's 210..510,
+    // both y 810..870 from the bottom (whole pixels, so the corners can match exactly).
+    auto button = [&](const char* name, Vec2 at, float width) {
+        auto* img = MakeImage(canvas, name, at, {width, 90})->GetComponent<Image>();
+        img->sprite = "sliced";
+        img->type = Image::Type::Sliced;
+        img->border = {24, 24, 24, 24};
+        return img;
+    };
+    Image* narrow = button("Narrow", {-300, 300}, 150);
+    Image* wide = button("Wide", {0, 300}, 450);
+    auto* label = MakeRect(canvas, "Label", {0, -200}, {600, 150})->AddComponent<Text>();
+    label->text = "OK";
+    label->fontSize = 90;
+    label->font = "Display";
+    label->color = Color::White();
+    label->alignment = TextAnchor::MiddleCenter;
+    label->outlineColor = Color::Bytes(255, 0, 255);
+    label->outlineWidth = 6; // 4 pixels
+
+    auto draw = [&] {
+        UiDrawList list;
+        UiSystem::Get().BuildDrawList(list);
+        renderer->BeginFrame(Color::Black());
+        UiRenderer(*renderer, sprites, text).Draw(list);
+        return renderer->ReadPixels();
+    };
+    // The 16-pixel corner blocks (24 units) of both buttons, bottom-left and top-right, differ?
+    auto cornersDiffer = [](const PixelBuffer& px) {
+        int differ = 0;
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 16; ++dx) {
+                int top = 1280 - 870;
+                differ += px.At(110 + dx, top + 44 + dy) != px.At(210 + dx, top + 44 + dy);          // bottom-left
+                differ += px.At(210 - 16 + dx, top + dy) != px.At(510 - 16 + dx, top + dy);          // top-right
+            }
+        return differ;
+    };
+    PixelBuffer px = draw();
+    // Kept for a person to look at: <temp>/ricochet-ui-sliced.png.
+    renderer->SaveScreenshot((std::filesystem::temp_directory_path() / "ricochet-ui-sliced.png").string());
+    EXPECT_EQ(cornersDiffer(px), 0);
+    auto redIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 1280 - 870; y < 1280 - 810; ++y)
+            for (int x = x0; x < x1; ++x) n += px.At(x, y) == Red;
+        return n;
+    };
+    int red = redIn(110, 210);
+    EXPECT_EQ(redIn(210, 510), red);
+    EXPECT_GT(red, 30) << "the corner's round dot, the same size on both";
+
+    // Letters in white with the outline's colour round them, 4 pixels out.
+    int minWhite = 720, minOutline = 720, outlined = 0;
+    for (int y = 1280 - 640 + 100; y < 1280 - 640 + 200; ++y)
+        for (int x = 0; x < 720; ++x) {
+            Rgba8 c = px.At(x, y);
+            if (c == render_test::White) minWhite = std::min(minWhite, x);
+            if (c == Rgba8{255, 0, 255, 255}) minOutline = std::min(minOutline, x), ++outlined;
+        }
+    EXPECT_GT(outlined, 200);
+    EXPECT_NEAR(minWhite - minOutline, 4, 1.5);
+
+    // Stretched whole instead, the wide one's corners are pulled out of shape.
+    narrow->type = wide->type = Image::Type::Simple;
+    EXPECT_GT(cornersDiffer(draw()), 20);
+}
+
+TEST_F(SlicedUi, AButtonShowsItsPressedSpriteWhileHeld) {
+    GameObject* go = MakeImage(canvas, "Play", {0, 0}, {300, 120});
+    Image* img = go->GetComponent<Image>();
+    img->sprite = "UI/Kit/button_green";
+    auto* button = go->AddComponent<Button>();
+    button->pressedSprite = "UI/Kit/button_green_pressed";
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    const Vec2 at = Screen({0, 0});
+
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green_pressed");
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    EXPECT_EQ(clicks, 1);
+
+    // Hidden while held, it comes back released; switched off, it never looks pressed.
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    go->SetActive(false);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    go->SetActive(true);
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    button->interactable = false;
+    UiPointer::Down(0, at);
+    RunFrames(1);
+    EXPECT_EQ(img->sprite, "UI/Kit/button_green");
+    UiPointer::Up(0, at);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 2) << "the one held through hiding still clicks; the switched-off one does not";
+}
+
 TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
     LoadScene("Kit", [](Scene& s) {
         auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Button", "components": [
@@ -188,7 +303,8 @@ TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
             {"type": "Image", "sprite": "UI/Kit/button_green", "imageType": "Sliced", "border": [44, 56, 44, 46],
              "borderScale": 0.5},
             {"type": "Text", "text": "PLAY", "font": "Display", "outlineColor": "#174F10", "outlineWidth": 4,
-             "shadowColor": "#00000060", "shadowOffset": [0, -3]}]}]})");
+             "shadowColor": "#00000060", "shadowOffset": [0, -3]},
+            {"type": "Button", "pressedSprite": "UI/Kit/button_green_pressed"}]}]})");
         LoadContext ctx("kit-test.json");
         for (auto& root : SceneLoader::BuildScene(doc, ctx)) s.AddRoot(std::move(root));
     });
@@ -203,6 +319,7 @@ TEST_F(SlicedUi, ContentSetsTheSliceAndTheTextEffects) {
     EXPECT_EQ(t->outlineColor, Color::Bytes(0x17, 0x4F, 0x10));
     EXPECT_EQ(t->outlineWidth, 4);
     EXPECT_EQ(t->shadowOffset, (Vec2{0, -3}));
+    EXPECT_EQ(button->GetComponent<Button>()->pressedSprite, "UI/Kit/button_green_pressed");
 
     for (const char* bad : {R"("border": -1)", R"("border": [1, 2, 3])"}) {
         SCOPED_TRACE(bad);
