@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/LoadManager.h"
+#include "game/foundation/services/Language.h"
 #include "game/level/CameraFOVFix.h"
 #include "game/level/Enemy.h"
 #include "game/level/GameTypes.h"
@@ -383,8 +384,8 @@ const std::vector<PanelCase>& PanelCases() {
                               {"Dim/Content/Reward/BoxCount", "X3"},
                               {"Dim/Content/Reward/RewardCount", "5000"}}),
            {}}}},
-        {"TipsPanel", {{"shown", {}, {}, {}, {}}}},
-        {"Tips2Panel", {{"shown", {}, {}, {}, {}}}},
+        {"TipsPanel", {{"shown", {}, {}, {{"Text", Language::AdNotReady}}, {}}}},
+        {"Tips2Panel", {{"shown", {}, {}, {{"Text", Language::NoNet}}, {}}}},
         {"OpenBoxRewardPanel",
          {{"opening", {}, {}, {}, {}},
           {"revealed",
