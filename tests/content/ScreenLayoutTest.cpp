@@ -1,7 +1,9 @@
-// Layout faults of every shipped screen, on three phones' worth of screens: a text that runs out of
-// its box or crowds another element, two buttons that overlap, a button too small for a thumb, and
-// an element that leaves the screen. Each screen is checked in the moments the game shows it (the
-// states below), laid out by the engine's UI exactly as the game lays it out, with the game's font.
+// Layout faults of every shipped screen on three screens (a 9:16 phone, a tall phone, a 3:4
+// tablet): a text that runs out of its box or crowds another element, two buttons that overlap, a
+// button too small for a thumb, a see-through shade that ends in a seam across the picture, an
+// element that leaves the screen, and a level's character under the HUD. Each screen is checked in
+// the moments the game shows it (the states below), laid out by the engine's UI exactly as the
+// game lays it out, its texts measured in their own faces with their outlines and shadows.
 //
 // Thumb size: 44 points, a point being 1/160 inch. The 9:16 and tall phones are 360 points wide
 // (2 and 3 pixels a point at 720 and 1080 pixels); the 3:4 screen is a tablet 768 points wide
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -66,8 +67,8 @@ constexpr float TextGap = 8;
 // Rounding of the layout and of the font's measure.
 constexpr float Slack = 1;
 
-// What the game shows of a screen at one moment: objects (paths below the checked root, "/"
-// between names) it shows or hides, and texts it writes (the longest the game writes there).
+// What the game shows of a screen at one moment: objects (paths from a checked root's own name,
+// "/" between names) it shows or hides, and texts it writes (the longest the game writes there).
 struct ScreenState {
     std::string name;
     std::vector<std::string> show;
@@ -538,6 +539,7 @@ TEST_F(ScreenLayoutTest, EveryLevelKeepsItsCharactersClearOfTheHud) {
             }
         }
     }
+    eng::Screen::SetSize(eng::ReferenceWidth, eng::ReferenceHeight);
     EXPECT_GE(levels, 10);
     EXPECT_GT(characters, 0);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << Join(faults);
