@@ -173,6 +173,18 @@ protected:
     // in `state`, on every screen.
     std::vector<std::string> Faults(const std::string& subject, const std::vector<eng::GameObject*>& roots,
                                     const ScreenState& state, const std::vector<std::string>& skip = {}) {
+        std::vector<std::string> faults = Apply(subject, roots, state);
+        for (const ScreenSize& screen : Screens) {
+            eng::UiSystem::Get().SetScreenSize(screen.pixels);
+            const std::string where = subject + " (" + state.name + ", " + screen.name + "): ";
+            for (const std::string& f : Check(roots, screen, skip)) faults.push_back(where + f);
+        }
+        return faults;
+    }
+
+    // Puts the screens in `state`; what it names and is missing is a fault.
+    static std::vector<std::string> Apply(const std::string& subject, const std::vector<eng::GameObject*>& roots,
+                                          const ScreenState& state) {
         std::vector<std::string> faults;
         for (const std::string& path : state.show)
             if (eng::GameObject* go = Need(roots, path, subject, faults)) {
@@ -191,11 +203,6 @@ protected:
                 eng::Vec3 p = go->transform().localPosition();
                 go->transform().SetLocalPosition({p.x, y, p.z});
             }
-        for (const ScreenSize& screen : Screens) {
-            eng::UiSystem::Get().SetScreenSize(screen.pixels);
-            const std::string where = subject + " (" + state.name + ", " + screen.name + "): ";
-            for (const std::string& f : Check(roots, screen, skip)) faults.push_back(where + f);
-        }
         return faults;
     }
 
@@ -512,7 +519,7 @@ TEST_F(ScreenLayoutTest, EveryLevelKeepsItsCharactersClearOfTheHud) {
         ASSERT_TRUE(engine->Scenes().LoadSceneNow(name)) << log.Text();
         eng::GameObject* hud = eng::Find("UIManager");
         ASSERT_NE(hud, nullptr) << name;
-        for (const std::string& f : Faults(name, {hud}, play)) faults.push_back(f);  // applies the state
+        for (const std::string& f : Apply(name, {hud}, play)) faults.push_back(f);
         for (const ScreenSize& screen : Screens) {
             eng::Screen::SetSize(static_cast<int>(screen.pixels.x), static_cast<int>(screen.pixels.y));
             eng::UiSystem::Get().SetScreenSize(screen.pixels);
