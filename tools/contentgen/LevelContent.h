@@ -47,7 +47,7 @@ struct LevelDesign {
     std::vector<PropSpot> props;
 };
 
-/// The ten levels of the first chapter.
+/// The shipped levels: the ten of the first chapter, and on from there.
 const std::vector<LevelDesign>& LevelDesigns();
 
 /// Adds the terrain materials of every chapter tile with their tile pictures, the level base, the
