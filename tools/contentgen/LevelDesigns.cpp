@@ -76,10 +76,10 @@ std::vector<LevelDesign> Make() {
     v.push_back({11,
                  "three enemies crowd round an explosive box on a shelf; one shot at the box takes them all.",
                  {-4.8, -8},
-                 {Ground(), Rect("Shelf", 0.4, -5.2, 3.8, -4.6)},
-                 {{1.0, -4.6}, {3.3, -4.6}, {2.1, -8}},
+                 {Ground(), Rect("Shelf", -0.1, -5.2, 3.3, -4.6)},
+                 {{0.5, -4.6}, {2.8, -4.6}, {1.6, -8}},
                  {},
-                 {{ExplodeBoxPrefab, {2.15, -4.1}}}});
+                 {{ExplodeBoxPrefab, {1.65, -4.1}}}});
     return v;
 }
 
