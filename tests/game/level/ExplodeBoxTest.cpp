@@ -12,7 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelManager.h"
+#include "game/level/BossTarget.h"
 #include "game/level/ExplodeRange.h"
+#include "game/level/Grenade.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ constexpr const char* TimerBoxPrefab = "Prefabs/Prop/TimerBox";
 constexpr const char* AcidBoxPrefab = "Prefabs/Prop/AcidBox";
 // A box standing on the ground.
 constexpr float BoxY = -7.5f;
+
+// Stands in for the chapter's boss: counts its hits.
+class CountingBoss : public eng::Component, public BossTarget {
+public:
+    int hits = 0;
+    void OnHit(eng::Vec3, bool isRocket) override { hits += isRocket ? 100 : 1; }
+    void BossEscape() override {}
+    void SetRoute(std::vector<eng::Transform*>, eng::Transform*, eng::Transform*) override {}
+};
 
 class ExplodeBoxTest : public PropLevelFixture {
 protected:
@@ -239,6 +250,77 @@ TEST_F(ExplodeBoxTest, ABlastVibratesOnlyWithVibrationOn) {
         }
         eng::VibrationBridge::SetCurrent(std::move(previous));
     }
+}
+
+// Water corrodes a box until it blows: a drop shows the acid a unit above the box's centre, acid
+// water at it, 0.4 s after the touch, and the blast comes 2 s after that.
+TEST_F(ExplodeBoxTest, WaterCorrodesABoxUntilItBlowsUp) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool trigger;
+        float acidHeight;
+    };
+    for (const Case& c : {Case{"WaterDrop(Clone)", "Untagged", false, 1}, Case{"AcidPool", "AcidWater", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        LoadLayout({.hero = {-5, -8}, .enemies = {{5.5f, -8}}, .props = {{ExplodeBoxPrefab, {0, BoxY}}}});
+        ExplodeBox* box = Boxes().at(0);
+        eng::GameObject* water = eng::CreateObject(c.name);
+        water->SetTag(c.tag);
+        water->transform().SetPosition({0, c.trigger ? -7.0f : -6.8f, 0});
+        auto* body = water->AddComponent<eng::Rigidbody2D>();
+        body->SetMass(0.1f);
+        auto* shape = water->AddComponent<eng::BoxCollider2D>();
+        shape->SetSize({0.3f, 0.3f});
+        shape->SetIsTrigger(c.trigger);
+        if (c.trigger) body->SetGravityScale(0);
+        for (int i = 0; i < 60 && !box->fushi; ++i) RunFrames(1, Frame);
+        ASSERT_TRUE(box->fushi) << "the water touched it";
+        Seconds(0.35f);
+        EXPECT_EQ(box->gameObject().Find("Aciding(Clone)"), nullptr) << "not before 0.4 s";
+        Seconds(0.1f);
+        eng::GameObject* acid = box->gameObject().Find("Aciding(Clone)");
+        ASSERT_NE(acid, nullptr);
+        EXPECT_NEAR(acid->transform().localPosition().y, c.acidHeight, 1e-4f);
+        EXPECT_FALSE(BlownUp(box));
+        EXPECT_NEAR(SecondsUntilBlast(box, 2.5f), 1.95f, 0.05f) << "2 s after the acid shows";
+    }
+}
+
+// A box's blast hits the boss as a bullet would, once for every boss collider in its reach; a
+// grenade's only shoves it. Without the boss, the blast says so once.
+TEST_F(ExplodeBoxTest, ABoxBlastHitsTheBossOncePerColliderAndAGrenadesDoesNot) {
+    LoadLayout({.hero = {-5, -8}, .enemies = {{5.5f, -8}}, .props = {{ExplodeBoxPrefab, {0, BoxY}}}});
+    eng::GameObject* boss = eng::CreateObject("Boss");
+    auto* counting = boss->AddComponent<CountingBoss>();
+    for (float y : {-7.0f, -6.0f}) {
+        eng::GameObject* part = eng::CreateObject("BossPart", boss);
+        part->SetTag("Boss");
+        part->transform().SetPosition({1.5f, y, 0});
+        part->AddComponent<eng::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        part->GetComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
+    }
+    eng::GameObject* stray = eng::CreateObject("StrayBossPart");
+    stray->SetTag("Boss");
+    stray->transform().SetPosition({-1.5f, -7, 0});
+    stray->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
+    RunFrames(1, Frame);
+
+    eng::LogCapture log;
+    // The grenade gun's blast zone, set off where the box stands.
+    const eng::GameObject* gunTemplate = eng::Resources::LoadTemplate("Prefabs/Gun/Gun_15");
+    ASSERT_NE(gunTemplate, nullptr);
+    eng::GameObject* grenadeGun = eng::Instantiate(*gunTemplate, {0.5f, -7, 0}, {0, 0, 0}, nullptr);
+    ExplodeRange* grenadeZone = grenadeGun->GetComponentInChildren<ExplodeRange>(true);
+    ASSERT_NE(grenadeZone, nullptr);
+    grenadeZone->OnGrenadeExplode();
+    EXPECT_EQ(counting->hits, 0) << "a grenade takes no hit points from the boss";
+
+    ShootBox(Boxes().at(0));
+    Seconds(0.3f);
+    EXPECT_EQ(counting->hits, 2) << "one hit per boss collider in reach, never the rocket's";
+    // Found by both blasts, said once.
+    EXPECT_EQ(log.Count("ExplodeRange: 'StrayBossPart' has no Boss among its parents"), 1) << log.Text();
 }
 
 } // namespace
