@@ -34,7 +34,11 @@ void Grenade::PlayExplose() {
     if (isExplose) return;
     // Only a thrown grenade: its gun holds the throw's flight.
     Gun* gun = GetComponent<Gun>();
-    if (!gun || gun->t.id() == 0) return;
+    if (!gun) {
+        LogMissingPart("Grenade", gameObject(), "Gun", "it is never thrown, so it never blows up");
+        return;
+    }
+    if (gun->t.id() == 0) return;
     isExplose = true;
     gun->t.Kill(false);
     if (GameObject* parent = eng::FindWithTag(lc::TagGrenadeParent))
