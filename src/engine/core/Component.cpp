@@ -13,6 +13,7 @@ Transform& Component::transform() const { return m_gameObject->transform(); }
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
+    GameObject::BumpStructureVersion();
     if (!m_gameObject || m_destroyed || !Lifecycle::IsLive(*m_gameObject) || !m_gameObject->activeInHierarchy())
         return;
     if (on)

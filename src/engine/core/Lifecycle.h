@@ -71,8 +71,17 @@ struct Lifecycle {
     static void OnTriggerExit2D(Component& c, Collider2D& k) { c.OnTriggerExit2D(k); }
 
     static bool Started(const Component& c) { return c.m_started; }
+    static constexpr uint8_t kNoUpdate = Component::kNoUpdate, kNoFixedUpdate = Component::kNoFixedUpdate,
+                             kNoLateUpdate = Component::kNoLateUpdate;
+    /// True once the component's type showed it has no such frame hook (its default ran).
+    static bool LacksHook(const Component& c, uint8_t bit) { return (c.m_noHook & bit) != 0; }
+    static const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const GameObject& g) { return g.m_children; }
+    static const std::vector<std::unique_ptr<GameObject>>& RootsOf(const Scene& s);
     static bool Awoken(const Component& c) { return c.m_awoken; }
-    static void SetStarted(Component& c) { c.m_started = true; }
+    static void SetStarted(Component& c) {
+        c.m_started = true;
+        GameObject::BumpStructureVersion();
+    }
     static void SetGameObject(Component& c, GameObject* go) { c.m_gameObject = go; }
 };
 

@@ -76,6 +76,18 @@ b2Body* MakeBody(b2World& world, b2BodyType type, const Pose& p, bool enabled) {
     return world.CreateBody(&d);
 }
 
+// The transform was set where the body already is (a bone held at its body's pose): rounding
+// apart, nothing moved, and a teleport would only wake the body and renew its contacts.
+bool StandsAt(const Pose& p, const b2Body* b) {
+    b2Vec2 bp = b->GetPosition();
+    float len = std::sqrt(p.axis.x * p.axis.x + p.axis.y * p.axis.y);
+    if (!(len > 0)) return false;
+    const b2Rot& q = b->GetTransform().q;
+    const float eps = 1e-5f;
+    return std::fabs(p.pos.x - bp.x) < eps && std::fabs(p.pos.y - bp.y) < eps && std::fabs(p.axis.x / len - q.c) < eps &&
+           std::fabs(p.axis.y / len - q.s) < eps;
+}
+
 bool IsMirroredEuler(float y) { return std::fabs(std::fabs(std::fmod(y, 360.0f)) - 180.0f) < 1.0f; }
 
 Collider2D* ColliderOf(const b2Fixture* f) {
@@ -545,6 +557,11 @@ void PhysicsWorld::FixedStep() {
         if (!b || !b->IsEnabled()) continue;
         Pose now = PoseOf(rb->transform().WorldMatrix());
         if (now == Pose{rb->m_rt->syncedPos, rb->m_rt->syncedAxis}) continue;
+        if (StandsAt(now, b)) {
+            rb->m_rt->syncedPos = now.pos;
+            rb->m_rt->syncedAxis = now.axis;
+            continue;
+        }
         if (b->GetType() == b2_kinematicBody) {
             // Steered there during the step, so what it moves into is pushed rather than overlapped.
             rb->m_rt->steered = true;
