@@ -22,9 +22,7 @@ void Component::SetEnabled(bool on) {
         Lifecycle::DisableComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return m_enabled && !m_destroyed && m_gameObject && m_gameObject->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return Lifecycle::ActiveAndEnabled(*this); }
 
 std::string Component::TypeName() const { return TypeRegistry::Global().NameOf(*this); }
 

@@ -11,7 +11,10 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : m_previous(g_current) { g_current = this; }
+Engine::Engine() : m_previous(g_current) {
+    g_current = this;
+    Time::s_current = &m_time;
+}
 
 Engine::~Engine() {
     m_scenes.UnloadAll();
@@ -27,6 +30,7 @@ Engine::~Engine() {
         going.reset();
     }
     g_current = m_previous;
+    Time::s_current = m_previous ? &m_previous->m_time : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -112,7 +116,11 @@ void Engine::RunHook(HookList list) {
     uint64_t version = state.version;
     bool lacking = false;
     for (Component* c : items) {
-        if (!c->isActiveAndEnabled() || !Lifecycle::IsLive(c->gameObject())) continue;
+        // Every change that could take a component out moves the version on, so while it stands
+        // the list needs no checking.
+        if (GameObject::StructureVersion() != version &&
+            (!Lifecycle::ActiveAndEnabled(*c) || !Lifecycle::IsLive(c->gameObject())))
+            continue;
         switch (list) {
         case kUpdateList: Lifecycle::Call(*c, names[list], [&] { Lifecycle::Update(*c); }); break;
         case kFixedUpdateList: Lifecycle::Call(*c, names[list], [&] { Lifecycle::FixedUpdate(*c); }); break;

@@ -14,9 +14,6 @@ void Lifecycle::Report(Component& c, const char* hook, const char* what) {
 
 const std::vector<std::unique_ptr<GameObject>>& Lifecycle::RootsOf(const Scene& s) { return s.m_roots; }
 
-bool Lifecycle::IsLive(const GameObject& go) {
-    return go.m_scene && go.m_scene->IsLive() && !go.m_destroyed && !go.m_detachedNow;
-}
 
 void Lifecycle::SetScene(GameObject& go, Scene* s) {
     go.m_scene = s;

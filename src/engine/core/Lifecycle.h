@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -46,7 +47,12 @@ struct Lifecycle {
     static void SetScene(GameObject& go, Scene* s);
     /// Appends a free tree under `parent` without any callback (loading and cloning).
     static GameObject* AdoptChild(GameObject& parent, std::unique_ptr<GameObject> child);
-    static bool IsLive(const GameObject& go);
+    static bool ActiveAndEnabled(const Component& c) {
+        return c.m_enabled && !c.m_destroyed && c.m_gameObject && c.m_gameObject->activeInHierarchy();
+    }
+    static bool IsLive(const GameObject& go) {
+        return go.m_scene && go.m_scene->IsLive() && !go.m_destroyed && !go.m_detachedNow;
+    }
     static void CallHook(Component& c, void (*fn)(Component&), const char* name);
 
     /// Process-wide observers told after every component's OnDestroy (owner-checked listener lists).
