@@ -90,8 +90,37 @@ bool StandsAt(const Pose& p, const b2Body* b) {
 
 bool IsMirroredEuler(float y) { return std::fabs(std::fabs(std::fmod(y, 360.0f)) - 180.0f) < 1.0f; }
 
+// Box2D's user data holds a handle (slot and generation), never a pointer: a fixture, body or
+// joint that outlives its component reads null.
+template <class T> uintptr_t PackHandle(const T* obj) {
+    Handle<T> h(obj);
+    return (static_cast<uintptr_t>(h.RawSlot()) << 32) | h.RawGeneration();
+}
+template <class T> T* UnpackHandle(uintptr_t v) {
+    return static_cast<T*>(Object::Resolve(static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v & 0xffffffffu)));
+}
+
 Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    return UnpackHandle<Collider2D>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// What Box2D is handed must be finite and within a range its float arithmetic copes with: a huge
+// coordinate makes its bounding boxes overflow and trips its assertions.
+constexpr float kMaxCoordinate = 1e6f;
+bool SafeValue(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool SafeVec(Vec2 v) { return SafeValue(v.x) && SafeValue(v.y); }
+bool SafeMatrix(const Affine2& m) {
+    return SafeValue(m.a) && SafeValue(m.b) && SafeValue(m.c) && SafeValue(m.d) && SafeValue(m.tx) && SafeValue(m.ty);
+}
+
+bool SafePose(const Pose& p) { return SafeVec(p.pos) && SafeVec(p.axis); }
+
+// Logs once per object that a value of it was kept from Box2D.
+bool Refuse(const Component& c, const char* what) {
+    // Once per object: its body and colliders usually share the one bad pose.
+    Log::ErrorOnce("physics-range-" + std::to_string(c.gameObject().InstanceId()), c.TypeName(), " on '", c.gameObject().name(),
+                   "': non-finite or out-of-range ", what, " kept from the physics world");
+    return false;
 }
 
 int Depth(const GameObject& g) {
@@ -120,6 +149,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     std::vector<Joint2D*> joints;
     std::vector<ContactEvent> events;
     std::map<std::pair<uint64_t, uint64_t>, int> touching;
+    // Pairs whose contact ended only because one fixture was taken down to be rebuilt; each becomes
+    // an exit after the next step unless the new fixture touches again.
+    std::map<std::pair<uint64_t, uint64_t>, ContactEvent> held;
+    uint64_t holding = 0; // the collider whose fixtures are being rebuilt
     std::vector<std::function<void()>> queued;
     struct Scheduled {
         int64_t step;
@@ -151,6 +184,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         std::pair<uint64_t, uint64_t> key{std::min(ia, ib), std::max(ia, ib)};
         if (begin) {
             if (touching[key]++ > 0) return;
+            if (held.erase(key) > 0) return; // a rebuilt fixture touching again: still in contact
         } else {
             auto it = touching.find(key);
             if (it == touching.end()) return;
@@ -163,7 +197,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         e.a = Handle<Collider2D>(ca);
         e.b = Handle<Collider2D>(cb);
         if (!begin) {
-            events.push_back(e);
+            if (holding != 0 && (ia == holding || ib == holding))
+                held[key] = e; // told only if the rebuilt fixture does not touch again by the step's end
+            else
+                events.push_back(e);
             return;
         }
         b2Body* ba = fa->GetBody();
@@ -189,6 +226,54 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
 
     static bool BySerial(const Collider2D* x, const Collider2D* y) { return x->m_rt->serial < y->m_rt->serial; }
 
+    // A collider moved on its body by a rigid motion (no scale, no mirror) keeps its fixtures: their
+    // shapes are moved where a rebuild would put them. False when the move is not rigid.
+    static bool MoveInPlace(Collider2D& c, const Affine2& to) {
+        if (!SafeMatrix(to)) return false;
+        Affine2 d = to * c.m_rt->toBody.Inverse();
+        const float e = 1e-4f;
+        if (!(std::fabs(d.a - d.d) < e && std::fabs(d.b + d.c) < e && std::fabs(d.a * d.a + d.b * d.b - 1) < e)) return false;
+        auto point = [&](b2Vec2& p) { p = ToB2(d.Apply(FromB2(p))); };
+        for (b2Fixture* f : c.m_rt->fixtures) {
+            b2Shape* s = f->GetShape();
+            switch (s->GetType()) {
+            case b2Shape::e_circle: point(static_cast<b2CircleShape*>(s)->m_p); break;
+            case b2Shape::e_polygon: {
+                auto* p = static_cast<b2PolygonShape*>(s);
+                for (int32 i = 0; i < p->m_count; ++i) {
+                    point(p->m_vertices[i]);
+                    p->m_normals[i] = ToB2(d.ApplyVector(FromB2(p->m_normals[i])));
+                }
+                point(p->m_centroid);
+                break;
+            }
+            case b2Shape::e_edge: {
+                auto* ed = static_cast<b2EdgeShape*>(s);
+                point(ed->m_vertex0);
+                point(ed->m_vertex1);
+                point(ed->m_vertex2);
+                point(ed->m_vertex3);
+                break;
+            }
+            case b2Shape::e_chain: {
+                auto* ch = static_cast<b2ChainShape*>(s);
+                for (int32 i = 0; i < ch->m_count; ++i) point(ch->m_vertices[i]);
+                point(ch->m_prevVertex);
+                point(ch->m_nextVertex);
+                break;
+            }
+            default: return false;
+            }
+        }
+        // Setting the body where it stands brings the moved shapes' bounds into the broad-phase; awake,
+        // so its contacts are looked at again even if it was resting.
+        b2Body* b = c.m_rt->body;
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+        b->SetAwake(true);
+        WakeNeighbours(b);
+        return true;
+    }
+
     // The colliders containing `p`, in fixture creation order.
     std::vector<Collider2D*> ContainingPoint(Vec2 p, uint32_t mask);
 
@@ -196,7 +281,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     void EndContact(b2Contact* c) override { Record(c, false); }
 
     void SayGoodbye(b2Joint* j) override {
-        if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
+        if (auto* joint = UnpackHandle<Joint2D>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
     }
     void SayGoodbye(b2Fixture* f) override {
         if (Collider2D* c = ColliderOf(f)) {
@@ -384,6 +469,10 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
     if (want) {
         // Re-enabled where the object is now, as a re-lent pooled body expects.
         Pose p = PoseOf(rb.transform().WorldMatrix());
+        if (!SafePose(p)) {
+            Refuse(rb, "position or rotation");
+            return;
+        }
         b->SetTransform(ToB2(p.pos), p.Angle());
         rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
         rb.m_rt->syncedAxis = p.axis;
@@ -431,13 +520,23 @@ void PhysicsWorld::Refresh() {
         }
         if (!rb.m_rt->body) {
             Pose p = PoseOf(rb.transform().WorldMatrix());
+            if (!SafePose(p)) {
+                Refuse(rb, "position or rotation"); // no body until the object stands somewhere sane
+                continue;
+            }
             b2Body* b = rb.m_rt->body = MakeBody(w.world, ToB2(rb.m_bodyType), p, false); // enabled just below
-            b->SetGravityScale(rb.m_gravityScale);
+            b->SetGravityScale(SafeValue(rb.m_gravityScale) ? rb.m_gravityScale : (Refuse(rb, "gravity scale"), 1.0f));
             b->SetFixedRotation(rb.m_fixedRotation);
             b->SetBullet(rb.m_bullet);
-            b->SetLinearVelocity(ToB2(rb.m_linearVelocity));
-            b->SetAngularVelocity(rb.m_angularVelocity * Deg2Rad);
-            b->GetUserData().pointer = reinterpret_cast<uintptr_t>(&rb);
+            if (SafeVec(rb.m_linearVelocity))
+                b->SetLinearVelocity(ToB2(rb.m_linearVelocity));
+            else
+                Refuse(rb, "velocity");
+            if (SafeValue(rb.m_angularVelocity))
+                b->SetAngularVelocity(rb.m_angularVelocity * Deg2Rad);
+            else
+                Refuse(rb, "angular velocity");
+            b->GetUserData().pointer = PackHandle(&rb);
             rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
             rb.m_rt->syncedAxis = p.axis;
             rb.m_rt->bodyAngle = b->GetAngle();
@@ -462,6 +561,13 @@ void PhysicsWorld::Refresh() {
             continue;
         }
         GameObject& go = c.gameObject();
+        // Fixtures taken down here to be built again hold their contacts: a pair that still
+        // touches afterwards hears neither an exit nor a second enter.
+        struct Holding {
+            Impl& w;
+            Holding(Impl& world, uint64_t id) : w(world) { w.holding = id; }
+            ~Holding() { w.holding = 0; }
+        } holding(w, c.InstanceId());
         if (c.m_rt->bodyEpoch != w.bodyEpoch || !SameChain(c.m_rt->chain, go)) {
             c.m_rt->bodyEpoch = w.bodyEpoch;
             c.m_rt->chain.clear();
@@ -492,6 +598,10 @@ void PhysicsWorld::Refresh() {
         } else {
             if (!c.m_rt->ownBody) {
                 Pose p = PoseOf(colliderWorld);
+                if (!SafePose(p)) {
+                    Refuse(c, "position or rotation");
+                    continue;
+                }
                 c.m_rt->ownBody = MakeBody(w.world, b2_staticBody, p, true);
                 c.m_rt->syncedPos = p.pos;
                 c.m_rt->syncedAxis = p.axis;
@@ -499,10 +609,22 @@ void PhysicsWorld::Refresh() {
             target = c.m_rt->ownBody;
             toBody = ToBodyFrame(colliderWorld, colliderWorld);
         }
-        if (c.m_rt->shapeDirty || c.m_rt->body != target || !Near(toBody, c.m_rt->toBody)) {
+        bool moved = !Near(toBody, c.m_rt->toBody);
+        if (moved && !c.m_rt->shapeDirty && c.m_rt->body == target && !c.m_rt->fixtures.empty() &&
+            Impl::MoveInPlace(c, toBody)) {
+            // Moved on its body with its shape unchanged: the same fixtures, so the same contacts.
+            c.m_rt->toBody = toBody;
+            if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
+        } else if (c.m_rt->shapeDirty || c.m_rt->body != target || moved) {
             RemoveFixtures(c);
+            if (!SafeMatrix(toBody)) {
+                Refuse(c, "position, rotation or scale");
+                continue;
+            }
             ShapeList shapes;
+            ShapeBuild::TakeRejected();
             c.BuildShapes(toBody, shapes);
+            if (ShapeBuild::TakeRejected()) Refuse(c, "size or points");
             c.m_rt->serial = ++w.serial;
             for (auto& s : shapes) {
                 b2FixtureDef fd;
@@ -511,12 +633,14 @@ void PhysicsWorld::Refresh() {
                 fd.friction = c.m_friction;
                 fd.restitution = c.m_bounciness;
                 fd.isSensor = c.m_isTrigger;
-                fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+                fd.userData.pointer = PackHandle(&c);
                 c.m_rt->fixtures.push_back(target->CreateFixture(&fd));
             }
             c.m_rt->body = target;
             c.m_rt->toBody = toBody;
             c.m_rt->shapeDirty = false;
+            // A resting body would not look at the new fixture's contacts, and held ones would end.
+            if (!c.m_rt->fixtures.empty()) target->SetAwake(true);
             c.m_rt->filterDirty = true;
             if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
         }
@@ -525,10 +649,11 @@ void PhysicsWorld::Refresh() {
 
     for (Rigidbody2D* rb : w.bodies) {
         b2Body* b = rb->m_rt->body;
+        if (!b) continue;
         if (rb->m_rt->massDirty) {
             rb->m_rt->massDirty = false;
             b->ResetMassData();
-            if (rb->m_mass > 0 && b->GetType() == b2_dynamicBody) {
+            if (rb->m_mass > 0 && SafeValue(rb->m_mass) && b->GetType() == b2_dynamicBody) {
                 b2MassData md;
                 b->GetMassData(&md);
                 float k = rb->m_mass / (md.mass > 0 ? md.mass : 1.0f);
@@ -562,6 +687,10 @@ void PhysicsWorld::FixedStep() {
             rb->m_rt->syncedAxis = now.axis;
             continue;
         }
+        if (!SafePose(now)) {
+            Refuse(*rb, "position or rotation"); // the body stays where it was
+            continue;
+        }
         if (b->GetType() == b2_kinematicBody) {
             // Steered there during the step, so what it moves into is pushed rather than overlapped.
             rb->m_rt->steered = true;
@@ -585,6 +714,10 @@ void PhysicsWorld::FixedStep() {
         if (!b) continue;
         Pose now = PoseOf(c->transform().WorldMatrix());
         if (now == Pose{c->m_rt->syncedPos, c->m_rt->syncedAxis}) continue;
+        if (!SafePose(now)) {
+            Refuse(*c, "position or rotation");
+            continue;
+        }
         b->SetTransform(ToB2(now.pos), now.Angle());
         c->m_rt->syncedPos = now.pos;
         c->m_rt->syncedAxis = now.axis;
@@ -618,8 +751,12 @@ void PhysicsWorld::FixedStep() {
         Vec2 anchorA = j->m_autoConfigureConnectedAnchor
                            ? anchorB
                            : (other ? other->transform().TransformPoint(Vec3(j->m_connectedAnchor)).xy() : j->m_connectedAnchor);
+        if (!SafeVec(anchorA) || !SafeVec(anchorB)) {
+            Refuse(*j, "anchor");
+            continue;
+        }
         b2Joint* made = j->Create(w.world, a, own->m_rt->body, anchorA, anchorB);
-        if (made) made->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
+        if (made) made->GetUserData().pointer = PackHandle(j);
         j->m_rt->joint = made;
     }
 
@@ -694,6 +831,11 @@ void PhysicsWorld::FixedStep() {
     }
 
     // Contacts, after the step, where every call is legal.
+    // Exits held over a rebuild come first, where the rebuild stood in the step.
+    std::vector<ContactEvent> released;
+    for (auto& [key, exit] : w.held) released.push_back(exit);
+    w.held.clear();
+    w.events.insert(w.events.begin(), released.begin(), released.end());
     auto events = std::move(w.events);
     w.events.clear();
     for (const ContactEvent& e : events) {

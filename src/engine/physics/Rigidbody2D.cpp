@@ -13,9 +13,13 @@ namespace eng {
 
 namespace {
 
+// Finite and within what Box2D's float arithmetic copes with.
+constexpr float kMaxValue = 1e6f;
+bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxValue; }
+
 bool Finite(const Component& c, Vec2 v, const char* what) {
-    if (IsFinite(v)) return true;
-    Log::ErrorOnce(std::string("physics-nonfinite-") + what + std::to_string(c.InstanceId()), "non-finite ", what,
+    if (InRange(v.x) && InRange(v.y)) return true;
+    Log::ErrorOnce(std::string("physics-nonfinite-") + what + std::to_string(c.InstanceId()), "non-finite or out-of-range ", what,
                    " for the Rigidbody2D of '", c.gameObject().name(), "' ignored");
     return false;
 }
@@ -60,7 +64,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
 }
 
 void Rigidbody2D::SetGravityScale(float s) {
-    if (!std::isfinite(s)) return;
+    if (!Finite(*this, {s, 0}, "gravity scale")) return;
     m_gravityScale = s;
     if (m_rt->body) {
         m_rt->body->SetGravityScale(s);
@@ -72,7 +76,7 @@ void Rigidbody2D::SetGravityScale(float s) {
 float Rigidbody2D::mass() const { return m_rt->body ? m_rt->body->GetMass() : m_mass; }
 
 void Rigidbody2D::SetMass(float m) {
-    if (!std::isfinite(m) || m < 0) return;
+    if (!Finite(*this, {m, 0}, "mass") || m < 0) return;
     m_mass = m;
     m_rt->massDirty = true; // applied at the next step or query
 }
@@ -90,7 +94,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float w) {
-    if (!std::isfinite(w)) return;
+    if (!Finite(*this, {w, 0}, "angular velocity")) return;
     m_angularVelocity = w;
     if (m_rt->body) m_rt->body->SetAngularVelocity(w * Deg2Rad);
 }
@@ -156,7 +160,7 @@ void Rigidbody2D::MovePosition(Vec2 target) {
 }
 
 void Rigidbody2D::MoveTowards(Vec2 target, float speed) {
-    if (!Finite(*this, target, "target") || !std::isfinite(speed)) return;
+    if (!Finite(*this, target, "target") || !Finite(*this, {speed, 0}, "speed")) return;
     Vec2 p = position();
     MovePosition(Vec2::MoveTowards(p, target, std::max(speed, 0.0f) * Time::fixedDeltaTime));
 }

@@ -36,6 +36,9 @@ using ShapeList = std::vector<std::unique_ptr<b2Shape>>;
 /// Shape builders for colliders: points are collider-local and mapped to body space by `toBody`.
 /// Degenerate input is skipped (Box2D would assert on it or silently replace it by a box).
 struct ShapeBuild {
+    /// True when a builder dropped a shape since the last call for a non-finite or huge value (not
+    /// for a merely degenerate one), so the caller can say so naming the object.
+    static bool TakeRejected();
     static float RadiusScale(const Affine2& toBody);
     static void Circle(const Affine2& toBody, Vec2 centre, float radius, ShapeList& out);
     /// A convex polygon (any winding); mirrored mappings are rewound counter-clockwise.
