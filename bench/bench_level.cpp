@@ -1,11 +1,16 @@
-// A busy level as the game plays it, against Box2D alone on the same world. Level 8 (three enemies
-// on ledges, five pieces of terrain) is won by one ricochet that throws all three as ragdolls; the
-// two seconds after the shot leaves the gun are the game's busiest. BM_LevelFrame times those
-// frames headless (game code, routines, tweens, animation, physics layer; no drawing);
-// BM_BareBox2DStep steps the same world, taken at the same moment, with b2World::Step alone, and
-// BM_PhysicsLayerStep with the engine's fixed step. A frame is 1/60 s and a physics step 0.02 s, so
-// a frame holds 5/6 of a step on average.
+// A busy level as the game plays it, against its own physics. Level 8 (three enemies on ledges, five
+// pieces of terrain) is won by one ricochet that throws all three as ragdolls; the two seconds after
+// the shot leaves the gun are the game's busiest. BM_LevelFrame times those frames headless (game
+// code, routines, tweens, animation, physics layer; no drawing) and, inside the same frames, the
+// physics layer's fixed steps alone. BM_BareBox2DStep steps the world, taken at the moment of the
+// shot, with b2World::Step alone, and BM_PhysicsLayerStep with the engine's fixed step: without the
+// frames around them no enemy falls, so they time a quieter world than the frames do. A frame is
+// 1/60 s and a physics step 0.02 s, so a frame holds 5/6 of a step on average.
+//
+// After the runs it prints "ratio:" lines: the frame over the physics layer's step of the same
+// frames (the goal: at most 2), and over the standalone step.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,8 +19,37 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "levelcheck/LevelRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Clocks the physics module's fixed steps from inside the frame: it stands just before physics in
+// the modules' order, so it runs first in the fixed step (the step begins) and first after it.
+class StepClock : public eng::EngineSystem {
+public:
+    double seconds = 0;
+    long steps = 0;
+    bool running = false;
+
+private:
+    void OnPhase(eng::FramePhase p) override {
+        if (p == eng::FramePhase::FixedStep) {
+            m_begin = Clock::now();
+        } else if (p == eng::FramePhase::AfterFixedStep && running) {
+            seconds += std::chrono::duration<double>(Clock::now() - m_begin).count();
+            ++steps;
+        }
+    }
+    Clock::time_point m_begin;
+};
+
+} // namespace
+
+template <> inline constexpr int eng::kSystemOrder<StepClock> = eng::kSystemOrder<eng::PhysicsSystem> - 5;
 
 namespace {
 
@@ -23,6 +57,10 @@ constexpr int kLevel = 8;
 const eng::Vec2 kWinningFinger{236, 636}; // the checker's one-bullet shot, screen pixels
 constexpr int kFramesTimed = 120;
 constexpr int kStepsTimed = 100; // the same two seconds of game time in physics steps
+
+struct Results {
+    double frameUs = 0, inFrameStepUs = 0, layerStepUs = 0, bareStepUs = 0;
+} g_results;
 
 std::string ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
@@ -45,26 +83,41 @@ std::unique_ptr<levelcheck::LevelRun> FiredLevel(const std::string& dataDir) {
 
 void BM_LevelFrame(benchmark::State& state) {
     const std::string dir = ScratchDir();
+    double frames = 0, frameSeconds = 0, stepSeconds = 0;
+    long steps = 0;
     for (auto _ : state) {
         auto run = FiredLevel(dir);
         if (!run) {
             state.SkipWithError("level 8 did not reach the shot");
             break;
         }
-        auto start = std::chrono::steady_clock::now();
+        StepClock& clock = eng::Engine::Current().AddSystem<StepClock>();
+        clock.running = true;
+        auto start = Clock::now();
         run->Frames(kFramesTimed);
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        std::chrono::duration<double> spent = Clock::now() - start;
         state.SetIterationTime(spent.count() / kFramesTimed);
+        frames += kFramesTimed;
+        frameSeconds += spent.count();
+        stepSeconds += clock.seconds;
+        steps += clock.steps;
         // Averaged over the runs: 0 shows the shot did what the timed frames are meant to hold.
         state.counters["enemiesLeft"] = run->EnemiesLeft();
+    }
+    if (frames > 0 && steps > 0) {
+        g_results.frameUs = frameSeconds / frames * 1e6;
+        g_results.inFrameStepUs = stepSeconds / static_cast<double>(steps) * 1e6;
+        state.counters["physics_step_us"] = g_results.inFrameStepUs;
     }
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // Steps the world of the fired level `steps` times with `step`, timing the steps alone.
-template <class Step> void TimeSteps(benchmark::State& state, Step step) {
+template <class Step> void TimeSteps(benchmark::State& state, Step step, double& result) {
     const std::string dir = ScratchDir();
+    double total = 0;
+    long count = 0;
     for (auto _ : state) {
         auto run = FiredLevel(dir);
         eng::PhysicsWorld* world = run ? eng::PhysicsWorld::Active() : nullptr;
@@ -73,28 +126,49 @@ template <class Step> void TimeSteps(benchmark::State& state, Step step) {
             break;
         }
         state.counters["bodies"] = world->BodyCount();
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         for (int i = 0; i < kStepsTimed; ++i) step(*world);
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        std::chrono::duration<double> spent = Clock::now() - start;
         state.SetIterationTime(spent.count() / kStepsTimed);
+        total += spent.count();
+        count += kStepsTimed;
     }
+    if (count > 0) result = total / static_cast<double>(count) * 1e6;
     std::filesystem::remove_all(dir);
 }
 
 void BM_BareBox2DStep(benchmark::State& state) {
-    TimeSteps(state, [](eng::PhysicsWorld& w) {
-        w.Box2D().Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
-    });
+    TimeSteps(
+        state,
+        [](eng::PhysicsWorld& w) {
+            w.Box2D().Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+        },
+        g_results.bareStepUs);
 }
 BENCHMARK(BM_BareBox2DStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The engine's fixed step of the same world: sync, Box2D's step, write-back and the game's contact
 // handlers, without the rest of the frame.
 void BM_PhysicsLayerStep(benchmark::State& state) {
-    TimeSteps(state, [](eng::PhysicsWorld& w) { w.FixedStep(); });
+    TimeSteps(state, [](eng::PhysicsWorld& w) { w.FixedStep(); }, g_results.layerStepUs);
 }
 BENCHMARK(BM_PhysicsLayerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Results& r = g_results;
+    if (r.frameUs > 0 && r.inFrameStepUs > 0)
+        std::printf("ratio: level-%d frame / physics layer step in the same frames = %.1f us / %.1f us = %.2f (goal: at most 2)\n",
+                    kLevel, r.frameUs, r.inFrameStepUs, r.frameUs / r.inFrameStepUs);
+    if (r.frameUs > 0 && r.layerStepUs > 0)
+        std::printf("ratio: level-%d frame / standalone physics layer step = %.1f us / %.1f us = %.2f\n", kLevel, r.frameUs,
+                    r.layerStepUs, r.frameUs / r.layerStepUs);
+    if (r.layerStepUs > 0 && r.bareStepUs > 0)
+        std::printf("ratio: standalone physics layer step / bare Box2D step = %.2f\n", r.layerStepUs / r.bareStepUs);
+    return 0;
+}

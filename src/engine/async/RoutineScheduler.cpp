@@ -1,6 +1,7 @@
 #include "engine/async/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,17 @@ void RoutineScheduler::Resume(Entry& e) {
     e.seconds = p.wait.seconds;
     e.frames = p.wait.frames;
     e.waitStart = e.kind == RoutineWait::Kind::RealSeconds ? Time::unscaledTime() : Time::time();
+    NoteWait(e);
+}
+
+void RoutineScheduler::NoteWait(const Entry& e) {
+    switch (e.kind) {
+    case RoutineWait::Kind::Seconds: m_nextDue = std::min(m_nextDue, e.waitStart + e.seconds); break;
+    case RoutineWait::Kind::RealSeconds: m_nextRealDue = std::min(m_nextRealDue, e.waitStart + e.seconds); break;
+    case RoutineWait::Kind::FixedStep: m_anyStepWait = true; break;
+    case RoutineWait::Kind::EndOfFrame: m_anyEndOfFrameWait = true; break;
+    default: m_everyFrame = true; break;
+    }
 }
 
 void RoutineScheduler::ResumeIfOwnerLives(Entry& e) {
@@ -155,6 +167,15 @@ void RoutineScheduler::OnPhase(FramePhase phase) {
         // Time is read once: nothing a routine does moves game time within the pass.
         const double now = Time::time(), realNow = Time::unscaledTime();
         const int64_t frame = Time::frameCount();
+        // Nothing can be due before the earliest end of a wait (with a margin far above rounding,
+        // so the exact test below would refuse every one of them).
+        constexpr double kMargin = 1e-6;
+        if (!m_everyFrame && now < m_nextDue - kMargin && realNow < m_nextRealDue - kMargin) {
+            Sweep();
+            return;
+        }
+        m_everyFrame = false;
+        m_nextDue = m_nextRealDue = std::numeric_limits<double>::infinity();
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];
@@ -170,18 +191,31 @@ void RoutineScheduler::OnPhase(FramePhase phase) {
                     Finish(e);
                 }
             }
-            if (ready) ResumeIfOwnerLives(e);
+            if (ready)
+                ResumeIfOwnerLives(e);
+            else if (!e.done)
+                NoteWait(e);
         }
         Sweep();
     } else if (phase == FramePhase::AfterFixedStep) {
         ++m_stepCount;
+        if (!m_anyStepWait) return;
+        m_anyStepWait = false;
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];
-            if (!e.done && e.kind == RoutineWait::Kind::FixedStep && m_stepCount > e.registeredStep)
+            if (e.done || e.kind != RoutineWait::Kind::FixedStep) continue;
+            if (m_stepCount > e.registeredStep)
                 ResumeIfOwnerLives(e);
+            else
+                m_anyStepWait = true;
         }
     } else if (phase == FramePhase::EndOfFrame) {
+        if (!m_anyEndOfFrameWait) {
+            Sweep();
+            return;
+        }
+        m_anyEndOfFrameWait = false;
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];

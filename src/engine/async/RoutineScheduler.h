@@ -80,6 +80,16 @@ private:
     int64_t m_stepCount = 0;
     int m_depth = 0;
     bool m_anyDone = false;
+    // What the routines wait for, kept as they register, so a pass with nothing due is skipped:
+    // the earliest end of a wait in seconds (game and real time), whether any wait must be looked at
+    // every frame (frames, conditions, other routines), and whether any waits for a step or the end
+    // of the frame.
+    double m_nextDue = 0;
+    double m_nextRealDue = 0;
+    bool m_everyFrame = true;
+    bool m_anyStepWait = true;
+    bool m_anyEndOfFrameWait = true;
+    void NoteWait(const Entry& e);
 };
 
 } // namespace eng
