@@ -18,7 +18,9 @@ struct Lifecycle;
 class Component : public Object {
 public:
     Component() = default;
-    /// Copies field values only: the copy belongs to no object yet and has run no hook.
+    /// Copies the enabled flag only. The engine never copies components as C++ objects: a clone is
+    /// made by the type registry from the registered fields (TypeRegistry::Clone), so no run-time
+    /// state comes along by mistake.
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     ~Component() override = default;

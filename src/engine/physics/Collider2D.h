@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PerInstance.h"
 
 class b2Body;
 class b2Fixture;
@@ -25,7 +24,6 @@ class Rigidbody2D;
 class Collider2D : public Component {
 public:
     Collider2D() = default;
-    Collider2D(const Collider2D&) = default;
     ~Collider2D() override;
 
     /// A trigger reports overlaps (OnTriggerEnter2D) and is not solid.
@@ -94,7 +92,7 @@ private:
         Vec2 syncedPos;              // own static body: transform pose at the last sync
         Vec2 syncedAxis;
     };
-    PerInstance<Runtime> m_rt;
+    std::unique_ptr<Runtime> m_rt = std::make_unique<Runtime>(); // what the world keeps; never part of a copy
 };
 
 } // namespace eng

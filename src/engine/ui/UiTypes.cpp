@@ -80,7 +80,8 @@ void RegisterUiTypes() {
             Vec2 p;
             FieldCodec<Vec2>::Read(j, p, ctx);
             rt.SetPendingAnchoredPosition(p);
-        });
+        },
+        [](const RectTransform& from, RectTransform& to) { to.m_pending = from.m_pending; });
     reg.Register<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
@@ -97,10 +98,12 @@ void RegisterUiTypes() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Custom("fillAmount", [](Image& img, const nlohmann::json& j, LoadContext& ctx) {
             img.SetFillAmount(ReadFloat(j, ctx));
-        });
+        },
+        [](const Image& from, Image& to) { to.SetFillAmount(from.fillAmount()); });
     RegisterGraphic<RawImage>("RawImage")
         .Field("texture", &RawImage::texture)
-        .Custom("uvRect", [](RawImage& img, const nlohmann::json& j, LoadContext& ctx) { img.uvRect = ReadRect(j, ctx); });
+        .Custom("uvRect", [](RawImage& img, const nlohmann::json& j, LoadContext& ctx) { img.uvRect = ReadRect(j, ctx); },
+                [](const RawImage& from, RawImage& to) { to.uvRect = from.uvRect; });
     RegisterGraphic<Text>("Text")
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
