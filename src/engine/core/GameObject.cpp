@@ -20,7 +20,12 @@ GameObject::~GameObject() {
     m_children.clear();
 }
 
-void GameObject::SetLayer(int layer) { m_layer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    int l = std::clamp(layer, 0, 31);
+    if (l == m_layer) return;
+    m_layer = l;
+    BumpStructureVersion(); // what collides with what may change
+}
 
 void GameObject::InvalidateActive() {
     ++s_structureVersion;

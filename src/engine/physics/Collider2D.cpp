@@ -33,6 +33,11 @@ void Collider2D::OnDestroy() {
     if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
+void Collider2D::MarkShapeDirty() {
+    m_rt->shapeDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
+}
+
 void Collider2D::SetIsTrigger(bool on) {
     m_isTrigger = on;
     for (b2Fixture* f : m_rt->fixtures) f->SetSensor(on);
@@ -65,12 +70,14 @@ void Collider2D::SetOffset(Vec2 o) {
 void Collider2D::SetMaskOverride(uint32_t mask) {
     m_maskOverride = mask;
     m_rt->filterDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
     if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 
 void Collider2D::ClearMaskOverride() {
     m_maskOverride.reset();
     m_rt->filterDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
     if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 

@@ -56,7 +56,7 @@ public:
 
 protected:
     /// Geometry changed: the fixtures are rebuilt at the next step or query.
-    void MarkShapeDirty() { m_rt->shapeDirty = true; }
+    void MarkShapeDirty();
     /// Appends the shapes in collider-local coordinates mapped into body space by `toBody`.
     virtual void BuildShapes(const Affine2& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
@@ -80,10 +80,12 @@ private:
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;      // the body the fixtures are on
         b2Body* ownBody = nullptr;   // a static body of its own when no Rigidbody2D is above
-        Rigidbody2D* rigidbody = nullptr;
+        Rigidbody2D* rigidbody = nullptr; // kept by the world: cleared when that body leaves it
         Affine2 toBody;              // collider-local -> body-local when the fixtures were built
-        std::vector<const void*> chain; // the object and its ancestors when attachment was resolved
+        std::vector<uint64_t> chain; // instance ids of the object and its ancestors when attachment was resolved
         uint32_t bodyEpoch = 0;
+        uint32_t seenVersion = 0;    // its transform's WorldVersion when the fixtures were last checked
+        uint64_t seenStructure = 0;  // and the object structure's version then
         uint64_t serial = 0;         // creation order of the current fixtures
         int layer = -1;
         bool shapeDirty = true;

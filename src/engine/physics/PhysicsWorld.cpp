@@ -163,6 +163,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     uint64_t serial = 0;
     uint32_t bodyEpoch = 1;
     uint32_t matrixVersion = 0;
+    // What the last refresh saw, so one with nothing new to see returns at once.
+    uint64_t seenChanges = ~0ull;
+    uint64_t seenStructure = ~0ull;
+    bool changed = true;
 
     Impl() {
         world.SetContactListener(this);
@@ -284,6 +288,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         if (auto* joint = UnpackHandle<Joint2D>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
     }
     void SayGoodbye(b2Fixture* f) override {
+        changed = true;
         if (Collider2D* c = ColliderOf(f)) {
             auto& v = c->m_rt->fixtures;
             v.erase(std::remove(v.begin(), v.end(), f), v.end());
@@ -357,12 +362,14 @@ void PhysicsWorld::Schedule(int stepsAhead, std::function<void()> fn) {
 // ---- registration ---------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
+    m->changed = true;
     rb.m_rt->world = this;
     m->bodies.push_back(&rb);
     ++m->bodyEpoch;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+    m->changed = true;
     for (Collider2D* c : m->colliders)
         if (c->m_rt->rigidbody == &rb) {
             RemoveFixtures(*c);
@@ -378,12 +385,14 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
+    m->changed = true;
     c.m_rt->world = this;
     c.m_rt->shapeDirty = true;
     m->colliders.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
+    m->changed = true;
     RemoveFixtures(c);
     if (c.m_rt->ownBody) DestroyBody(c.m_rt->ownBody);
     c.m_rt->ownBody = nullptr;
@@ -418,6 +427,7 @@ void PhysicsWorld::RemoveJoint(Joint2D& j) {
 }
 
 void PhysicsWorld::RemoveFixtures(Collider2D& c) {
+    if (!c.m_rt->fixtures.empty()) m->changed = true;
     if (b2Body* b = c.m_rt->body; b && !c.m_rt->fixtures.empty()) {
         if (IsLocked()) {
             // Removed after the step; by then the collider may be gone, so the fixtures forget it.
@@ -466,6 +476,7 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
     if (!b) return;
     bool want = rb.m_simulated && Live(rb);
     if (b->IsEnabled() == want) return;
+    m->changed = true;
     if (want) {
         // Re-enabled where the object is now, as a re-lent pooled body expects.
         Pose p = PoseOf(rb.transform().WorldMatrix());
@@ -487,14 +498,16 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
 
 namespace {
 
-bool SameChain(const std::vector<const void*>& chain, const GameObject& go) {
+bool SameChain(const std::vector<uint64_t>& chain, const GameObject& go) {
     size_t i = 0;
     for (const GameObject* g = &go; g; g = g->parent(), ++i)
-        if (i >= chain.size() || chain[i] != g) return false;
+        if (i >= chain.size() || chain[i] != g->InstanceId()) return false;
     return i == chain.size();
 }
 
 } // namespace
+
+void PhysicsWorld::MarkChanged() { m->changed = true; }
 
 void PhysicsWorld::Refresh() {
     if (IsLocked()) return;
@@ -502,6 +515,18 @@ void PhysicsWorld::Refresh() {
     uint32_t version = LayerMatrix::Global().Version();
     bool refilterAll = version != w.matrixVersion;
     w.matrixVersion = version;
+    // Nothing moved, nothing was switched on or off, no component changed: the world stands as it
+    // was made at the last refresh (queries in a row cost no scan).
+    const uint64_t structure = GameObject::StructureVersion();
+    if (!w.changed && !refilterAll && Transform::ChangeCount() == w.seenChanges && structure == w.seenStructure) return;
+    w.changed = false;
+    struct Seen {
+        Impl& w;
+        ~Seen() {
+            w.seenChanges = Transform::ChangeCount();
+            w.seenStructure = GameObject::StructureVersion();
+        }
+    } seen{w};
 
     auto leftScene = [&](Component& c) {
         if (c.gameObject().scene() == w.scene) return false;
@@ -561,6 +586,12 @@ void PhysicsWorld::Refresh() {
             continue;
         }
         GameObject& go = c.gameObject();
+        // Unmoved (its transform and everything above it), in an unchanged structure, with nothing
+        // of its own to redo: its fixtures stand.
+        if (c.m_rt->seenVersion == go.transform().WorldVersion() && c.m_rt->seenStructure == structure &&
+            c.m_rt->body && !c.m_rt->shapeDirty && !c.m_rt->filterDirty && !refilterAll &&
+            c.m_rt->bodyEpoch == w.bodyEpoch && c.m_rt->layer == go.layer())
+            continue;
         // Fixtures taken down here to be built again hold their contacts: a pair that still
         // touches afterwards hears neither an exit nor a second enter.
         struct Holding {
@@ -573,7 +604,7 @@ void PhysicsWorld::Refresh() {
             c.m_rt->chain.clear();
             Rigidbody2D* found = nullptr;
             for (GameObject* g = &go; g; g = g->parent()) {
-                c.m_rt->chain.push_back(g);
+                c.m_rt->chain.push_back(g->InstanceId());
                 if (!found)
                     if (Rigidbody2D* rb = g->GetComponent<Rigidbody2D>(); rb && rb->m_rt->world == this && rb->m_rt->body)
                         found = rb;
@@ -584,6 +615,8 @@ void PhysicsWorld::Refresh() {
             }
         }
         Affine2 colliderWorld = c.transform().WorldMatrix();
+        c.m_rt->seenVersion = go.transform().WorldVersion();
+        c.m_rt->seenStructure = structure;
         b2Body* target;
         Affine2 toBody;
         if (Rigidbody2D* rb = c.m_rt->rigidbody) {

@@ -80,6 +80,9 @@ public:
     void UpdateEnabled(Rigidbody2D& rb);
     void RemoveJoint(Joint2D& j);
     void Refilter(Collider2D& c);
+    /// A component changed something the next refresh must look at (shape, filter, mass, a body
+    /// or collider joining or leaving). Moves and activation changes are noticed without this.
+    void MarkChanged();
 
 private:
     void DestroyBody(b2Body* b);

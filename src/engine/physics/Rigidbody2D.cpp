@@ -60,6 +60,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
         if (!rb || !rb->m_rt->body) return;
         rb->m_rt->body->SetType(ToB2(t));
         rb->m_rt->massDirty = true;
+        rb->m_rt->world->MarkChanged();
     });
 }
 
@@ -79,6 +80,7 @@ void Rigidbody2D::SetMass(float m) {
     if (!Finite(*this, {m, 0}, "mass") || m < 0) return;
     m_mass = m;
     m_rt->massDirty = true; // applied at the next step or query
+    if (m_rt->world) m_rt->world->MarkChanged();
 }
 
 Vec2 Rigidbody2D::linearVelocity() const { return m_rt->body ? FromB2(m_rt->body->GetLinearVelocity()) : m_linearVelocity; }
@@ -136,18 +138,22 @@ bool Rigidbody2D::IsAwake() const { return m_rt->body ? m_rt->body->IsAwake() : 
 
 void Rigidbody2D::AddForce(Vec2 f) {
     if (!Finite(*this, f, "force")) return;
-    if (m_rt->body)
+    if (m_rt->body) {
         m_rt->body->ApplyForceToCenter(ToB2(f), true);
-    else
+    } else {
         m_rt->pendingForce += f;
+        if (m_rt->world) m_rt->world->MarkChanged();
+    }
 }
 
 void Rigidbody2D::AddImpulse(Vec2 i) {
     if (!Finite(*this, i, "impulse")) return;
-    if (m_rt->body)
+    if (m_rt->body) {
         m_rt->body->ApplyLinearImpulseToCenter(ToB2(i), true);
-    else
+    } else {
         m_rt->pendingImpulse += i;
+        if (m_rt->world) m_rt->world->MarkChanged();
+    }
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
