@@ -8,10 +8,11 @@
 // 1/60 s and a physics step 0.02 s, so a frame holds 5/6 of a step on average.
 //
 // After the runs it prints "ratio:" lines: the frame over the physics layer's step of the same
-// frames (the goal: at most 2), and over the standalone step.
-#include <chrono>
+// frames (the goal: at most 2), and over the standalone step. Times are processor time of the
+// benchmark's thread.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,7 +26,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of the calling thread, in seconds: the machine is shared, and what other work takes
+// of it is no cost of the frame (the game runs on this one thread).
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Clocks the physics module's fixed steps from inside the frame: it stands just before physics in
 // the modules' order, so it runs first in the fixed step (the step begins) and first after it.
@@ -38,13 +45,13 @@ public:
 private:
     void OnPhase(eng::FramePhase p) override {
         if (p == eng::FramePhase::FixedStep) {
-            m_begin = Clock::now();
+            m_begin = ThreadSeconds();
         } else if (p == eng::FramePhase::AfterFixedStep && running) {
-            seconds += std::chrono::duration<double>(Clock::now() - m_begin).count();
+            seconds += ThreadSeconds() - m_begin;
             ++steps;
         }
     }
-    Clock::time_point m_begin;
+    double m_begin = 0;
 };
 
 } // namespace
@@ -93,12 +100,12 @@ void BM_LevelFrame(benchmark::State& state) {
         }
         StepClock& clock = eng::Engine::Current().AddSystem<StepClock>();
         clock.running = true;
-        auto start = Clock::now();
+        double start = ThreadSeconds();
         run->Frames(kFramesTimed);
-        std::chrono::duration<double> spent = Clock::now() - start;
-        state.SetIterationTime(spent.count() / kFramesTimed);
+        double spent = ThreadSeconds() - start;
+        state.SetIterationTime(spent / kFramesTimed);
         frames += kFramesTimed;
-        frameSeconds += spent.count();
+        frameSeconds += spent;
         stepSeconds += clock.seconds;
         steps += clock.steps;
         // Averaged over the runs: 0 shows the shot did what the timed frames are meant to hold.
@@ -126,11 +133,11 @@ template <class Step> void TimeSteps(benchmark::State& state, Step step, double&
             break;
         }
         state.counters["bodies"] = world->BodyCount();
-        auto start = Clock::now();
+        double start = ThreadSeconds();
         for (int i = 0; i < kStepsTimed; ++i) step(*world);
-        std::chrono::duration<double> spent = Clock::now() - start;
-        state.SetIterationTime(spent.count() / kStepsTimed);
-        total += spent.count();
+        double spent = ThreadSeconds() - start;
+        state.SetIterationTime(spent / kStepsTimed);
+        total += spent;
         count += kStepsTimed;
     }
     if (count > 0) result = total / static_cast<double>(count) * 1e6;
