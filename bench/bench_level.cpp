@@ -8,8 +8,8 @@
 // 1/60 s and a physics step 0.02 s, so a frame holds 5/6 of a step on average.
 //
 // After the runs it prints "ratio:" lines: the frame over the physics layer's step of the same
-// frames (the goal: at most 2), and over the standalone step. Times are processor time of the
-// benchmark's thread.
+// frames (the goal: at most 2), over Box2D's own step in those frames, and over the standalone
+// step. Times are processor time of the benchmark's thread, but for Box2D's own account.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,9 +36,12 @@ double ThreadSeconds() {
 
 // Clocks the physics module's fixed steps from inside the frame: it stands just before physics in
 // the modules' order, so it runs first in the fixed step (the step begins) and first after it.
+// It also adds up Box2D's own account of each step (b2World's profile, wall time), the part of the
+// layer's step that no engine or game code can shorten.
 class StepClock : public eng::EngineSystem {
 public:
     double seconds = 0;
+    double box2dSeconds = 0;
     long steps = 0;
     bool running = false;
 
@@ -48,6 +51,7 @@ private:
             m_begin = ThreadSeconds();
         } else if (p == eng::FramePhase::AfterFixedStep && running) {
             seconds += ThreadSeconds() - m_begin;
+            if (eng::PhysicsWorld* w = eng::PhysicsWorld::Active()) box2dSeconds += w->Box2D().GetProfile().step * 1e-3;
             ++steps;
         }
     }
@@ -66,7 +70,7 @@ constexpr int kFramesTimed = 120;
 constexpr int kStepsTimed = 100; // the same two seconds of game time in physics steps
 
 struct Results {
-    double frameUs = 0, inFrameStepUs = 0, layerStepUs = 0, bareStepUs = 0;
+    double frameUs = 0, inFrameStepUs = 0, inFrameBox2DUs = 0, layerStepUs = 0, bareStepUs = 0;
 } g_results;
 
 std::string ScratchDir() {
@@ -90,7 +94,7 @@ std::unique_ptr<levelcheck::LevelRun> FiredLevel(const std::string& dataDir) {
 
 void BM_LevelFrame(benchmark::State& state) {
     const std::string dir = ScratchDir();
-    double frames = 0, frameSeconds = 0, stepSeconds = 0;
+    double frames = 0, frameSeconds = 0, stepSeconds = 0, box2dSeconds = 0;
     long steps = 0;
     for (auto _ : state) {
         auto run = FiredLevel(dir);
@@ -107,6 +111,7 @@ void BM_LevelFrame(benchmark::State& state) {
         frames += kFramesTimed;
         frameSeconds += spent;
         stepSeconds += clock.seconds;
+        box2dSeconds += clock.box2dSeconds;
         steps += clock.steps;
         // Averaged over the runs: 0 shows the shot did what the timed frames are meant to hold.
         state.counters["enemiesLeft"] = run->EnemiesLeft();
@@ -114,7 +119,9 @@ void BM_LevelFrame(benchmark::State& state) {
     if (frames > 0 && steps > 0) {
         g_results.frameUs = frameSeconds / frames * 1e6;
         g_results.inFrameStepUs = stepSeconds / static_cast<double>(steps) * 1e6;
+        g_results.inFrameBox2DUs = box2dSeconds / static_cast<double>(steps) * 1e6;
         state.counters["physics_step_us"] = g_results.inFrameStepUs;
+        state.counters["box2d_step_us"] = g_results.inFrameBox2DUs;
     }
     std::filesystem::remove_all(dir);
 }
@@ -172,6 +179,9 @@ int main(int argc, char** argv) {
     if (r.frameUs > 0 && r.inFrameStepUs > 0)
         std::printf("ratio: level-%d frame / physics layer step in the same frames = %.1f us / %.1f us = %.2f (goal: at most 2)\n",
                     kLevel, r.frameUs, r.inFrameStepUs, r.frameUs / r.inFrameStepUs);
+    if (r.frameUs > 0 && r.inFrameBox2DUs > 0)
+        std::printf("ratio: level-%d frame / Box2D's own step in the same frames = %.1f us / %.1f us = %.2f\n", kLevel,
+                    r.frameUs, r.inFrameBox2DUs, r.frameUs / r.inFrameBox2DUs);
     if (r.frameUs > 0 && r.layerStepUs > 0)
         std::printf("ratio: level-%d frame / standalone physics layer step = %.1f us / %.1f us = %.2f\n", kLevel, r.frameUs,
                     r.layerStepUs, r.frameUs / r.layerStepUs);
