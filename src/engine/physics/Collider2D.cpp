@@ -44,25 +44,25 @@ void Collider2D::SetIsTrigger(bool on) {
 }
 
 void Collider2D::SetFriction(float f) {
-    if (!std::isfinite(f)) return;
+    if (!Box2DSafe(f)) return;
     m_friction = f;
     for (b2Fixture* fx : m_rt->fixtures) fx->SetFriction(f);
 }
 
 void Collider2D::SetBounciness(float b) {
-    if (!std::isfinite(b)) return;
+    if (!Box2DSafe(b)) return;
     m_bounciness = b;
     for (b2Fixture* fx : m_rt->fixtures) fx->SetRestitution(b);
 }
 
 void Collider2D::SetDensity(float d) {
-    if (!std::isfinite(d)) return;
+    if (!Box2DSafe(d)) return;
     m_density = d;
     MarkShapeDirty();
 }
 
 void Collider2D::SetOffset(Vec2 o) {
-    if (!IsFinite(o)) return;
+    if (!Box2DSafe(o)) return;
     m_offset = o;
     MarkShapeDirty();
 }

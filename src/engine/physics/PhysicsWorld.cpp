@@ -106,9 +106,8 @@ Collider2D* ColliderOf(const b2Fixture* f) {
 
 // What Box2D is handed must be finite and within a range its float arithmetic copes with: a huge
 // coordinate makes its bounding boxes overflow and trips its assertions.
-constexpr float kMaxCoordinate = 1e6f;
-bool SafeValue(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-bool SafeVec(Vec2 v) { return SafeValue(v.x) && SafeValue(v.y); }
+bool SafeValue(float v) { return Box2DSafe(v); }
+bool SafeVec(Vec2 v) { return Box2DSafe(v); }
 bool SafeMatrix(const Affine2& m) {
     return SafeValue(m.a) && SafeValue(m.b) && SafeValue(m.c) && SafeValue(m.d) && SafeValue(m.tx) && SafeValue(m.ty);
 }
@@ -659,12 +658,15 @@ void PhysicsWorld::Refresh() {
             c.BuildShapes(toBody, shapes);
             if (ShapeBuild::TakeRejected()) Refuse(c, "size or points");
             c.m_rt->serial = ++w.serial;
+            // Content writes these fields unchecked; a huge one would give the body an endless mass.
+            bool materialSafe = SafeValue(c.m_density) && SafeValue(c.m_friction) && SafeValue(c.m_bounciness);
+            if (!materialSafe) Refuse(c, "density, friction or bounciness");
             for (auto& s : shapes) {
                 b2FixtureDef fd;
                 fd.shape = s.get();
-                fd.density = std::max(c.m_density, 0.0f);
-                fd.friction = c.m_friction;
-                fd.restitution = c.m_bounciness;
+                fd.density = materialSafe ? std::max(c.m_density, 0.0f) : 1.0f;
+                fd.friction = materialSafe ? c.m_friction : 0.4f;
+                fd.restitution = materialSafe ? c.m_bounciness : 0.0f;
                 fd.isSensor = c.m_isTrigger;
                 fd.userData.pointer = PackHandle(&c);
                 c.m_rt->fixtures.push_back(target->CreateFixture(&fd));
@@ -968,8 +970,8 @@ std::vector<Collider2D*> PhysicsWorld::Impl::ContainingPoint(Vec2 p, uint32_t ma
 }
 
 static bool ValidRay(Vec2 origin, Vec2 direction, float distance, Vec2& unit) {
-    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance)) {
-        Log::ErrorOnce("physics-ray-nonfinite", "ray cast with a non-finite origin, direction or length skipped");
+    if (!Box2DSafe(origin) || !Box2DSafe(direction) || !Box2DSafe(distance)) {
+        Log::ErrorOnce("physics-ray-nonfinite", "ray cast with a non-finite or out-of-range origin, direction or length skipped");
         return false;
     }
     unit = direction.Normalized();
@@ -1015,7 +1017,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, uint32_t mask) {
     std::vector<Collider2D*> out;
-    if (!IsFinite(centre) || !std::isfinite(radius) || radius < 0) return out;
+    if (!Box2DSafe(centre) || !Box2DSafe(radius) || radius < 0) return out;
     Refresh();
     b2CircleShape circle;
     circle.m_p = ToB2(centre);
@@ -1042,7 +1044,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t mask) {
-    if (!IsFinite(point)) return nullptr;
+    if (!Box2DSafe(point)) return nullptr;
     Refresh();
     auto inside = m->ContainingPoint(point, mask);
     return inside.empty() ? nullptr : inside.front();

@@ -13,12 +13,8 @@ namespace eng {
 
 namespace {
 
-// Finite and within what Box2D's float arithmetic copes with.
-constexpr float kMaxValue = 1e6f;
-bool InRange(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxValue; }
-
 bool Finite(const Component& c, Vec2 v, const char* what) {
-    if (InRange(v.x) && InRange(v.y)) return true;
+    if (Box2DSafe(v)) return true;
     Log::ErrorOnce(std::string("physics-nonfinite-") + what + std::to_string(c.InstanceId()), "non-finite or out-of-range ", what,
                    " for the Rigidbody2D of '", c.gameObject().name(), "' ignored");
     return false;

@@ -9,12 +9,10 @@ namespace eng {
 namespace {
 // Box2D welds polygon points closer than half the linear slop; stay clear of that.
 constexpr float kWeld = b2_linearSlop;
-// Beyond this Box2D's bounding boxes lose all precision or overflow.
-constexpr float kMaxCoordinate = 1e6f;
 bool g_rejected = false;
 
 bool Usable(Vec2 v) {
-    if (IsFinite(v) && std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate) return true;
+    if (Box2DSafe(v)) return true;
     g_rejected = true;
     return false;
 }

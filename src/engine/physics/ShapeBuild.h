@@ -12,6 +12,12 @@
 
 namespace eng {
 
+/// Beyond this Box2D's float arithmetic loses all precision or overflows (its bounding boxes, masses).
+constexpr float kMaxBox2DValue = 1e6f;
+/// What may be handed to Box2D: finite and within kMaxBox2DValue.
+inline bool Box2DSafe(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxBox2DValue; }
+inline bool Box2DSafe(Vec2 v) { return Box2DSafe(v.x) && Box2DSafe(v.y); }
+
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline b2BodyType ToB2(RigidbodyType2D t) {

@@ -112,6 +112,10 @@ TEST_F(QueryTest, DegenerateRaysHitNothing) {
         EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, c.dir, c.distance).empty());
     }
     EXPECT_FALSE(Physics2D::Raycast({NAN, 0}, {1, 0}, 1));
+    // So far out that the ray's two ends round to one point: Box2D would assert on it.
+    EXPECT_FALSE(Physics2D::Raycast({1e30f, 0}, {1, 0}, 10));
+    EXPECT_EQ(Physics2D::OverlapPoint({1e30f, 0}), nullptr);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 1e30f).empty());
 }
 
 TEST_F(QueryTest, MasksSelectLayers) {
