@@ -20,7 +20,9 @@ class Rigidbody2D;
 /// an ancestor; with none, of a static body of its own that follows its transform. The collider's
 /// object layer gives the category bit 1 << layer (layers 0..15) and, unless overridden, the mask
 /// from the LayerMatrix. Disabling the component (or its object) removes the fixtures, so it also
-/// leaves queries; enabling builds them again. Fixtures are rebuilt when the world scale changes.
+/// leaves queries; enabling builds them again. Moved or turned on its body, a collider keeps its
+/// fixtures (the shapes move with it); they are rebuilt when the scale, the shape or the body
+/// changes, and a pair that still touches after a rebuild hears neither an exit nor a new enter.
 class Collider2D : public Component {
 public:
     Collider2D() = default;

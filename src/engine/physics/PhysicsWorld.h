@@ -28,6 +28,12 @@ struct RaycastHit2D;
 /// there by velocity), run queued and scheduled changes, Step, write moving bodies back to their
 /// transforms (parents first), then hand the contacts collected during the step to the game. No
 /// game code runs inside Box2D's step.
+///
+/// Bringing things up to date looks only at what changed: it returns at once when no transform
+/// moved, nothing was switched on or off and no component changed since the last time, and skips
+/// each collider whose transform (and everything above it) stands as it was. Box2D's user data are
+/// handles, and no non-finite or huge value (pose, size, velocity, material) is handed to Box2D: it
+/// is logged once naming the object and left out.
 class PhysicsWorld : public Scene::Extension {
 public:
     static constexpr float kGravity = -9.81f;
