@@ -105,6 +105,32 @@ TEST_F(LevelcheckPrediction, FollowsARealBulletOverABlockAndOffTheCeiling) {
     EXPECT_NEAR(frames * 0.02f * 22, predictedAt, 1.5f) << "the kill comes when the prediction says";
 }
 
+// A bullet into an explosive box stops there, and the box's blast takes the characters in its
+// reach, which no line of the bullet's touches: the prediction says so, and the real shot agrees.
+TEST_F(LevelcheckPrediction, SeesWhatAnExplosiveBoxsBlastTakes) {
+    eng::GameObject* box = eng::Instantiate(*eng::Resources::LoadTemplate("Prefabs/Prop/ExplodeBox"), {2, 0.5f, 0},
+                                            {0, 0, 0}, nullptr);
+    ASSERT_NE(box, nullptr);
+    Enemy* behind = Character("Prefabs/Hero/EnemyTobin", {3.8f, 0});
+    Enemy* beyond = Character("Prefabs/Hero/EnemyTobin", {7.5f, 0});
+    GameManager2::Instance()->EnemyCount = 2;
+    RunFrames(10, 0.02f);
+
+    // Low along the ground from the left, under the block's end: straight into the box.
+    const levelcheck::Aim aim{{-0.4f, 0.5f}, {1, 0}};
+    const levelcheck::ShotPredictor::Flight flight = levelcheck::ShotPredictor::ForGunInHand().Trace(aim);
+    ASSERT_EQ(flight.hits.size(), 1u);
+    EXPECT_EQ(flight.hits.front().character, behind) << "the one in the blast's reach";
+    EXPECT_LT(flight.path.back().x, 2) << "the flight ends at the box";
+
+    eng::GameObject* bullet = eng::Instantiate(*eng::Resources::LoadTemplate("Prefabs/Bullet/Bullet"),
+                                               {aim.muzzle.x, aim.muzzle.y, 0}, {0, 0, 0}, nullptr);
+    bullet->GetComponent<Bullet>()->SetDirection(aim.direction);
+    RunFrames(30, 0.02f);
+    EXPECT_EQ(behind->state, Enemy::EnemyState::Dead);
+    EXPECT_NE(beyond->state, Enemy::EnemyState::Dead);
+}
+
 TEST(LevelcheckPool, ReportsEveryLevelInOrderAndWhyOneCannotBeChecked) {
     levelcheck::SearchOptions opt;
     opt.assetDir = AssetDir;
