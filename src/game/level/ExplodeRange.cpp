@@ -145,8 +145,8 @@ eng::Routine ExplodeRange::HitBulletTrigger(Vec2 closestPoint) {
     gameplay::GameManager* manager = LevelFurniture::Manager(*this);
     GameObject* trigger = manager ? manager->SpawnBulletTrigger() : nullptr;
     if (!trigger) co_return;
-    trigger->SetActive(true);
     trigger->transform().SetPosition({closestPoint.x, closestPoint.y, 0});
+    trigger->SetActive(true);
     eng::Rigidbody2D* rb = trigger->GetComponent<eng::Rigidbody2D>();
     if (!rb) co_return;
     // A lent body keeps the speed it had when it went back; the shove starts from rest.
