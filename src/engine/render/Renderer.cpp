@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/PictureTextures.h"
 #include "engine/render/Tessellation.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VectorPicture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,9 +22,11 @@ SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
 } // namespace
 
-Renderer::Renderer(int width, int height) : m_width(width), m_height(height), m_levels(1) {}
+Renderer::Renderer(int width, int height)
+    : m_pictures(std::make_unique<PictureTextures>(*this)), m_width(width), m_height(height), m_levels(1) {}
 
 Renderer::~Renderer() {
+    m_pictures.reset(); // its textures go before the SDL renderer that made them
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -85,6 +89,7 @@ void Renderer::BeginFrame(Color clear) {
     if (m_levels.size() > 1 || !m_levels.back().clips.empty())
         m_warnings.Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
     m_levels.assign(1, Level{});
+    m_pictures->NewFrame();
     SDL_SetRenderTarget(m_renderer, nullptr);
     ApplyClip();
     Clear(clear);
@@ -108,13 +113,40 @@ int Renderer::Height() const {
     return t ? t->Height() : m_height;
 }
 
-void Renderer::FillRect(const PixelRect& rect, Color color) {
-    if (!Drawable() || rect.Empty()) return;
+void Renderer::FillRect(const PixelRect& area, Color color) {
+    if (!Drawable() || area.Empty()) return;
     Rgba8 c = Rgba8::From(color);
+    if (c.a == 0) return;
+    // The pixels SDL's triangles over it would fill: from the one each edge falls in, to the one
+    // before where the far edge falls.
+    float x0 = std::floor(area.x), y0 = std::floor(area.y);
+    PixelRect rect{x0, y0, std::floor(area.Right()) - x0, std::floor(area.Bottom()) - y0};
+    if (rect.Empty()) return;
+    // SDL's software renderer blends a filled rectangle at about twice the cost of copying a
+    // translucent texture over it, so a large translucent fill (a dimming mask) is a copy of a
+    // kept texture of its colour.
+    if (c.a < 255 && rect.w * rect.h >= 64 * 64) {
+        static const std::uint64_t solid = PictureTextures::NewId();
+        PictureKey key{solid, 0, 0, c};
+        Vec2 size{rect.w, rect.h};
+        // Units: pixels of the rectangle, y up from its bottom-left corner.
+        Affine2 toPixels{1, 0, 0, -1, rect.x, rect.y + rect.h};
+        if (PictureTextures::PixelSize(size, toPixels, key.width, key.height) &&
+            m_pictures->Draw(key, size, toPixels, [&] {
+                return PictureDrawing{{0, 0}, size, [c](Renderer& r, const Affine2&) { r.FillAll(c); }};
+            }))
+            return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void Renderer::FillAll(Rgba8 c) {
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
 }
 
 void Renderer::DrawRect(const PixelRect& rect, Color color, float thickness) {
@@ -170,22 +202,45 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
     // rasteriser fills textured triangles, so every transform without shear goes that way.
     if (wholePixels && sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sy) {
         Vec2 centre = m.Apply({source.w * 0.5f, source.h * 0.5f});
-        SDL_FRect dst{centre.x - sx * source.w * 0.5f, centre.y - sy * source.h * 0.5f, sx * source.w, sy * source.h};
+        float w = sx * source.w, h = sy * source.h;
+        // Within a pixel of the source's own size, copy it pixel for pixel: a scaled copy costs a
+        // software renderer several times more and shows no more.
+        if (std::fabs(w - source.w) < 1 && std::fabs(h - source.h) < 1) {
+            w = source.w;
+            h = source.h;
+        }
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         if (!(std::fabs(dst.x) + dst.w < MaxCoordinate && std::fabs(dst.y) + dst.h < MaxCoordinate)) return;
         SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
                      static_cast<int>(source.h)};
         // A positive angle turns clockwise on a y-down target, as SDL's does.
         double angle = std::atan2(m.b, m.a) * Rad2Deg;
         bool mirrored = m.Det() < 0;
+        // A half turn is a flip both ways, and mirrored it is a flip left to right: SDL copies
+        // flips exactly, while a turn goes through its rotation, which rounds pixels its own way.
+        SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        if (std::fabs(std::fabs(angle) - 180) < 1e-3) {
+            angle = 0;
+            flip = mirrored ? SDL_FLIP_HORIZONTAL : static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+        }
         SDL_SetTextureColorMod(texture.Native(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture.Native(), c.a);
-        if (angle == 0 && !mirrored)
+        // An opaque picture copied square to the target covers what is under it anyway; a turned
+        // one leaves transparent corners, which must blend.
+        SDL_SetTextureBlendMode(texture.Native(), texture.Opaque() && c.a == 255 && angle == 0 ? SDL_BLENDMODE_NONE
+                                                                                               : SDL_BLENDMODE_BLEND);
+        if (angle == 0) {
+            // Whole pixels, as the triangles of a picture would fall.
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
+        if (angle == 0 && flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(m_renderer, texture.Native(), &src, &dst);
         else
-            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr,
-                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr, flip);
         return;
     }
+    SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
     float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
     const Vec2 corners[4] = {{0, 0}, {source.w, 0}, {source.w, source.h}, {0, source.h}};
     SDL_Vertex v[4];
@@ -195,6 +250,40 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
     }
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     Submit(v, 4, quad, 6, &texture, false);
+}
+
+void Renderer::DrawPicture(const VectorPicture& picture, const Affine2& pictureToPixels, Color tint,
+                           const PictureMapping* mapping) {
+    if (!Drawable()) return;
+    const Affine2& m = pictureToPixels;
+    Vec2 size = mapping ? mapping->size : picture.Size();
+    float w = size.x * Vec2{m.a, m.b}.Length(), h = size.y * Vec2{m.c, m.d}.Length();
+    // Squashed to nothing (a scale tween from 0), it covers no pixel.
+    if (!(w > 0 && h > 0) || !(size.x > 0 && size.y > 0)) return;
+    auto mesh = [&](float scale) {
+        Mesh out = picture.MeshFor(scale);
+        if (mapping && mapping->map)
+            for (Vec2& p : out.positions) p = mapping->map(p);
+        return out;
+    };
+    PictureKey key{picture.Id(), 0, 0, Rgba8::From(tint), mapping ? mapping->key : std::array<float, 8>{}};
+    if (PictureTextures::PixelSize(size, m, key.width, key.height)) {
+        bool drawn = m_pictures->Draw(key, size, m, [&] {
+            float scale = std::max(static_cast<float>(key.width) / size.x, static_cast<float>(key.height) / size.y);
+            auto shared = std::make_shared<Mesh>(mesh(scale));
+            // Outlines and shadows may reach past the artboard; the texture holds all that is drawn.
+            PictureDrawing d{{0, 0}, size, nullptr};
+            for (Vec2 p : shared->positions) {
+                d.lo = {std::min(d.lo.x, p.x), std::min(d.lo.y, p.y)};
+                d.hi = {std::max(d.hi.x, p.x), std::max(d.hi.y, p.y)};
+            }
+            d.draw = [shared, tint](Renderer& r, const Affine2& toImage) { r.DrawMesh(*shared, toImage, tint); };
+            return d;
+        });
+        if (drawn) return;
+    }
+    // Too large for a texture, or none could be made: the triangles themselves.
+    DrawMesh(mesh(std::max(w / size.x, h / size.y)), m, tint);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const PixelRect& dest, Color tint) {

@@ -17,7 +17,10 @@ struct SDL_Vertex;
 
 namespace eng {
 
+class PictureTextures;
 class Texture;
+class VectorPicture;
+struct PictureMapping;
 
 /// The canvas the game is laid out on, in pixels: a 9:16 portrait phone screen. The headless
 /// target has this size, and a window keeps it as its logical size whatever the window's shape.
@@ -107,6 +110,16 @@ public:
     /// multiplies the texture's colours.
     void DrawTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels,
                      Color tint = Color::White());
+    /// Draws a vector picture: `pictureToPixels` maps picture units (y up, origin at the artboard's
+    /// bottom-left corner) to target pixels; the tint multiplies its colours. The picture is
+    /// rasterised once into a texture at the pixel size it is drawn at, with that tint, and the
+    /// texture is copied (turned, mirrored) from then on; it is made again only when the size,
+    /// tint or mapping changes. With a `mapping` its points are reshaped first and
+    /// `pictureToPixels` maps the laid-out units.
+    void DrawPicture(const VectorPicture& picture, const Affine2& pictureToPixels, Color tint = Color::White(),
+                     const PictureMapping* mapping = nullptr);
+    /// The textures DrawPicture keeps.
+    PictureTextures& Pictures() { return *m_pictures; }
     /// Draws `source` of `texture` stretched over the axis-aligned `dest`.
     void DrawTexture(const Texture& texture, const PixelRect& source, const PixelRect& dest,
                      Color tint = Color::White());
@@ -176,8 +189,11 @@ private:
     void Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                    const Texture* texture, Blend blend);
     void DrawScratch(Color color);
+    // Blends `c` over the whole current target, as a fill does.
+    void FillAll(Rgba8 c);
     bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);
 
+    std::unique_ptr<PictureTextures> m_pictures;
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;

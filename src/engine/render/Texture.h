@@ -26,6 +26,10 @@ public:
     Vec2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// True for a render target made by Renderer::CreateTarget.
     bool IsTarget() const { return m_target; }
+    /// True when every pixel is opaque (as the renderer found when it made the texture), so it
+    /// may be copied without blending.
+    bool Opaque() const { return m_opaque; }
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// The SDL texture, for the renderer's own use.
     SDL_Texture* Native() const { return m_native; }
 
@@ -33,6 +37,7 @@ private:
     SDL_Texture* m_native = nullptr;
     int m_width = 0, m_height = 0;
     bool m_target = false;
+    bool m_opaque = false;
 };
 
 /// Texture coordinates (0..1 across the whole texture, rows down) of the point of `rect` (texture

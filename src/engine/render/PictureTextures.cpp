@@ -1,0 +1,134 @@
+#include "engine/render/PictureTextures.h"
+
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace eng {
+
+std::size_t PictureTextures::KeyHash::operator()(const PictureKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>()(k.id);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(k.width) << 32 | static_cast<std::uint32_t>(k.height));
+    mix(static_cast<std::size_t>(k.tint.r) << 24 | k.tint.g << 16 | k.tint.b << 8 | k.tint.a);
+    for (float f : k.mapping) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    }
+    return h;
+}
+
+std::uint64_t PictureTextures::NewId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+PictureTextures::PictureTextures(Renderer& renderer) : m_renderer(renderer) {}
+
+PictureTextures::~PictureTextures() = default;
+
+bool PictureTextures::PixelSize(Vec2 size, const Affine2& m, int& width, int& height) {
+    float w = size.x * Vec2{m.a, m.b}.Length(), h = size.y * Vec2{m.c, m.d}.Length();
+    if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return false;
+    width = std::max(1, static_cast<int>(std::lround(w)));
+    height = std::max(1, static_cast<int>(std::lround(h)));
+    return true;
+}
+
+bool PictureTextures::Draw(const PictureKey& key, Vec2 size, const Affine2& unitsToPixels,
+                           const std::function<PictureDrawing()>& make) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        Entry made = Make(key, size, make());
+        if (!made.texture) return false;
+        m_bytes += made.bytes;
+        it = m_entries.emplace(key, std::move(made)).first;
+    }
+    Entry& e = it->second;
+    e.lastFrame = m_frame;
+    m_renderer.DrawTexture(*e.texture, PixelRect{0, 0, e.texture->Size().x, e.texture->Size().y},
+                           unitsToPixels * e.imageToUnits);
+    return true;
+}
+
+PictureTextures::Entry PictureTextures::Make(const PictureKey& key, Vec2 size, const PictureDrawing& drawing) {
+    Entry e;
+    if (key.width <= 0 || key.height <= 0 || !(size.x > 0 && size.y > 0) || !drawing.draw) return e;
+    float sx = static_cast<float>(key.width) / size.x, sy = static_cast<float>(key.height) / size.y;
+    float x0 = std::floor(drawing.lo.x * sx), x1 = std::ceil(drawing.hi.x * sx);
+    float y0 = std::floor(drawing.lo.y * sy), y1 = std::ceil(drawing.hi.y * sy);
+    if (!(x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide)) return e;
+    int w = std::max(1, static_cast<int>(x1 - x0)), h = std::max(1, static_cast<int>(y1 - y0));
+
+    std::unique_ptr<Texture> target = m_renderer.CreateTarget(w, h);
+    if (!target) return e;
+    // The drawing's units, y up, to the texture's rows.
+    Affine2 toImage{sx, 0, 0, -sy, -x0, y1};
+    m_renderer.PushTarget(*target);
+    m_renderer.Clear(Color::Clear());
+    drawing.draw(m_renderer, toImage);
+    PixelBuffer pixels = m_renderer.ReadPixels();
+    m_renderer.PopTarget();
+    ++m_rasterised;
+    if (pixels.width != w || pixels.height != h) return e;
+
+    // Blending onto a transparent target leaves colours multiplied by their alpha; textures are
+    // drawn with straight alpha, so divide it out again. Drawings without a translucent pixel
+    // are copied without blending, which is several times cheaper.
+    bool opaque = true;
+    for (Rgba8& p : pixels.pixels) {
+        if (p.a == 255) continue;
+        opaque = false;
+        if (p.a == 0) continue;
+        auto straight = [a = p.a](std::uint8_t c) {
+            return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+        };
+        p = {straight(p.r), straight(p.g), straight(p.b), p.a};
+    }
+    e.texture = m_renderer.CreateTexture(pixels);
+    if (!e.texture) return e;
+    e.texture->SetOpaque(opaque);
+    e.imageToUnits = toImage.Inverse();
+    e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    return e;
+}
+
+void PictureTextures::NewFrame() {
+    ++m_frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.lastFrame + kKeptFrames < m_frame) {
+            m_bytes -= it->second.bytes;
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Evict(kBudgetBytes);
+}
+
+void PictureTextures::Evict(std::size_t budget) {
+    if (m_bytes <= budget) return;
+    std::vector<std::pair<std::uint64_t, PictureKey>> old;
+    for (const auto& [key, entry] : m_entries)
+        if (entry.lastFrame < m_frame) old.emplace_back(entry.lastFrame, key);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, key] : old) {
+        if (m_bytes <= budget) break;
+        auto it = m_entries.find(key);
+        m_bytes -= it->second.bytes;
+        m_entries.erase(it);
+    }
+}
+
+void PictureTextures::Clear() {
+    m_entries.clear();
+    m_bytes = 0;
+}
+
+} // namespace eng

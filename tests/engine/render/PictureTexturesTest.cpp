@@ -1,0 +1,169 @@
+// Pictures drawn from the textures the renderer keeps of them: the same pixels as their triangles,
+// made once per drawn size, kept while drawn.
+#include "RenderFixture.h"
+
+#include "engine/render/PictureTextures.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorPicture.h"
+
+#include <cstdlib>
+
+using namespace eng;
+using namespace render_test;
+
+namespace {
+
+// A 100-unit square picture: a red box, a half-transparent white disc reaching past the box but not
+// past the artboard, and a blue outline on the artboard's edge, half of it outside the artboard.
+const char* kPicture = R"({
+  "size": [100, 100],
+  "shapes": [
+    {"type": "roundedBox", "center": [50, 50], "size": [60, 60], "radius": 8, "fill": "#D02020"},
+    {"type": "circle", "center": [62, 40], "radius": 30, "fill": "#FFFFFF80"},
+    {"type": "polygon", "points": [[0, 0], [100, 0], [100, 100], [0, 100]],
+     "outline": {"color": "#2040F0", "width": 10}}
+  ]
+})";
+
+class PictureTexturesTest : public RenderTest {
+protected:
+    VectorPicture picture = VectorPicture::Parse(kPicture, "test.vec.json");
+    PictureTextures& kept = renderer->Pictures();
+
+    // Draws the picture one way and then the other over the same grey, and says in how many
+    // pixels the two differ by more than `tolerance` in some channel.
+    int Differing(const Affine2& toPixels, Color tint, int tolerance = 6) {
+        Color grey = Color::Bytes(90, 120, 60);
+        renderer->BeginFrame(grey);
+        picture.DrawTriangles(*renderer, toPixels, tint);
+        PixelBuffer triangles = Read();
+        renderer->BeginFrame(grey);
+        picture.Draw(*renderer, toPixels, tint);
+        PixelBuffer copied = Read();
+        int n = 0;
+        for (size_t i = 0; i < copied.pixels.size(); ++i) {
+            Rgba8 a = copied.pixels[i], b = triangles.pixels[i];
+            n += std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance;
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(PictureTexturesTest, LooksLikeItsTrianglesUprightTurnedMirroredAndTinted) {
+    const Affine2 place = renderer->YUp() * Affine2::Translate({100, 100});
+    struct Case {
+        const char* what;
+        Affine2 toPixels;
+        Color tint;
+        // Pixels along edges (about 1400 here), where a copy may fall a pixel off the triangles:
+        // between whole pixels, turned, or mirrored (SDL's triangles round every edge down, so
+        // mirrored edges round the other way).
+        int allowed;
+    };
+    const Case cases[] = {
+        {"upright, on whole pixels", place * Affine2::Translate({-60, -60}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 0},
+        {"upright, between pixels", place * Affine2::Translate({-60.3f, -59.6f}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 1400},
+        {"stretched", place * Affine2::Translate({-80, -40}) * Affine2::Scale({1.6f, 0.8f}), Color::White(), 0},
+        {"mirrored", place * Affine2::Translate({60, -60}) * Affine2::Scale({-1.2f, 1.2f}), Color::White(), 1400},
+        {"turned", place * Affine2::Rotate(30) * Affine2::Translate({-50, -50}), Color::White(), 1400},
+        {"half-turned", place * Affine2::Rotate(180) * Affine2::Translate({-60, -60}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 1400},
+        {"tinted and faded", place * Affine2::Translate({-50, -50}), Color{0.5f, 1, 0.8f, 0.6f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LE(Differing(c.toPixels, c.tint), c.allowed);
+    }
+}
+
+TEST_F(PictureTexturesTest, TranslucentShapesOverNothingKeepTheirOwnColour) {
+    // Blending onto an empty texture darkens translucent colours unless the alpha is divided out.
+    VectorPicture glass = VectorPicture::Parse(
+        R"({"size": [20, 20], "shapes": [{"type": "roundedBox", "center": [10, 10], "size": [20, 20],
+            "radius": 0, "fill": "#FFFFFF80"}]})",
+        "glass.vec.json");
+    glass.Draw(*renderer, renderer->YUp() * Affine2::Translate({50, 50}) * Affine2::Scale({2, 2}));
+    PixelBuffer px = Read();
+    EXPECT_NEAR(px.At(70, 130).r, 128, 2); // half white over black
+    EXPECT_EQ(px.At(70, 130).r, px.At(70, 130).b);
+}
+
+TEST_F(PictureTexturesTest, ShapesReachingPastTheArtboardAreDrawn) {
+    // The outline's outer half lies outside the artboard, from -5 to 0 picture units.
+    picture.Draw(*renderer, renderer->YUp() * Affine2::Translate({50, 50}));
+    PixelBuffer px = Read();
+    EXPECT_EQ(px.At(47, 100), (Rgba8{0x20, 0x40, 0xF0, 255}));
+    EXPECT_EQ(px.At(100, 153), (Rgba8{0x20, 0x40, 0xF0, 255}));
+    EXPECT_EQ(px.At(43, 100), Black);
+}
+
+TEST_F(PictureTexturesTest, RasterisedOncePerSizeTintAndMappingNotPerPlaceOrTurn) {
+    const Affine2 at = renderer->YUp() * Affine2::Translate({100, 100});
+    picture.Draw(*renderer, at * Affine2::Translate({-50, -50}));
+    const auto first = kept.Rasterised();
+    // Moved, turned by many angles, mirrored, across frames: the same texture.
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer->BeginFrame(Color::Black());
+        for (float angle : {0.0f, 17.0f, 90.0f, 200.0f})
+            picture.Draw(*renderer, at * Affine2::Translate({frame * 3.7f, 0}) * Affine2::Rotate(angle) *
+                                        Affine2::Scale({-1, 1}) * Affine2::Translate({-50, -50}));
+    }
+    EXPECT_EQ(kept.Rasterised(), first);
+    EXPECT_EQ(kept.Count(), 1u);
+
+    picture.Draw(*renderer, at * Affine2::Scale({1.5f, 1.5f}));
+    EXPECT_EQ(kept.Rasterised(), first + 1) << "a new size";
+    picture.Draw(*renderer, at, Color{1, 0, 0, 1});
+    EXPECT_EQ(kept.Rasterised(), first + 2) << "a new tint";
+    PictureMapping squeeze{{1, 2, 3}, {100, 50}, [](Vec2 p) { return Vec2{p.x, p.y * 0.5f}; }};
+    renderer->DrawPicture(picture, at, Color::White(), &squeeze);
+    EXPECT_EQ(kept.Rasterised(), first + 3) << "a mapping";
+    renderer->DrawPicture(picture, at, Color::White(), &squeeze);
+    EXPECT_EQ(kept.Rasterised(), first + 3);
+
+    // A second picture with the same shapes is its own picture.
+    VectorPicture twin = VectorPicture::Parse(kPicture, "twin.vec.json");
+    twin.Draw(*renderer, at);
+    EXPECT_EQ(kept.Rasterised(), first + 4);
+}
+
+TEST_F(PictureTexturesTest, AMappingReshapesThePointsBeforeTheyAreRasterised) {
+    // Halves the picture's height: the mapped copy covers what the mapped triangles would.
+    PictureMapping squeeze{{7}, {100, 50}, [](Vec2 p) { return Vec2{p.x, p.y * 0.5f}; }};
+    const Affine2 at = renderer->YUp() * Affine2::Translate({50, 50});
+    renderer->DrawPicture(picture, at, Color::White(), &squeeze);
+    PixelBuffer px = Read();
+    EXPECT_EQ(px.At(100, 100), (Rgba8{0x20, 0x40, 0xF0, 255})); // the top edge, 50 pixels up
+    EXPECT_EQ(px.At(100, 148), (Rgba8{0x20, 0x40, 0xF0, 255})); // the bottom edge stays
+    EXPECT_EQ(px.At(100, 94), Black);
+    EXPECT_EQ(px.At(100, 50), Black); // where the top edge was before
+}
+
+TEST_F(PictureTexturesTest, TexturesNotDrawnForAWhileGo) {
+    const Affine2 at = renderer->YUp() * Affine2::Translate({100, 100});
+    picture.Draw(*renderer, at);
+    picture.Draw(*renderer, at * Affine2::Scale({0.5f, 0.5f}));
+    ASSERT_EQ(kept.Count(), 2u);
+    EXPECT_EQ(kept.Bytes() > 0, true);
+    for (int frame = 0; frame < PictureTextures::kKeptFrames + 2; ++frame) {
+        renderer->BeginFrame(Color::Black());
+        picture.Draw(*renderer, at); // the full size stays in use
+    }
+    EXPECT_EQ(kept.Count(), 1u);
+}
+
+TEST_F(PictureTexturesTest, LargeTranslucentFillsLookLikeSmallOnes) {
+    // A large fill is a copy of a kept texture of its colour; a small one blends directly.
+    Color dim{0.1f, 0.2f, 0.3f, 0.4f};
+    renderer->FillRect({10.4f, 10.7f, 150.2f, 120.5f}, dim);
+    renderer->FillRect({170, 170, 10, 10}, dim);
+    PixelBuffer px = Read();
+    for (Rgba8 c : {px.At(100, 100), px.At(175, 175)}) {
+        EXPECT_NEAR(c.r, 10, 3);
+        EXPECT_NEAR(c.g, 20, 3);
+        EXPECT_NEAR(c.b, 31, 3);
+    }
+    // Covers from the pixel each edge falls in to the one before the far edge, as SDL's triangles.
+    EXPECT_EQ(CountIn(px, px.At(100, 100), 0, 0, 200, 165), 150 * 121);
+}
