@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/VideoAds.h"
 #include "engine/ui/UiSystem.h"
 
@@ -90,6 +91,18 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     struct RendererReset {
         ~RendererReset() { g_renderer = nullptr; }
     } rendererReset;
+    // A player at a desktop window may open the store page; a headless run never starts a browser.
+    struct OpenerReset {
+        bool installed = false;
+        std::unique_ptr<UrlOpener> previous;
+        ~OpenerReset() {
+            if (installed) UrlOpener::SetCurrent(std::move(previous));
+        }
+    } openerReset;
+    if (!cmd.headless) {
+        openerReset.previous = UrlOpener::SetCurrent(DesktopUrlOpener::System());
+        openerReset.installed = true;
+    }
     // The sound output outlives the engine too: sources stop on it as their scenes unload. A
     // headless run times its silent output by the engine's frames, so runs repeat exactly.
     if (cmd.headless)
