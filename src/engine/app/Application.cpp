@@ -175,8 +175,6 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
                     default: break;
                     }
                 }
-                if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat)
-                    renderer->SetFullscreen(!renderer->IsFullscreen());
                 translator.HandleSdlEvent(ev);
             }
             auto now = std::chrono::steady_clock::now();
@@ -187,6 +185,8 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         // A headless run of known length draws its last frame only, the one a screenshot keeps.
         if (cmd.headless && cmd.frames) render.SetFrameDrawing(frame + 1 == *cmd.frames);
         engine.Frame(dt);
+        // F11 from the keyboard or a script; a headless renderer has no window to change.
+        if (input.GetKeyDown(KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         ++frame;
         if (!cmd.headless) {
             // Keep the desktop build near 60 frames a second without spinning a core.

@@ -78,21 +78,55 @@ std::unique_ptr<Renderer> Renderer::Windowed(const std::string& title, int width
 }
 
 void Renderer::SetFullscreen(bool on) {
-    if (m_window) SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!m_window || on == m_fullscreen) return;
+    // SDL's desktop full screen asks the window manager for it; under X without one, nobody
+    // answers, yet SDL takes the window to be the desktop's size and lays the picture out for
+    // pixels the window does not have. A borderless window over the whole display is full screen
+    // on any desktop, and its real size comes back to SDL as an ordinary resize.
+    if (on) {
+        SDL_Rect display;
+        int index = SDL_GetWindowDisplayIndex(m_window);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0 || display.w <= 0 || display.h <= 0) return;
+        SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+        SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, display.x, display.y);
+        SDL_SetWindowSize(m_window, display.w, display.h);
+        SDL_RaiseWindow(m_window);
+    } else {
+        SDL_SetWindowBordered(m_window, SDL_TRUE);
+        SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+        SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+    }
+    m_fullscreen = on;
 }
 
-bool Renderer::IsFullscreen() const {
-    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+void Renderer::FitWindow() {
+    int w = 0, h = 0;
+    if (!m_window || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || (w == m_outputW && h == m_outputH)) return;
+    m_outputW = w;
+    m_outputH = h;
+    // The window's pixels changed (a resize, full screen or back, a move to another display):
+    // SDL lays the logical picture out again in them, as large as fits with its shape kept,
+    // centred between bars, whether or not a size event was seen.
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
 }
 
 void Renderer::BeginFrame(Color clear) {
     if (m_levels.size() > 1 || !m_levels.back().clips.empty())
         m_warnings.Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
     m_levels.assign(1, Level{});
+    FitWindow();
     m_pictures->NewFrame();
     SDL_SetRenderTarget(m_renderer, nullptr);
     ApplyClip();
-    Clear(clear);
+    if (m_window) {
+        // A window of another shape shows the picture between black bars.
+        Clear(Color::Black());
+        FillRect({0, 0, static_cast<float>(m_width), static_cast<float>(m_height)}, clear);
+    } else {
+        Clear(clear);
+    }
 }
 
 void Renderer::EndFrame() { SDL_RenderPresent(m_renderer); }

@@ -63,9 +63,11 @@ public:
     /// The window, or null when headless; for the app's event handling.
     SDL_Window* Window() const { return m_window; }
     SDL_Renderer* Native() const { return m_renderer; }
-    /// Switches the window to the desktop's full screen and back; does nothing headless.
+    /// Switches the window to cover its whole display and back to the size and place it had;
+    /// does nothing headless. The picture keeps its shape either way, letterboxed inside the
+    /// window's real pixels.
     void SetFullscreen(bool on);
-    bool IsFullscreen() const;
+    bool IsFullscreen() const { return m_fullscreen; }
 
     // --- Frame -------------------------------------------------------------------------------
 
@@ -179,6 +181,7 @@ private:
 
     Renderer(int width, int height);
     void StartSdl(bool headless);
+    void FitWindow();
     void ApplyClip();
     bool Drawable() const { return !m_clipEmpty; }
     bool Usable(const SDL_Vertex* vertices, int count);
@@ -198,6 +201,10 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     int m_width, m_height;
+    bool m_fullscreen = false;
+    int m_outputW = 0, m_outputH = 0;      // the window's pixels the letterbox was laid out for
+    int m_windowedX = 0, m_windowedY = 0;  // where the window was before covering its display
+    int m_windowedW = 0, m_windowedH = 0;
     bool m_sdlStarted = false;
     std::vector<Level> m_levels;
     bool m_clipEmpty = false;
