@@ -11,6 +11,52 @@
 
 namespace eng {
 
+namespace {
+
+// Splits a large picture into bands of tiles, each band cut where its tiles change from wholly
+// opaque to translucent to empty. SDL copies opaque pixels without blending about five times
+// faster than with it; a background is mostly opaque.
+constexpr int kTile = 64;
+
+std::vector<Texture::Region> Regions(const PixelBuffer& px) {
+    std::vector<Texture::Region> out;
+    if (px.width < 4 * kTile || px.height < 4 * kTile) return out;
+    enum Kind { Empty, Opaque, Mixed };
+    const int columns = (px.width + kTile - 1) / kTile;
+    for (int ty = 0; ty < px.height; ty += kTile) {
+        int th = std::min(kTile, px.height - ty);
+        auto kindAt = [&](int column) {
+            int tx = column * kTile, tw = std::min(kTile, px.width - tx);
+            bool all = true, any = false;
+            for (int y = ty; y < ty + th; ++y)
+                for (int x = tx; x < tx + tw; ++x) {
+                    std::uint8_t a = px.At(x, y).a;
+                    all = all && a == 255;
+                    any = any || a != 0;
+                }
+            return all ? Opaque : any ? Mixed : Empty;
+        };
+        int runStart = 0;
+        Kind runKind = kindAt(0);
+        for (int column = 1; column <= columns; ++column) {
+            // Past the last column, the run in hand ends.
+            Kind kind = column < columns ? kindAt(column) : Empty;
+            if (kind == runKind && column < columns) continue;
+            if (runKind != Empty) {
+                int x0 = runStart * kTile, x1 = std::min(column * kTile, px.width);
+                out.push_back({PixelRect{static_cast<float>(x0), static_cast<float>(ty), static_cast<float>(x1 - x0),
+                                         static_cast<float>(th)},
+                               runKind == Opaque});
+            }
+            runStart = column;
+            runKind = kind;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::size_t PictureTextures::KeyHash::operator()(const PictureKey& k) const {
     std::size_t h = std::hash<std::uint64_t>()(k.id);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
@@ -94,6 +140,7 @@ PictureTextures::Entry PictureTextures::Make(const PictureKey& key, Vec2 size, c
     e.texture = m_renderer.CreateTexture(pixels);
     if (!e.texture) return e;
     e.texture->SetOpaque(opaque);
+    if (!opaque) e.texture->SetRegions(Regions(pixels));
     e.imageToUnits = toImage.Inverse();
     e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     return e;

@@ -268,9 +268,20 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
         }
-        if (angle == 0 && flip == SDL_FLIP_NONE)
+        bool whole = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
+        if (angle == 0 && flip == SDL_FLIP_NONE && whole && w == source.w && h == source.h &&
+            !texture.Regions().empty() && c == Rgba8{255, 255, 255, 255}) {
+            for (const Texture::Region& region : texture.Regions()) {
+                const PixelRect& part = region.rect;
+                SDL_Rect from{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                              static_cast<int>(part.h)};
+                SDL_FRect to{dst.x + part.x, dst.y + part.y, part.w, part.h};
+                SDL_SetTextureBlendMode(texture.Native(), region.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyF(m_renderer, texture.Native(), &from, &to);
+            }
+        } else if (angle == 0 && flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(m_renderer, texture.Native(), &src, &dst);
-        else
+        } else
             SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr, flip);
         return;
     }

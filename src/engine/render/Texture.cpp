@@ -14,7 +14,7 @@ Texture::~Texture() {
 
 Texture::Texture(Texture&& other) noexcept
     : m_native(std::exchange(other.m_native, nullptr)), m_width(other.m_width), m_height(other.m_height),
-      m_target(other.m_target), m_opaque(other.m_opaque) {}
+      m_target(other.m_target), m_opaque(other.m_opaque), m_regions(std::move(other.m_regions)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -24,6 +24,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         m_height = other.m_height;
         m_target = other.m_target;
         m_opaque = other.m_opaque;
+        m_regions = std::move(other.m_regions);
     }
     return *this;
 }

@@ -2,6 +2,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/PixelRect.h"
 
+#include <vector>
+
 struct SDL_Texture;
 
 namespace eng {
@@ -33,11 +35,23 @@ public:
     /// The SDL texture, for the renderer's own use.
     SDL_Texture* Native() const { return m_native; }
 
+    /// A part of the texture (texture pixels) that is wholly opaque, or that has some
+    /// translucency. Parts in no region are wholly transparent.
+    struct Region {
+        PixelRect rect;
+        bool opaque;
+    };
+    /// Set by the renderer for large pictures it made, so that an upright, untinted copy blends
+    /// only where something shows through and skips what is empty. Empty: one region, the whole.
+    const std::vector<Region>& Regions() const { return m_regions; }
+    void SetRegions(std::vector<Region> regions) { m_regions = std::move(regions); }
+
 private:
     SDL_Texture* m_native = nullptr;
     int m_width = 0, m_height = 0;
     bool m_target = false;
     bool m_opaque = false;
+    std::vector<Region> m_regions;
 };
 
 /// Texture coordinates (0..1 across the whole texture, rows down) of the point of `rect` (texture

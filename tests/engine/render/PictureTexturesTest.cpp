@@ -167,3 +167,31 @@ TEST_F(PictureTexturesTest, LargeTranslucentFillsLookLikeSmallOnes) {
     // Covers from the pixel each edge falls in to the one before the far edge, as SDL's triangles.
     EXPECT_EQ(CountIn(px, px.At(100, 100), 0, 0, 200, 165), 150 * 121);
 }
+
+TEST(PictureTexturesLarge, OpaqueTranslucentAndEmptyPartsOfALargePictureAllShow) {
+    // Large pictures are copied in parts (opaque ones without blending, empty ones left out);
+    // every part must land where the whole would, up to the picture's last, partial rows and
+    // columns.
+    auto renderer = Renderer::Headless(420, 420);
+    VectorPicture pic = VectorPicture::Parse(
+        R"({"size": [397, 389], "shapes": [
+              {"type": "roundedBox", "center": [150, 250], "size": [300, 278], "radius": 0, "fill": "#3060C0"},
+              {"type": "roundedBox", "center": [198.5, 40], "size": [397, 80], "radius": 0, "fill": "#00000040"},
+              {"type": "circle", "center": [350, 340], "radius": 45, "fill": "#F0E040"}]})",
+        "large.vec.json");
+    const Affine2 at = renderer->YUp() * Affine2::Translate({11, 13});
+    renderer->BeginFrame(Color::Bytes(200, 40, 40));
+    pic.DrawTriangles(*renderer, at);
+    PixelBuffer triangles = renderer->ReadPixels();
+    renderer->BeginFrame(Color::Bytes(200, 40, 40));
+    pic.Draw(*renderer, at);
+    PixelBuffer copied = renderer->ReadPixels();
+    int differing = 0;
+    for (size_t i = 0; i < copied.pixels.size(); ++i) {
+        Rgba8 a = copied.pixels[i], b = triangles.pixels[i];
+        differing += std::abs(a.r - b.r) > 6 || std::abs(a.g - b.g) > 6 || std::abs(a.b - b.b) > 6;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(copied.At(13 + 380, 420 - 13 - 340), (Rgba8{0xF0, 0xE0, 0x40, 255})); // in the last column
+    EXPECT_EQ(copied.At(13 + 380, 420 - 13 - 200), (Rgba8{200, 40, 40, 255}));     // empty there
+}
