@@ -25,6 +25,7 @@
 #include "game/foundation/SaveStore.h"
 #include "game/level/GameTypes.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -87,17 +88,6 @@ void BM_RenderCheckFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCheckFrame)->Unit(benchmark::kMillisecond);
 
-// Seconds one call of `f` takes, the best of a few tries of `n` calls each.
-template <class F> double Seconds(int n, F f) {
-    double best = 1e9;
-    for (int tries = 0; tries < 3; ++tries) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < n; ++i) f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n);
-    }
-    return best;
-}
-
 // Level 1 from a fresh record, as the app would show it after `frames` frames; Arg 1: a new
 // player's first game (the tutorial's dimmed mask over the level), Arg 0: a player past it.
 void BM_Level1Frame(benchmark::State& state) {
@@ -133,23 +123,29 @@ void BM_Level1Frame(benchmark::State& state) {
             for (int i = 0; i < 200; ++i) engine.Frame(1.0f / 60);
             system.DrawFrame(); // what is drawn once and kept is made here
 
-            // A full-screen picture with translucent pixels, copied with blending.
+            // A full-screen opaque picture, copied with blending on (what the frame is measured by).
             eng::PixelBuffer pixels;
             pixels.width = eng::ReferenceWidth;
             pixels.height = eng::ReferenceHeight;
             pixels.pixels.assign(static_cast<size_t>(pixels.width) * pixels.height, eng::Rgba8{90, 140, 200, 255});
             auto full = renderer->CreateTexture(pixels);
             const eng::PixelRect screen{0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-            double copy = Seconds(50, [&] { renderer->DrawTexture(*full, screen, screen); });
-            double frames = 0;
+            // Timed in turn, so a busy machine weighs on both alike.
+            double frames = 0, copies = 0;
             for (auto _ : state) {
                 auto start = std::chrono::steady_clock::now();
                 system.DrawFrame();
-                double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                auto drawn = std::chrono::steady_clock::now();
+                renderer->DrawTexture(*full, screen, screen);
+                SDL_RenderFlush(renderer->Native());
+                auto copied = std::chrono::steady_clock::now();
+                double spent = std::chrono::duration<double>(drawn - start).count();
                 state.SetIterationTime(spent);
                 frames += spent;
+                copies += std::chrono::duration<double>(copied - drawn).count();
             }
-            double frame = frames / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            double frame = frames / n, copy = copies / n;
             state.counters["copy_ms"] = copy * 1e3;
             state.counters["frame_ms"] = frame * 1e3;
             state.counters["frame/copy"] = frame / copy;

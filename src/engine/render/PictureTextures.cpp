@@ -87,19 +87,33 @@ bool PictureTextures::PixelSize(Vec2 size, const Affine2& m, int& width, int& he
     return true;
 }
 
-bool PictureTextures::Draw(const PictureKey& key, Vec2 size, const Affine2& unitsToPixels,
-                           const std::function<PictureDrawing()>& make) {
+PictureTextures::Kept PictureTextures::Get(const PictureKey& key, Vec2 size,
+                                           const std::function<PictureDrawing()>& make) {
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
         Entry made = Make(key, size, make());
-        if (!made.texture) return false;
+        if (!made.texture) return {};
         m_bytes += made.bytes;
         it = m_entries.emplace(key, std::move(made)).first;
     }
     Entry& e = it->second;
     e.lastFrame = m_frame;
-    m_renderer.DrawTexture(*e.texture, PixelRect{0, 0, e.texture->Size().x, e.texture->Size().y},
-                           unitsToPixels * e.imageToUnits);
+    return {e.texture.get(), e.imageToUnits};
+}
+
+const Texture* PictureTextures::Find(const PictureKey& key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) return nullptr;
+    it->second.lastFrame = m_frame;
+    return it->second.texture.get();
+}
+
+bool PictureTextures::Draw(const PictureKey& key, Vec2 size, const Affine2& unitsToPixels,
+                           const std::function<PictureDrawing()>& make) {
+    Kept kept = Get(key, size, make);
+    if (!kept.texture) return false;
+    m_renderer.DrawTexture(*kept.texture, PixelRect{0, 0, kept.texture->Size().x, kept.texture->Size().y},
+                           unitsToPixels * kept.imageToUnits);
     return true;
 }
 

@@ -74,6 +74,17 @@ public:
     /// when no texture could be made: the caller draws it directly.
     bool Draw(const PictureKey& key, Vec2 size, const Affine2& unitsToPixels,
               const std::function<PictureDrawing()>& make);
+    /// As Draw, but hands back the texture and the map from its pixels to the drawing's units
+    /// instead of drawing it; a null texture when none could be made.
+    struct Kept {
+        const Texture* texture = nullptr;
+        Affine2 imageToUnits;
+    };
+    Kept Get(const PictureKey& key, Vec2 size, const std::function<PictureDrawing()>& make);
+    /// The texture kept under `key` (marked as drawn this frame), or null; makes nothing.
+    const Texture* Find(const PictureKey& key);
+    /// Frames started so far.
+    std::uint64_t Frame() const { return m_frame; }
 
     /// Starts a frame: textures not drawn for kKeptFrames go, and the oldest while over budget.
     void NewFrame();

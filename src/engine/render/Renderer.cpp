@@ -118,6 +118,7 @@ void Renderer::BeginFrame(Color clear) {
     m_levels.assign(1, Level{});
     FitWindow();
     m_pictures->NewFrame();
+    std::erase_if(m_tints, [frame = m_pictures->Frame()](const auto& e) { return e.second.frame + 2 < frame; });
     SDL_SetRenderTarget(m_renderer, nullptr);
     ApplyClip();
     if (m_window) {
@@ -228,6 +229,38 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
                            Color tint) {
     if (!Drawable()) return;
     Rgba8 c = Rgba8::From(tint);
+    if (c.a == 0) return;
+    // SDL's software renderer copies with colour or alpha modulation through a generic path about
+    // ten times slower than a plain copy: a tint that holds (text in its colour, a greyed icon)
+    // is drawn from a kept copy with the tint multiplied in.
+    if (c != Rgba8{255, 255, 255, 255} && !texture.IsTarget())
+        if (const Texture* tinted = Tinted(texture, c)) {
+            CopyTexture(*tinted, source, imageToPixels, Rgba8{255, 255, 255, 255});
+            return;
+        }
+    CopyTexture(texture, source, imageToPixels, c);
+}
+
+const Texture* Renderer::Tinted(const Texture& texture, Rgba8 c) {
+    PictureKey key{texture.Serial(), texture.Width(), texture.Height(), c};
+    if (const Texture* kept = m_pictures->Find(key)) return kept;
+    // Asked for with another tint in the frame before: a fade, which would make a copy a frame.
+    std::uint64_t frame = m_pictures->Frame();
+    TintSeen& seen = m_tints[texture.Serial()];
+    bool changing = seen.frame + 1 == frame && seen.tint != c;
+    seen = {c, frame};
+    if (changing) return nullptr;
+    Vec2 size = texture.Size();
+    PictureTextures::Kept kept = m_pictures->Get(key, size, [&] {
+        return PictureDrawing{{0, 0}, size, [&texture, c, size](Renderer& r, const Affine2& toImage) {
+                                  // Units are the texture's pixels, y up.
+                                  r.CopyTexture(texture, {0, 0, size.x, size.y}, toImage * Affine2{1, 0, 0, -1, 0, size.y}, c);
+                              }};
+    });
+    return kept.texture;
+}
+
+void Renderer::CopyTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels, Rgba8 c) {
     const Affine2& m = imageToPixels;
     float sx = Vec2{m.a, m.b}.Length(), sy = Vec2{m.c, m.d}.Length();
     bool wholePixels = source.x == std::floor(source.x) && source.y == std::floor(source.y) &&

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Window;
@@ -192,11 +193,21 @@ private:
     void Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                    const Texture* texture, Blend blend);
     void DrawScratch(Color color);
+    // What DrawTexture does once the tint is settled: SDL's copy, turn or flip, or triangles.
+    void CopyTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels, Rgba8 tint);
+    // A kept copy of `texture` with `tint` multiplied in, or null where SDL's colour modulation
+    // is to be used (a tint changing every frame).
+    const Texture* Tinted(const Texture& texture, Rgba8 tint);
+    struct TintSeen {
+        Rgba8 tint;
+        std::uint64_t frame = 0;
+    };
     // Blends `c` over the whole current target, as a fill does.
     void FillAll(Rgba8 c);
     bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);
 
     std::unique_ptr<PictureTextures> m_pictures;
+    std::unordered_map<std::uint64_t, TintSeen> m_tints; // by texture serial, the latest tint asked for
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PixelRect.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Texture;
@@ -26,6 +27,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Vec2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// Names this texture for the run, unlike its address (see PictureKey).
+    std::uint64_t Serial() const { return m_serial; }
     /// True for a render target made by Renderer::CreateTarget.
     bool IsTarget() const { return m_target; }
     /// True when every pixel is opaque (as the renderer found when it made the texture), so it
@@ -51,6 +54,7 @@ private:
     int m_width = 0, m_height = 0;
     bool m_target = false;
     bool m_opaque = false;
+    std::uint64_t m_serial;
     std::vector<Region> m_regions;
 };
 

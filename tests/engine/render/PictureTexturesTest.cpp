@@ -195,3 +195,25 @@ TEST(PictureTexturesLarge, OpaqueTranslucentAndEmptyPartsOfALargePictureAllShow)
     EXPECT_EQ(copied.At(13 + 380, 420 - 13 - 340), (Rgba8{0xF0, 0xE0, 0x40, 255})); // in the last column
     EXPECT_EQ(copied.At(13 + 380, 420 - 13 - 200), (Rgba8{200, 40, 40, 255}));     // empty there
 }
+
+TEST_F(PictureTexturesTest, TintedCopiesAreKeptForTintsThatHoldAndFadesAreModulated) {
+    // A texture in a held tint is drawn from a copy with the tint in it, made once; a tint that
+    // changes every frame is drawn with SDL's modulation and makes no copies. Both look alike.
+    PixelBuffer white{20, 20, std::vector<Rgba8>(400, White)};
+    auto texture = renderer->CreateTexture(white);
+    ASSERT_NE(texture, nullptr);
+    const PixelRect whole{0, 0, 20, 20};
+    const auto made = kept.Rasterised();
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawTexture(*texture, whole, PixelRect{10, 10, 20, 20}, Color{1, 0.5f, 0, 1});
+        renderer->DrawTexture(*texture, whole, PixelRect{40, 10, 20, 20}, Color{0, 1, 0, 0.1f + 0.2f * frame});
+    }
+    PixelBuffer px = Read();
+    EXPECT_EQ(kept.Rasterised(), made + 2) << "the held tint once, the fade only when first seen";
+    EXPECT_NEAR(px.At(15, 15).r, 255, 1);
+    EXPECT_NEAR(px.At(15, 15).g, 128, 2);
+    EXPECT_EQ(px.At(15, 15).b, 0);
+    EXPECT_NEAR(px.At(45, 15).g, 0.7f * 255, 3);
+    EXPECT_EQ(px.At(45, 15).r, 0);
+}
