@@ -217,7 +217,7 @@ void PathTerrain::Render(const RenderContext& ctx) {
     if (!(hi.x > lo.x && hi.y > lo.y)) return;
     PictureKey key{c.id};
     Vec2 size = hi - lo;
-    if (PictureTextures::PixelSize(size, toPixels, key.width, key.height) &&
+    if (ctx.renderer.Pictures().PixelSize(size, toPixels, key.width, key.height) &&
         ctx.renderer.Pictures().Draw(key, size, toPixels, [&] { return PictureDrawing{lo, hi, drawAll}; }))
         return;
     drawAll(ctx.renderer, toPixels);

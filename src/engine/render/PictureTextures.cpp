@@ -79,8 +79,9 @@ PictureTextures::PictureTextures(Renderer& renderer) : m_renderer(renderer) {}
 
 PictureTextures::~PictureTextures() = default;
 
-bool PictureTextures::PixelSize(Vec2 size, const Affine2& m, int& width, int& height) {
-    float w = size.x * Vec2{m.a, m.b}.Length(), h = size.y * Vec2{m.c, m.d}.Length();
+bool PictureTextures::PixelSize(Vec2 size, const Affine2& m, int& width, int& height) const {
+    Vec2 output = m_renderer.OutputScale();
+    float w = size.x * Vec2{m.a, m.b}.Length() * output.x, h = size.y * Vec2{m.c, m.d}.Length() * output.y;
     if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return false;
     width = std::max(1, static_cast<int>(std::lround(w)));
     height = std::max(1, static_cast<int>(std::lround(h)));

@@ -65,8 +65,10 @@ public:
     static std::uint64_t NewId();
 
     /// The pixel size of `size` units drawn through `unitsToPixels` (the lengths of its axes, so
-    /// a turn does not change it), rounded, at least 1; false when it is nothing or too large.
-    static bool PixelSize(Vec2 size, const Affine2& unitsToPixels, int& width, int& height);
+    /// a turn does not change it) on the renderer's output: a window scaling its logical picture
+    /// up shows more pixels than the logical ones, and a texture made for the logical size would
+    /// be stretched. Rounded, at least 1; false when it is nothing or too large.
+    bool PixelSize(Vec2 size, const Affine2& unitsToPixels, int& width, int& height) const;
 
     /// Draws the drawing under `key` through `unitsToPixels`, from its texture; `size` is what
     /// the key's width and height measure, in the drawing's units. On a miss `make` says what to

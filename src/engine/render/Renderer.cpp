@@ -138,6 +138,13 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(m_renderer);
 }
 
+Vec2 Renderer::OutputScale() const {
+    if (!m_window || m_levels.back().target) return {1, 1};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    return {sx > 0 ? sx : 1, sy > 0 ? sy : 1};
+}
+
 int Renderer::Width() const {
     const Texture* t = m_levels.back().target;
     return t ? t->Width() : m_width;
@@ -166,7 +173,7 @@ void Renderer::FillRect(const PixelRect& area, Color color) {
         Vec2 size{rect.w, rect.h};
         // Units: pixels of the rectangle, y up from its bottom-left corner.
         Affine2 toPixels{1, 0, 0, -1, rect.x, rect.y + rect.h};
-        if (PictureTextures::PixelSize(size, toPixels, key.width, key.height) &&
+        if (m_pictures->PixelSize(size, toPixels, key.width, key.height) &&
             m_pictures->Draw(key, size, toPixels, [&] {
                 return PictureDrawing{{0, 0}, size, [c](Renderer& r, const Affine2&) { r.FillAll(c); }};
             }))
@@ -345,7 +352,7 @@ void Renderer::DrawPicture(const VectorPicture& picture, const Affine2& pictureT
         return out;
     };
     PictureKey key{picture.Id(), 0, 0, Rgba8::From(tint), mapping ? mapping->key : std::array<float, 8>{}};
-    if (PictureTextures::PixelSize(size, m, key.width, key.height)) {
+    if (m_pictures->PixelSize(size, m, key.width, key.height)) {
         bool drawn = m_pictures->Draw(key, size, m, [&] {
             float scale = std::max(static_cast<float>(key.width) / size.x, static_cast<float>(key.height) / size.y);
             auto shared = std::make_shared<Mesh>(mesh(scale));

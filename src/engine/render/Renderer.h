@@ -80,6 +80,10 @@ public:
     /// Fills the whole current target with `color`, ignoring the clip rectangle.
     void Clear(Color color);
 
+    /// Output pixels per logical pixel on the current target: a window's scale from its logical
+    /// picture to its real pixels, 1 headless and for render targets.
+    Vec2 OutputScale() const;
+
     /// Logical size of the current target in pixels.
     int Width() const;
     int Height() const;

@@ -217,3 +217,23 @@ TEST_F(PictureTexturesTest, TintedCopiesAreKeptForTintsThatHoldAndFadesAreModula
     EXPECT_NEAR(px.At(45, 15).g, 0.7f * 255, 3);
     EXPECT_EQ(px.At(45, 15).r, 0);
 }
+
+TEST(PictureTexturesWindow, PicturesAreRasterisedForTheWindowsRealPixels) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    auto r = Renderer::Windowed("picture test");
+    r->SetFullscreen(true);
+    r->BeginFrame(Color::Black());
+    Vec2 scale = r->OutputScale();
+    ASSERT_LT(scale.x, 0.9f) << "the dummy display is smaller than the logical picture";
+    VectorPicture box = VectorPicture::Parse(
+        R"({"size": [200, 100], "shapes": [{"type": "roundedBox", "center": [100, 50], "size": [200, 100],
+            "radius": 0, "fill": "#30C060"}]})",
+        "box.vec.json");
+    box.Draw(*r, r->YUp() * Affine2::Translate({100, 100}));
+    // One texture, as many pixels as the window shows the box with, not the logical 200 x 100.
+    EXPECT_EQ(r->Pictures().Count(), 1u);
+    double expected = std::round(200 * scale.x) * std::round(100 * scale.y) * 4;
+    EXPECT_NEAR(static_cast<double>(r->Pictures().Bytes()), expected, expected * 0.05);
+    r->EndFrame();
+}
