@@ -62,6 +62,7 @@ std::size_t PictureTextures::KeyHash::operator()(const PictureKey& k) const {
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(static_cast<std::size_t>(k.width) << 32 | static_cast<std::uint32_t>(k.height));
     mix(static_cast<std::size_t>(k.tint.r) << 24 | k.tint.g << 16 | k.tint.b << 8 | k.tint.a);
+    mix(k.phase);
     for (float f : k.mapping) {
         std::uint32_t bits;
         std::memcpy(&bits, &f, sizeof bits);
@@ -109,8 +110,18 @@ const Texture* PictureTextures::Find(const PictureKey& key) {
     return it->second.texture.get();
 }
 
-bool PictureTextures::Draw(const PictureKey& key, Vec2 size, const Affine2& unitsToPixels,
+bool PictureTextures::Draw(const PictureKey& drawn, Vec2 size, const Affine2& unitsToPixels,
                            const std::function<PictureDrawing()>& make) {
+    PictureKey key = drawn;
+    const Affine2& m = unitsToPixels;
+    Vec2 output = m_renderer.OutputScale();
+    // Upright on a target of its own pixels: rasterised for where between pixels it falls, so
+    // a still picture (the ground, a panel) comes out as its triangles would; each picture
+    // makes at most sixteen such textures as it moves.
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0 && output.x == 1 && output.y == 1 && std::isfinite(m.tx + m.ty)) {
+        auto quarter = [](float v) { return static_cast<int>(std::lround((v - std::floor(v)) * 4)) % 4; };
+        key.phase = static_cast<std::uint8_t>(1 + 4 * quarter(m.tx) + quarter(m.ty));
+    }
     Kept kept = Get(key, size, make);
     if (!kept.texture) return false;
     m_renderer.DrawTexture(*kept.texture, PixelRect{0, 0, kept.texture->Size().x, kept.texture->Size().y},
@@ -122,15 +133,18 @@ PictureTextures::Entry PictureTextures::Make(const PictureKey& key, Vec2 size, c
     Entry e;
     if (key.width <= 0 || key.height <= 0 || !(size.x > 0 && size.y > 0) || !drawing.draw) return e;
     float sx = static_cast<float>(key.width) / size.x, sy = static_cast<float>(key.height) / size.y;
-    float x0 = std::floor(drawing.lo.x * sx), x1 = std::ceil(drawing.hi.x * sx);
-    float y0 = std::floor(drawing.lo.y * sy), y1 = std::ceil(drawing.hi.y * sy);
-    if (!(x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide)) return e;
-    int w = std::max(1, static_cast<int>(x1 - x0)), h = std::max(1, static_cast<int>(y1 - y0));
+    // The drawing's origin sits `shift` pixels right of and below a pixel corner.
+    Vec2 shift = key.phase == 0 ? Vec2{}
+                                : Vec2{static_cast<float>((key.phase - 1) / 4), static_cast<float>((key.phase - 1) % 4)} * 0.25f;
+    float x0 = std::floor(shift.x + drawing.lo.x * sx), x1 = std::ceil(shift.x + drawing.hi.x * sx);
+    float r0 = std::floor(shift.y - drawing.hi.y * sy), r1 = std::ceil(shift.y - drawing.lo.y * sy);
+    if (!(x1 - x0 <= kMaxSide && r1 - r0 <= kMaxSide)) return e;
+    int w = std::max(1, static_cast<int>(x1 - x0)), h = std::max(1, static_cast<int>(r1 - r0));
 
     std::unique_ptr<Texture> target = m_renderer.CreateTarget(w, h);
     if (!target) return e;
     // The drawing's units, y up, to the texture's rows.
-    Affine2 toImage{sx, 0, 0, -sy, -x0, y1};
+    Affine2 toImage{sx, 0, 0, -sy, shift.x - x0, shift.y - r0};
     m_renderer.PushTarget(*target);
     m_renderer.Clear(Color::Clear());
     drawing.draw(m_renderer, toImage);

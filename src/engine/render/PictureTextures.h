@@ -31,6 +31,10 @@ struct PictureKey {
     int width = 0, height = 0;
     Rgba8 tint{255, 255, 255, 255};
     std::array<float, 8> mapping{};
+    /// Where between pixels an upright drawing's origin falls, in quarters of a pixel each way
+    /// (1 + 4 x + y), so its edges land as its triangles' would; 0 for any place (turned or
+    /// mirrored drawings). Set by Draw.
+    std::uint8_t phase = 0;
     bool operator==(const PictureKey&) const = default;
 };
 

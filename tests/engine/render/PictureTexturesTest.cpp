@@ -58,13 +58,15 @@ TEST_F(PictureTexturesTest, LooksLikeItsTrianglesUprightTurnedMirroredAndTinted)
         Affine2 toPixels;
         Color tint;
         // Pixels along edges (about 1400 here), where a copy may fall a pixel off the triangles:
-        // between whole pixels, turned, or mirrored (SDL's triangles round every edge down, so
-        // mirrored edges round the other way).
+        // turned, or mirrored (SDL's triangles round every edge down, so mirrored edges round the
+        // other way).
         int allowed;
     };
     const Case cases[] = {
         {"upright, on whole pixels", place * Affine2::Translate({-60, -60}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 0},
-        {"upright, between pixels", place * Affine2::Translate({-60.3f, -59.6f}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 1400},
+        // Rasterised for its place to a quarter pixel: only edges within an eighth of a pixel
+        // corner may fall the other way.
+        {"upright, between pixels", place * Affine2::Translate({-60.3f, -59.6f}) * Affine2::Scale({1.2f, 1.2f}), Color::White(), 140},
         {"stretched", place * Affine2::Translate({-80, -40}) * Affine2::Scale({1.6f, 0.8f}), Color::White(), 0},
         {"mirrored", place * Affine2::Translate({60, -60}) * Affine2::Scale({-1.2f, 1.2f}), Color::White(), 1400},
         {"turned", place * Affine2::Rotate(30) * Affine2::Translate({-50, -50}), Color::White(), 1400},
@@ -102,30 +104,43 @@ TEST_F(PictureTexturesTest, RasterisedOncePerSizeTintAndMappingNotPerPlaceOrTurn
     const Affine2 at = renderer->YUp() * Affine2::Translate({100, 100});
     picture.Draw(*renderer, at * Affine2::Translate({-50, -50}));
     const auto first = kept.Rasterised();
-    // Moved, turned by many angles, mirrored, across frames: the same texture.
+    // Moved by whole pixels across frames: the same texture. Turned by any angle or mirrored:
+    // one more, shared by all of them.
     for (int frame = 0; frame < 5; ++frame) {
         renderer->BeginFrame(Color::Black());
-        for (float angle : {0.0f, 17.0f, 90.0f, 200.0f})
+        picture.Draw(*renderer, at * Affine2::Translate({frame * 3.0f, -frame * 2.0f}) * Affine2::Translate({-50, -50}));
+        for (float angle : {17.0f, 90.0f, 200.0f})
             picture.Draw(*renderer, at * Affine2::Translate({frame * 3.7f, 0}) * Affine2::Rotate(angle) *
-                                        Affine2::Scale({-1, 1}) * Affine2::Translate({-50, -50}));
+                                        Affine2::Translate({-50, -50}));
+        picture.Draw(*renderer, at * Affine2::Scale({-1, 1}) * Affine2::Translate({-50, -50}));
     }
-    EXPECT_EQ(kept.Rasterised(), first);
-    EXPECT_EQ(kept.Count(), 1u);
+    EXPECT_EQ(kept.Rasterised(), first + 1);
+    // Upright between pixels, it is rasterised for where it falls, in quarters of a pixel: at
+    // most sixteen textures however it moves, then none.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 40; ++i)
+            picture.Draw(*renderer, at * Affine2::Translate({i * 0.37f, i * 0.61f}) * Affine2::Translate({-50, -50}));
+    EXPECT_LE(kept.Rasterised(), first + 1 + 15);
+    const auto settled = kept.Rasterised();
+    for (int i = 0; i < 40; ++i)
+        picture.Draw(*renderer, at * Affine2::Translate({i * 1.37f, i * 2.61f}) * Affine2::Translate({-50, -50}));
+    EXPECT_EQ(kept.Rasterised(), settled);
 
+    const auto before = kept.Rasterised();
     picture.Draw(*renderer, at * Affine2::Scale({1.5f, 1.5f}));
-    EXPECT_EQ(kept.Rasterised(), first + 1) << "a new size";
+    EXPECT_EQ(kept.Rasterised(), before + 1) << "a new size";
     picture.Draw(*renderer, at, Color{1, 0, 0, 1});
-    EXPECT_EQ(kept.Rasterised(), first + 2) << "a new tint";
+    EXPECT_EQ(kept.Rasterised(), before + 2) << "a new tint";
     PictureMapping squeeze{{1, 2, 3}, {100, 50}, [](Vec2 p) { return Vec2{p.x, p.y * 0.5f}; }};
     renderer->DrawPicture(picture, at, Color::White(), &squeeze);
-    EXPECT_EQ(kept.Rasterised(), first + 3) << "a mapping";
+    EXPECT_EQ(kept.Rasterised(), before + 3) << "a mapping";
     renderer->DrawPicture(picture, at, Color::White(), &squeeze);
-    EXPECT_EQ(kept.Rasterised(), first + 3);
+    EXPECT_EQ(kept.Rasterised(), before + 3);
 
     // A second picture with the same shapes is its own picture.
     VectorPicture twin = VectorPicture::Parse(kPicture, "twin.vec.json");
     twin.Draw(*renderer, at);
-    EXPECT_EQ(kept.Rasterised(), first + 4);
+    EXPECT_EQ(kept.Rasterised(), before + 4);
 }
 
 TEST_F(PictureTexturesTest, AMappingReshapesThePointsBeforeTheyAreRasterised) {
