@@ -103,6 +103,20 @@ PictureTextures::Kept PictureTextures::Get(const PictureKey& key, Vec2 size,
     return {e.texture.get(), e.imageToUnits};
 }
 
+const Texture* PictureTextures::Keep(const PictureKey& key, const std::function<std::unique_ptr<Texture>()>& make) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        Entry e;
+        e.texture = make();
+        if (!e.texture) return nullptr;
+        e.bytes = static_cast<std::size_t>(e.texture->Width()) * static_cast<std::size_t>(e.texture->Height()) * 4;
+        m_bytes += e.bytes;
+        it = m_entries.emplace(key, std::move(e)).first;
+    }
+    it->second.lastFrame = m_frame;
+    return it->second.texture.get();
+}
+
 const Texture* PictureTextures::Find(const PictureKey& key) {
     auto it = m_entries.find(key);
     if (it == m_entries.end()) return nullptr;

@@ -87,6 +87,9 @@ public:
         Affine2 imageToUnits;
     };
     Kept Get(const PictureKey& key, Vec2 size, const std::function<PictureDrawing()>& make);
+    /// The texture kept under `key`, made by `make` when there is none (a texture that needs no
+    /// rasterising, such as a plain colour); null when it cannot be made.
+    const Texture* Keep(const PictureKey& key, const std::function<std::unique_ptr<Texture>()>& make);
     /// The texture kept under `key` (marked as drawn this frame), or null; makes nothing.
     const Texture* Find(const PictureKey& key);
     /// Frames started so far.

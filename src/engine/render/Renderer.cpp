@@ -164,9 +164,24 @@ void Renderer::FillRect(const PixelRect& area, Color color) {
     float x0 = std::floor(area.x), y0 = std::floor(area.y);
     PixelRect rect{x0, y0, std::floor(area.Right()) - x0, std::floor(area.Bottom()) - y0};
     if (rect.Empty()) return;
-    // SDL's software renderer blends a filled rectangle at about twice the cost of copying a
-    // translucent texture over it, so a large translucent fill (a dimming mask) is a copy of a
-    // kept texture of its colour.
+    // SDL's software renderer blends a filled rectangle pixel by pixel at about five times the
+    // cost of copying an alpha-less texture of the screen's own layout with a constant alpha, for
+    // which it has a fast path. So a large translucent fill on the screen (a dimming mask) is
+    // such a copy of a kept texture of its colour, whatever its alpha; on a render target, whose
+    // own alpha must come out right, it is a copy of a translucent texture of the colour.
+    if (c.a < 255 && rect.w * rect.h >= 64 * 64 && !m_levels.back().target) {
+        static const std::uint64_t plain = PictureTextures::NewId();
+        PictureKey key{plain, 0, 0, Rgba8{c.r, c.g, c.b, 255}};
+        Vec2 size{rect.w, rect.h};
+        Affine2 toPixels{1, 0, 0, 1, rect.x, rect.y};
+        if (m_pictures->PixelSize(size, toPixels, key.width, key.height))
+            if (const Texture* t = m_pictures->Keep(key, [&] { return SolidTexture(key.width, key.height, key.tint); })) {
+                CopyTexture(*t, {0, 0, t->Size().x, t->Size().y},
+                            Affine2{rect.w / t->Size().x, 0, 0, rect.h / t->Size().y, rect.x, rect.y},
+                            Rgba8{255, 255, 255, c.a});
+                return;
+            }
+    }
     if (c.a < 255 && rect.w * rect.h >= 64 * 64) {
         static const std::uint64_t solid = PictureTextures::NewId();
         PictureKey key{solid, 0, 0, c};
@@ -183,6 +198,30 @@ void Renderer::FillRect(const PixelRect& area, Color color) {
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(m_renderer, &r);
+}
+
+std::unique_ptr<Texture> Renderer::SolidTexture(int width, int height, Rgba8 c) {
+    // The screen's layout without its alpha: SDL blends such a texture with a constant alpha
+    // on its fast path only when the colour channels sit where the screen's do.
+    Uint32 screen = m_surface ? m_surface->format->format : SDL_GetWindowPixelFormat(m_window);
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(screen, &bpp, &r, &g, &b, &a) || bpp != 32) return nullptr;
+    Uint32 format = SDL_MasksToPixelFormatEnum(32, r, g, b, 0);
+    SDL_PixelFormat* layout = format == SDL_PIXELFORMAT_UNKNOWN ? nullptr : SDL_AllocFormat(format);
+    if (!layout) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                               SDL_MapRGB(layout, c.r, c.g, c.b));
+    SDL_FreeFormat(layout);
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t || SDL_UpdateTexture(t, nullptr, pixels.data(), width * 4) != 0) {
+        m_lastError = SDL_GetError();
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(t, width, height, false);
+    texture->SetOpaque(true);
+    return texture;
 }
 
 void Renderer::FillAll(Rgba8 c) {

@@ -208,6 +208,8 @@ private:
     };
     // Blends `c` over the whole current target, as a fill does.
     void FillAll(Rgba8 c);
+    // A `width` x `height` texture of the colour `c` (its alpha left out), laid out as the screen.
+    std::unique_ptr<Texture> SolidTexture(int width, int height, Rgba8 c);
     bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);
 
     std::unique_ptr<PictureTextures> m_pictures;

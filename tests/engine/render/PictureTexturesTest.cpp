@@ -181,6 +181,19 @@ TEST_F(PictureTexturesTest, LargeTranslucentFillsLookLikeSmallOnes) {
     }
     // Covers from the pixel each edge falls in to the one before the far edge, as SDL's triangles.
     EXPECT_EQ(CountIn(px, px.At(100, 100), 0, 0, 200, 165), 150 * 121);
+
+    // On a transparent render target, where the alpha left behind is part of the picture.
+    auto target = renderer->CreateTarget(180, 180);
+    ASSERT_NE(target, nullptr);
+    renderer->PushTarget(*target);
+    renderer->FillRect({0, 0, 150, 150}, dim);
+    renderer->FillRect({160, 160, 10, 10}, dim);
+    PixelBuffer onTarget = Read();
+    renderer->PopTarget();
+    Rgba8 large = onTarget.At(70, 70), small = onTarget.At(165, 165);
+    EXPECT_NEAR(large.a, small.a, 3);
+    EXPECT_NEAR(large.a, 102, 3);
+    EXPECT_NEAR(large.b, small.b, 3);
 }
 
 TEST(PictureTexturesLarge, OpaqueTranslucentAndEmptyPartsOfALargePictureAllShow) {
