@@ -183,7 +183,11 @@ PictureTextures::Entry PictureTextures::Make(const PictureKey& key, Vec2 size, c
     e.texture = m_renderer.CreateTexture(pixels);
     if (!e.texture) return e;
     e.texture->SetOpaque(opaque);
-    if (!opaque) e.texture->SetRegions(Regions(pixels));
+    const Rgba8 first = pixels.pixels.front();
+    if (std::all_of(pixels.pixels.begin(), pixels.pixels.end(), [first](Rgba8 p) { return p == first; }))
+        e.texture->SetUniform(first);
+    else if (!opaque)
+        e.texture->SetRegions(Regions(pixels));
     e.imageToUnits = toImage.Inverse();
     e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     return e;

@@ -169,19 +169,7 @@ void Renderer::FillRect(const PixelRect& area, Color color) {
     // which it has a fast path. So a large translucent fill on the screen (a dimming mask) is
     // such a copy of a kept texture of its colour, whatever its alpha; on a render target, whose
     // own alpha must come out right, it is a copy of a translucent texture of the colour.
-    if (c.a < 255 && rect.w * rect.h >= 64 * 64 && !m_levels.back().target) {
-        static const std::uint64_t plain = PictureTextures::NewId();
-        PictureKey key{plain, 0, 0, Rgba8{c.r, c.g, c.b, 255}};
-        Vec2 size{rect.w, rect.h};
-        Affine2 toPixels{1, 0, 0, 1, rect.x, rect.y};
-        if (m_pictures->PixelSize(size, toPixels, key.width, key.height))
-            if (const Texture* t = m_pictures->Keep(key, [&] { return SolidTexture(key.width, key.height, key.tint); })) {
-                CopyTexture(*t, {0, 0, t->Size().x, t->Size().y},
-                            Affine2{rect.w / t->Size().x, 0, 0, rect.h / t->Size().y, rect.x, rect.y},
-                            Rgba8{255, 255, 255, c.a});
-                return;
-            }
-    }
+    if (c.a < 255 && rect.w * rect.h >= 64 * 64 && ScreenFill(rect, c)) return;
     if (c.a < 255 && rect.w * rect.h >= 64 * 64) {
         static const std::uint64_t solid = PictureTextures::NewId();
         PictureKey key{solid, 0, 0, c};
@@ -198,6 +186,27 @@ void Renderer::FillRect(const PixelRect& area, Color color) {
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(m_renderer, &r);
+}
+
+bool Renderer::ScreenFill(const PixelRect& rect, Rgba8 c) {
+    if (m_levels.back().target || rect.Empty()) return false;
+    if (c.a == 255) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRectF(m_renderer, &r);
+        return true;
+    }
+    static const std::uint64_t plain = PictureTextures::NewId();
+    PictureKey key{plain, 0, 0, Rgba8{c.r, c.g, c.b, 255}};
+    Vec2 size{rect.w, rect.h};
+    Affine2 toPixels{1, 0, 0, 1, rect.x, rect.y};
+    if (!m_pictures->PixelSize(size, toPixels, key.width, key.height)) return false;
+    const Texture* t = m_pictures->Keep(key, [&] { return SolidTexture(key.width, key.height, key.tint); });
+    if (!t) return false;
+    CopyTexture(*t, {0, 0, t->Size().x, t->Size().y}, Affine2{rect.w / t->Size().x, 0, 0, rect.h / t->Size().y, rect.x, rect.y},
+                Rgba8{255, 255, 255, c.a});
+    return true;
 }
 
 std::unique_ptr<Texture> Renderer::SolidTexture(int width, int height, Rgba8 c) {
@@ -348,7 +357,10 @@ void Renderer::CopyTexture(const Texture& texture, const PixelRect& source, cons
             dst.y = std::round(dst.y);
         }
         bool whole = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
-        if (angle == 0 && flip == SDL_FLIP_NONE && whole && w == source.w && h == source.h &&
+        if (angle == 0 && whole && texture.Uniform() &&
+            ScreenFill({dst.x, dst.y, dst.w, dst.h}, *texture.Uniform() * c)) {
+            // done: a plain colour's copy is a fill
+        } else if (angle == 0 && flip == SDL_FLIP_NONE && whole && w == source.w && h == source.h &&
             !texture.Regions().empty() && c == Rgba8{255, 255, 255, 255}) {
             for (const Texture::Region& region : texture.Regions()) {
                 const PixelRect& part = region.rect;

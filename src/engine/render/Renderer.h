@@ -208,6 +208,10 @@ private:
     };
     // Blends `c` over the whole current target, as a fill does.
     void FillAll(Rgba8 c);
+    // Fills whole pixels of the screen (not a render target) with `c` on SDL's fastest path:
+    // a plain fill when opaque, else a constant-alpha copy of a kept alpha-less texture of the
+    // colour. False when it cannot (on a target, or no such texture).
+    bool ScreenFill(const PixelRect& rect, Rgba8 c);
     // A `width` x `height` texture of the colour `c` (its alpha left out), laid out as the screen.
     std::unique_ptr<Texture> SolidTexture(int width, int height, Rgba8 c);
     bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);

@@ -17,7 +17,7 @@ Texture::~Texture() {
 Texture::Texture(Texture&& other) noexcept
     : m_native(std::exchange(other.m_native, nullptr)), m_width(other.m_width), m_height(other.m_height),
       m_target(other.m_target), m_opaque(other.m_opaque), m_serial(other.m_serial),
-      m_regions(std::move(other.m_regions)) {}
+      m_regions(std::move(other.m_regions)), m_uniform(other.m_uniform) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -29,6 +29,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         m_opaque = other.m_opaque;
         m_serial = other.m_serial;
         m_regions = std::move(other.m_regions);
+        m_uniform = other.m_uniform;
     }
     return *this;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/render/PixelRect.h"
+#include "engine/render/Rgba8.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SDL_Texture;
@@ -48,6 +50,10 @@ public:
     /// only where something shows through and skips what is empty. Empty: one region, the whole.
     const std::vector<Region>& Regions() const { return m_regions; }
     void SetRegions(std::vector<Region> regions) { m_regions = std::move(regions); }
+    /// Every pixel's colour, when the renderer found them all alike (a plain dimming picture):
+    /// an upright copy is then a fill, which has faster paths than a copy.
+    const std::optional<Rgba8>& Uniform() const { return m_uniform; }
+    void SetUniform(Rgba8 colour) { m_uniform = colour; }
 
 private:
     SDL_Texture* m_native = nullptr;
@@ -56,6 +62,7 @@ private:
     bool m_opaque = false;
     std::uint64_t m_serial;
     std::vector<Region> m_regions;
+    std::optional<Rgba8> m_uniform;
 };
 
 /// Texture coordinates (0..1 across the whole texture, rows down) of the point of `rect` (texture
