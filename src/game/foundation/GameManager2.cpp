@@ -45,12 +45,9 @@ ToastSink* Toasts() { return FindPartOrLog<ToastSink>("GameManager2", "toast pan
 
 } // namespace
 
-GameManager2* GameManager2::Instance() { return Live(Registration<GameManager2>()); }
-
 void GameManager2::Awake() {
-    if (Instance()) return; // a second one is left alone
+    if (!ClaimInstance()) return; // a second one is left alone
     eng::MarkPersistent(&gameObject());
-    Registration<GameManager2>() = this;
 
     if (AnalyticsCatalogue* catalogue = Catalogue()) {
         if (catalogue->FirstServiceReady()) {

@@ -61,6 +61,7 @@ public:
     PanelBase* GetPanelPeek() const;
 
 private:
+    void Awake() override { ClaimInstance(); }
     void Start() override;
 
     // The template of `panelType`: the cached copy, or one found in the running scene's list.

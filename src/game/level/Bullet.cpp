@@ -223,7 +223,7 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
 }
 
 void Bullet::PlaceHitEffect(bool shotgun) {
-    GameObject* effect = ObjectPool::GetInstance()->GetObj("Prefabs/Effects/", "Shoot_Collide");
+    GameObject* effect = ObjectPool::Instance()->GetObj("Prefabs/Effects/", "Shoot_Collide");
     bulletEffect = effect;
     if (!effect) return;
     effect->transform().SetPosition({contact.point.x, contact.point.y, 0});

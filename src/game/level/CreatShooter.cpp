@@ -10,19 +10,9 @@
 #include "game/level/GameManager.h"
 #include "game/level/Shooter.h"
 
-namespace {
-
-eng::Handle<CreatShooter>& InstanceSlot() {
-    static eng::Handle<CreatShooter> instance;
-    return instance;
-}
-
-} // namespace
-
-CreatShooter* CreatShooter::Instance() { return InstanceSlot().Get(); }
-
 void CreatShooter::Awake() {
-    InstanceSlot() = this;
+    // The scene's one maker of the hero; a later one (a scene replacing this one's) takes over.
+    ClaimInstance();
     CreateHero();
     ChangeSkin();
 }

@@ -133,7 +133,7 @@ void UIManager::Start() {
     }
 
     if (PanelManager* panels = PanelManager::Instance()) panels->ClearAll();
-    ObjectPool::GetInstance()->CleanPool();
+    ObjectPool::Instance()->CleanPool();
 
     shared->GetStarCount = 0;
     shared->GetCoinCountInLevel = 0;

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "UIManagerFixture.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "game/level/GameTypes.h"
 #include "engine/services/StandardAnalytics.h"
 #include "game/foundation/ComAudio.h"
 #include "game/level/ConfirmPanel.h"
@@ -18,6 +23,11 @@ class DefeatFixture : public UIManagerFixture {
 protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
+        // What the shipped level base holds, for its sound service.
+        eng::RegisterRenderTypes();
+        eng::RegisterPhysicsTypes();
+        eng::RegisterAnimTypes();
+        RegisterGameTypes();
         for (int level = 1; level <= 100; ++level)
             engine->Scenes().RegisterBuilder(std::to_string(level), [](eng::Scene&) {});
         engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
@@ -41,7 +51,13 @@ protected:
             const std::vector<eng::Handle<eng::GameObject>> dialogs{&fail->gameObject(), &hostage->gameObject(),
                                                                    &retry->gameObject(), &leave->gameObject()};
             h->PanelList.insert(h->PanelList.begin(), dialogs.begin(), dialogs.end());
-            Child(nullptr, "Sound")->AddComponent<ComAudio>();
+            // The sound service of the shipped level base.
+            const eng::GameObject* base = eng::Resources::LoadTemplate("Prefabs/Level/LevelBase");
+            const eng::GameObject* sound = base ? base->Find("ComAudio") : nullptr;
+            if (sound)
+                Building()->AddRoot(eng::CloneTree(*sound));
+            else
+                ADD_FAILURE() << "the shipped level base has no sound service";
         });
         calls.clear();
         loadsBefore = LevelStarts().size();

@@ -67,6 +67,7 @@ void LevelFixture::WriteClip(const std::string& path, float seconds, bool reload
 void LevelFixture::WriteTemplates() {
     for (const char* sound : {"Sound/EffectClip", "Sound/BgmClip"})
         assets.Write(std::string(sound) + ".json", ShippedAsset(sound).value_or(""));
+    assets.Write("Prefabs/Level/SoundService.json", ShippedLevelSoundService().value_or(""));
     heroName = HeroRowOrFallback(SaveDataCom::Instance().HeroId)->name;
     enemyName = HeroRowOrFallback(ChapterRowOrLast(SaveDataCom::Instance().BossId)->boss)->name;
 
@@ -197,7 +198,11 @@ void LevelFixture::LoadLevel(const std::string& name, std::function<void(eng::Sc
     camera->SetTag(LevelContract::TagMainCamera);
     camera->transform().SetPosition({0, 0, -10});
     camera->AddComponent<eng::Camera>();
-    eng::CreateObject("Audio")->AddComponent<ComAudio>();
+    // The sound service of the shipped level base.
+    if (const GameObject* sound = eng::Resources::LoadTemplate("Prefabs/Level/SoundService"))
+        eng::Instantiate(*sound);
+    else
+        ADD_FAILURE() << "the shipped level base has no sound service";
 
     GameObject* level = eng::CreateObject("LevelManager");
     // Off the origin: the manager moves itself there when it wakes.

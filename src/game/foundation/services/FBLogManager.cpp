@@ -27,8 +27,6 @@ void Send(const char* event, const Parameters& parameters = {}, Reach reach = Re
 
 } // namespace
 
-FBLogManager* FBLogManager::Instance() { return Live(Registration<FBLogManager>()); }
-
 eng::Analytics& FBLogManager::Services() { return eng::Analytics::Install(eng::Paths::PersistentDataPath()); }
 
 bool FBLogManager::FirstServiceReady() const { return Services().Primary().IsInitialized(); }
@@ -50,8 +48,7 @@ void FBLogManager::SendLoading() { LogLoadingEvent(); }
 void FBLogManager::SendLevelStart(int level) { Services().Standard().LevelStart(level); }
 
 void FBLogManager::Awake() {
-    if (Instance()) return; // a second catalogue is left alone
-    Registration<FBLogManager>() = this;
+    if (!ClaimInstance()) return; // a second catalogue is left alone
     eng::MarkPersistent(&gameObject());
 }
 

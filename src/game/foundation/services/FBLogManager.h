@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/foundation/MonoSingleton.h"
 #include "game/foundation/AnalyticsCatalogue.h"
 
 #include <string>
@@ -18,10 +19,8 @@ class Analytics;
 // AnalyticsCatalogue) the shared game state starts the first analytics service and the loader and
 // the panel stack send their events; the shared state looks for it when it is created, so in
 // "Load" the catalogue's object comes before the shared state's object.
-class FBLogManager : public eng::Component, public AnalyticsCatalogue {
+class FBLogManager : public MonoSingleton<FBLogManager>, public AnalyticsCatalogue {
 public:
-    // The first catalogue created, or null once it is gone.
-    static FBLogManager* Instance();
     // The analytics services of the running engine, writing to the game's data directory.
     static eng::Analytics& Services();
 
