@@ -179,6 +179,28 @@ TEST_F(MainMenuTest, TheBadgesReadTheRecordAndTheDailyPointComesBackWithinHalfAM
     EXPECT_TRUE(menu.isOpenRed);
 }
 
+TEST_F(MainMenuTest, ATaskCoolDownIsClearedWhenItHasEndedOrEndsMoreThanADayAhead) {
+    const eng::DateTime now = clock.Now();
+    struct Case {
+        double secondsAhead;
+        bool kept;
+    } cases[] = {{-5, false}, {0, false}, {0.5, false}, {1, true}, {86399, true}, {86400, false}, {4e11, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsAhead);
+        Record().LevelTaskCD = Record().AdTaskCD = true;
+        Record().NextLevelTaskTime = now.AddSeconds(c.secondsAhead);
+        Record().NextAdTaskTime = eng::DateTime::Never;  // an ad task cooling down since "never"
+        ComposeUIManager::ResetEndedTaskCoolDowns(Record());
+        EXPECT_EQ(Record().LevelTaskCD, c.kept);
+        EXPECT_FALSE(Record().AdTaskCD);
+    }
+    // A task that is not cooling down stays so.
+    Record().LevelTaskCD = false;
+    Record().NextLevelTaskTime = now.AddHours(2);
+    ComposeUIManager::ResetEndedTaskCoolDowns(Record());
+    EXPECT_FALSE(Record().LevelTaskCD);
+}
+
 TEST_F(MainMenuTest, AfterASpendTheTopBarShowsTheBalanceAndTheNextGrantCountsUpFromWhatWasShown) {
     Record().TotalGoldCount = 900;
     Shared().LastCoinCount = 900;
