@@ -82,8 +82,13 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), "SetPanel(Clone)");
     Panels().PopPanel(ComPanelType::None);
 
-    // The screens of the collection and the rewards are not built yet: each says so once.
+    // The screens of the collection and the rewards are not built yet: each says so once. The
+    // shop is not asked for while it is open.
     eng::LogCapture log;
+    Shared().isOpenStorePanel = true;
+    Press(menu.btn_Store, true);
+    EXPECT_EQ(log.Count("StorePanel"), 0) << log.Text();
+    Shared().isOpenStorePanel = false;
     for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Box, &menu.btn_Capsule,
                                &menu.btn_Store, &menu.btn_AddCoin, &menu.btn_AddDiamond, &menu.btn_Daily,
                                &menu.btn_Fragment, &menu.btn_Task}) {
