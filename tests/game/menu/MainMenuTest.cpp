@@ -184,6 +184,21 @@ TEST_F(MainMenuTest, TheBadgesReadTheRecordAndTheDailyPointComesBackWithinHalfAM
     EXPECT_TRUE(menu.isOpenRed);
 }
 
+TEST_F(MainMenuTest, AMenuSceneMissingItsPartsSaysSoOnceAndStillStarts) {
+    eng::LogCapture log;
+    LoadScene("Main", [](eng::Scene& scene) {
+        auto go = std::make_unique<eng::GameObject>("Menu");
+        go->AddComponent<ComposeUIManager>();
+        scene.AddRoot(std::move(go));
+    });
+    RunFrames(2);
+    EXPECT_EQ(log.Count("ComposeUIManager: 'Menu' has no btn_Set, btn_Box"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("Terrain, PanelList; those parts are skipped")) << log.Text();
+    EXPECT_TRUE(log.Contains("scene \"Main\" has no sound service (ComAudio)")) << log.Text();
+    EXPECT_TRUE(ComposeUIManager::Instance()->proList.empty());
+    EXPECT_TRUE(Record().UnLockGunIdList) << "the record is repaired all the same";
+}
+
 TEST_F(MainMenuTest, ATaskCoolDownIsClearedWhenItHasEndedOrEndsMoreThanADayAhead) {
     const eng::DateTime now = clock.Now();
     struct Case {
