@@ -18,6 +18,7 @@
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelSource.h"
 #include "game/foundation/ScenePart.h"
+#include "game/level/ContinueRule.h"
 #include "game/level/CreatShooter.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_TRUE(Played(false, "MenuBtnPlay"));
     RunFrames(20);  // 0.3 s
     EXPECT_EQ(Scene(), "3");
+}
+
+TEST_F(MainMenuTest, TheFifthContinueOfARunLandsOnTheShippedMenuWherePlayGoesOn) {
+    Record().CurrentLevel = 6;
+    LoadScene("5");
+    Shared().InsertLevel = 4;
+    ContinueRule::Run(ContinueRule::Victory);
+    RunFrames(20);  // 0.3 s
+    ASSERT_EQ(Scene(), "Main");
+    ComposeUIManager* menu = ComposeUIManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Shared().InsertLevel, 0);
+    Press(menu->btn_Play);
+    RunFrames(20);
+    EXPECT_EQ(Scene(), "6");
 }
 
 TEST_F(MainMenuTest, TheFirstVisitRepairsTheOwnedListsAndGivesBackTheGatling) {
