@@ -5,10 +5,14 @@
 #include "engine/core/Settings.h"
 #include "game/foundation/TableCheck.h"
 #include "game/level/GameTypes.h"
+#include "game/menu/MenuTypes.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
-    game.registerTypes = [] { RegisterGameTypes(); };
+    game.registerTypes = [] {
+        RegisterGameTypes();
+        RegisterMenuTypes();
+    };
     game.check = []() -> std::string {
         try {
             // Without its save key the game could neither read nor keep the player's progress.

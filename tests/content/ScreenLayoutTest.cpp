@@ -42,6 +42,7 @@
 #include "game/level/CameraFOVFix.h"
 #include "game/level/Enemy.h"
 #include "game/level/GameTypes.h"
+#include "game/menu/MenuTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -155,6 +156,7 @@ protected:
         eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
         eng::RegisterEngineTypes();
         RegisterGameTypes();
+        RegisterMenuTypes();
         renderer = eng::Renderer::Headless(64, 64);
         fonts = std::make_unique<eng::TextRenderer>(*renderer);
         eng::UiSystem::Get().SetTextMeasure(

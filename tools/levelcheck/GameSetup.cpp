@@ -3,6 +3,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/level/GameTypes.h"
+#include "game/menu/MenuTypes.h"
 
 namespace levelcheck {
 
@@ -10,6 +11,7 @@ void SetUpGame() {
     // The app's own registrations, so the checker plays the game the player gets.
     eng::RegisterEngineTypes();
     RegisterGameTypes();
+    RegisterMenuTypes();
 }
 
 bool LevelScenesCanLoad() {

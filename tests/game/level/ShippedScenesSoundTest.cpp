@@ -1,6 +1,7 @@
 // Every game scene as shipped carries the sound service: loaded from its file, it starts its music
 // and a button's effect reaches the sound output. Only the start-up scene "Load" has none, as the
-// sound is decided; the engine's own check scenes (RenderCheck, Sandbox) are not the game's.
+// sound is decided; the engine's own check scenes (RenderCheck, Sandbox) are not the game's, and the
+// main menu is heard by the menu's own tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ TEST_F(ShippedScenesSound, EveryGameSceneButTheLoaderHoldsTheSoundServiceAndSoun
     int checked = 0;
     for (const std::string& name : ShippedScenes()) {
         if (name == LevelContract::SceneLoad || name == "RenderCheck" || name == "Sandbox") continue;
+        // The main menu's types belong to the menu's library; its tests load it and hear its music.
+        if (name == LevelContract::SceneMain) continue;
         SCOPED_TRACE(name);
         audio->ClearCalls();
         eng::LogCapture log;

@@ -1,0 +1,92 @@
+#include "game/menu/MenuTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/ScrollRectMe.h"
+#include "game/menu/ComposeUIManager.h"
+#include "game/menu/SetPanel.h"
+#include "game/menu/WantedMain.h"
+#include "game/menu/WantedPanel.h"
+
+namespace {
+
+using ObjectHandle = eng::Handle<eng::GameObject>;
+using TextHandle = eng::Handle<eng::Text>;
+using ImageHandle = eng::Handle<eng::Image>;
+
+// The display fields the strip's posters and the detail panel share.
+template <class P>
+eng::TypeBuilder<P>& PosterFields(eng::TypeBuilder<P>& b) {
+    return b.template Field<TextHandle>("Title", &P::Title)
+        .template Field<TextHandle>("State", &P::State)
+        .template Field<ImageHandle>("Icon", &P::Icon)
+        .template Field<TextHandle>("Name", &P::Name)
+        .template Field<TextHandle>("CurrentCollectText", &P::CurrentCollectText)
+        .template Field<TextHandle>("TotalCollectText", &P::TotalCollectText)
+        .template Field<ImageHandle>("CollectFill", &P::CollectFill)
+        .template Field<TextHandle>("ReachText", &P::ReachText)
+        .template Field<ObjectHandle>("Reward", &P::Reward)
+        .template Field<ImageHandle>("BoxImage", &P::BoxImage)
+        .template Field<std::vector<std::string>>("BoxList", &P::BoxList)
+        .template Field<TextHandle>("BoxCount", &P::BoxCount)
+        .template Field<TextHandle>("RewardCount", &P::RewardCount);
+}
+
+} // namespace
+
+void RegisterMenuTypes() {
+    auto& r = eng::TypeRegistry::Global();
+    if (r.Find("ComposeUIManager")) return;
+    using M = ComposeUIManager;
+    r.Register<M>("ComposeUIManager")
+        .Field("btn_Set", &M::btn_Set)
+        .Field("btn_Box", &M::btn_Box)
+        .Field("btn_Capsule", &M::btn_Capsule)
+        .Field("btn_Tovik", &M::btn_Tovik)
+        .Field("btn_Hero", &M::btn_Hero)
+        .Field("btn_Gun", &M::btn_Gun)
+        .Field("btn_Store", &M::btn_Store)
+        .Field("btn_AddCoin", &M::btn_AddCoin)
+        .Field("btn_AddDiamond", &M::btn_AddDiamond)
+        .Field("btn_Daily", &M::btn_Daily)
+        .Field("btn_Fragment", &M::btn_Fragment)
+        .Field("btn_Task", &M::btn_Task)
+        .Field("btn_Play", &M::btn_Play)
+        .Field("CoinText", &M::CoinText)
+        .Field("DiamondText", &M::DiamondText)
+        .Field("LevelText", &M::LevelText)
+        .Field("CoinIcon", &M::coinIcon)
+        .Field("DiamondIcon", &M::diamondIcon)
+        .Field("BoxRedPoint", &M::BoxRedPoint)
+        .Field("DailyRedPoint", &M::DailyRedPoint)
+        .Field("GunRedPoint", &M::GunRedPoint)
+        .Field("TovikRedPoint", &M::TovikRedPoint)
+        .Field("PanelList", &M::PanelList)
+        .Field("PropItem", &M::PropItem)
+        .Field("propContent", &M::propContent)
+        .Field("scrollRect", &M::scrollRect)
+        .Field("CapsuleIcon", &M::CapsuleIcon)
+        .Field("HeroIcon", &M::HeroIcon)
+        .Field("BackGround", &M::BackGround)
+        .Field("Terrain", &M::Terrain);
+
+    auto wanted = r.Register<WantedMain>("WantedMain");
+    PosterFields(wanted).Field("sca", &WantedMain::sca).Field("sca2", &WantedMain::sca2);
+    auto panel = r.Register<WantedPanel>("WantedPanel");
+    PosterFields(panel).Field<bool>("blackBack", &WantedPanel::blackBack).Field("btn_Mask", &WantedPanel::btn_Mask);
+
+    r.Register<SetPanel>("SetPanel")
+        .Field<bool>("blackBack", &SetPanel::blackBack)
+        .Field("btn_Close", &SetPanel::btn_Close)
+        .Field("btn_Sound", &SetPanel::btn_Sound)
+        .Field("btn_FX", &SetPanel::btn_FX)
+        .Field("btn_Vibrate", &SetPanel::btn_Vibrate)
+        .Field("onObj", &SetPanel::onObj)
+        .Field("offObj", &SetPanel::offObj)
+        .Field("onObj2", &SetPanel::onObj2)
+        .Field("offObj2", &SetPanel::offObj2)
+        .Field("onObj3", &SetPanel::onObj3)
+        .Field("offObj3", &SetPanel::offObj3);
+}
