@@ -66,11 +66,13 @@ void Lifecycle::Activate(GameObject& go) {
 }
 
 void Lifecycle::Deactivate(GameObject& go) {
-    for (size_t i = 0; i < go.m_components.size(); ++i) DisableComponent(*go.m_components[i]);
-    if (Engine::HasCurrent()) Engine::Current().NotifyDeactivated(go);
+    // Taken before the object's own OnDisable runs: a child that hook switches off is already out of
+    // the hierarchy's active state, so it would never hear its OnDisable, nor later its OnEnable.
     std::vector<Handle<GameObject>> children;
     for (auto& ch : go.m_children)
         if (ch->m_activeSelf) children.emplace_back(ch.get());
+    for (size_t i = 0; i < go.m_components.size(); ++i) DisableComponent(*go.m_components[i]);
+    if (Engine::HasCurrent()) Engine::Current().NotifyDeactivated(go);
     for (auto& h : children)
         if (GameObject* ch = h.Get(); ch && ch->m_parent == &go) Deactivate(*ch);
 }

@@ -83,6 +83,28 @@ TEST_F(LifecycleTest, EnableAndDisableFollowEveryToggleIncludingAParent) {
     EXPECT_EQ(IndexOf("c.Awake"), -1) << "Awake runs once";
 }
 
+// A parent's OnDisable that switches a child off (a shell hiding its grenade, say) must still
+// disable the child, or the child never hears OnEnable when it is switched on again.
+struct HidesChildOnDisable : Component {
+    GameObject* child = nullptr;
+    void OnDisable() override { child->SetActive(false); }
+};
+
+TEST_F(LifecycleTest, AChildSwitchedOffInItsParentsOnDisableIsDisabledAndLaterEnabledAgain) {
+    LoadScene();
+    GameObject* parent = CreateObject("p");
+    GameObject* child = CreateObject("c", parent);
+    AddRecorder(child, "c");
+    parent->AddComponent<HidesChildOnDisable>()->child = child;
+    RunFrames(1);
+    Recorder::Log().clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    child->SetActive(true);
+    std::vector<std::string> want = {"c.OnDisable", "c.OnEnable"};
+    EXPECT_EQ(Recorder::Log(), want);
+}
+
 TEST_F(LifecycleTest, DestroyMarksThenTheFlushCallsOnDestroyAndHandlesReadNull) {
     LoadScene();
     GameObject* go = CreateObject("x");
