@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,9 +47,11 @@ constexpr const char* PlayScript = "320 down 594 272\n350 up\n900 down 400 240\n
 
 // A folder is left after this many wins; the tenth level's win leads elsewhere.
 constexpr int GenerationsPerFolder = 5;
-// Kill moments are spread over this much real time from the start of a run: start-up, the win, the
-// collect, the first autosaves.
-constexpr double LongestRunSeconds = 0.3;
+// Kill moments are spread from the start of a run over start-up, the win, the collect and the first
+// autosaves: over twice the (running average) time a run takes to save its new generation, so
+// about half of the kills come after it however fast the machine is today.
+constexpr double FirstWindowSeconds = 0.3;
+constexpr double WindowPerGenerationTime = 2.0;
 
 long EnvNumber(const char* name, long fallback) {
     const char* v = std::getenv(name);
@@ -102,7 +105,7 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
     const long kills = EnvNumber("RICOCHET_KILLS", 300);
     const unsigned long seed = static_cast<unsigned long>(EnvNumber("RICOCHET_KILL_SEED", 20240310));
     std::mt19937_64 random(seed);
-    std::uniform_real_distribution<double> moment(0.0, LongestRunSeconds);
+    double window = FirstWindowSeconds;
 
     testsupport::TempDir root;
     const fs::path tutorial = root.path() / "tutorial.txt";
@@ -139,7 +142,10 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
                                  "--seed", std::to_string(kill), "--data-dir", data.string(), "--script",
                                  (firstGameDone ? play : tutorial).string()});
         ASSERT_GT(pid, 0) << "cannot start " << RICOCHET_BINARY;
-        const auto deadline = Clock::now() + std::chrono::duration<double>(moment(random));
+        const auto spawned = Clock::now();
+        const double killAfter = std::uniform_real_distribution<double>(0.0, window)(random);
+        const auto deadline = spawned + std::chrono::duration<double>(killAfter);
+        std::optional<double> generationSavedAfter;
         // Watch the saves land until the kill: each new file that reads back is a finished save.
         std::optional<FileId> seen;
         bool exited = false;
@@ -156,6 +162,8 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
                     << "kill " << kill << ": a save read while the game ran: " << now.detail;
                 ++savesSeen;
                 if (now.record->LevelToShow > floor) floor = now.record->LevelToShow;
+                if (floor > floorAtStart && !generationSavedAfter)
+                    generationSavedAfter = std::chrono::duration<double>(Clock::now() - spawned).count();
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -167,6 +175,11 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
             int status = 0;
             ::waitpid(pid, &status, 0);
         }
+
+        if (generationSavedAfter)
+            window = 0.8 * window + 0.2 * WindowPerGenerationTime * *generationSavedAfter;
+        else if (killAfter > 0.9 * window)
+            window = std::min(window * 1.1, 10.0); // a slower machine than the window allows for
 
         if (fs::exists(saveDir / "ComSave.tmp")) ++midWrite;
         if (AnySetAside(saveDir)) {
@@ -197,7 +210,7 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
               << " with a save half written, " << savesSeen << " finished saves seen, " << advanced
               << " runs that saved a new generation, " << folder + 1 << " data folders; " << unreadable
               << " unreadable, " << rolledBack << " rolled back, " << setAside << " set aside, " << earlyExits
-              << " early exits\n";
+              << " early exits; kill window at the end " << window << " s\n";
     EXPECT_EQ(unreadable, 0);
     EXPECT_EQ(rolledBack, 0);
     // Without new generations the kills would prove nothing about losing a save: the runs must win,
