@@ -178,8 +178,8 @@ TEST(SaveKill, EveryKillLeavesAReadableSaveNoOlderThanTheLastFinishedOne) {
 
         if (generationSavedAfter)
             window = 0.8 * window + 0.2 * WindowPerGenerationTime * *generationSavedAfter;
-        else if (killAfter > 0.9 * window)
-            window = std::min(window * 1.1, 10.0); // a slower machine than the window allows for
+        else
+            window = std::min(window * 1.05, 10.0); // perhaps a slower machine than the window allows for
 
         if (fs::exists(saveDir / "ComSave.tmp")) ++midWrite;
         if (AnySetAside(saveDir)) {
