@@ -42,7 +42,7 @@ fuzz:
 # Plays levels, retries, losses, videos and touch storms in the sanitizer build for SOAK_SECONDS.
 soak: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRICOCHET_SANITIZE=ON > /dev/null
-	@cmake --build $(SAN_BUILD) -j $(JOBS) --target ricochet
+	@cmake --build $(SAN_BUILD) -j $(JOBS) --target ricochet levelcheck
 	SAN_BUILD=$(SAN_BUILD) SOAK_SECONDS=$(SOAK_SECONDS) bash scripts/soak
 
 bench: build
