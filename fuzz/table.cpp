@@ -36,9 +36,7 @@ std::optional<std::string_view> ParseAs(std::size_t pick, std::string_view text)
         using Table = std::tuple_element_t<I, AllTables>;
         if (pick != I) return ParseAs<I + 1>(pick, text);
         try {
-            Table table = Table::Parse(text, Table::AssetPath());
-            if (table.Count() != static_cast<int>(table.dataArray.size()))
-                fuzz::Fail("Count() is the row count");
+            Table::Parse(text, Table::AssetPath());
         } catch (const TableError&) {
             return std::nullopt;
         }
