@@ -23,6 +23,7 @@
 #include "tools/artgen/PickupArt.h"
 #include "tools/artgen/Picture.h"
 #include "tools/artgen/StrokeFont.h"
+#include "tools/artgen/UiKitArt.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(ArtgenOutput, CommittedFilesEqualAFreshRender) {
     std::set<std::string> written;
     for (const auto& [relative, text] : Catalog().Files()) written.insert(relative);
     for (const char* folder : {"Characters", "Guns", "Bullets", "Effects", "Words", "Background", "UI/gunpicture", "UI/ZhanShiTu",
-                               "UI/Wanted"})
+                               "UI/Wanted", "UI/Kit"})
         for (const auto& entry : fs::recursive_directory_iterator(AssetDir / folder)) {
             std::string relative = fs::relative(entry.path(), AssetDir).generic_string();
             if (entry.is_regular_file() && relative.ends_with(".vec.json")) {
@@ -439,7 +440,47 @@ TEST(ArtgenSheets, ContactSheetsOfTheCommittedArtAreWritten) {
     std::string pictures = (dir.path() / "guns.png").string(), rigs = (dir.path() / "rigs.png").string();
     EXPECT_EQ(art::ContactSheet::Pictures(AssetDir, {"Guns/Gun_Sparrow_00", "Words/HeadShot"}, pictures, 2, 64), "");
     EXPECT_EQ(art::ContactSheet::Rigs(AssetDir, {"Characters/Tobin", "Characters/Hostage1"}, "Guns/Gun_Wren_00", rigs, 96), "");
+    std::string kit = (dir.path() / "kit.png").string();
+    EXPECT_EQ(art::ContactSheet::Kit(AssetDir, kit), "");
     EXPECT_GT(fs::file_size(pictures), 0u);
     EXPECT_GT(fs::file_size(rigs), 0u);
+    EXPECT_GT(fs::file_size(kit), 0u);
     EXPECT_NE(art::ContactSheet::Pictures(AssetDir, {"Guns/NoSuchGun"}, pictures, 1, 64), "");
+}
+
+TEST(ArtgenKit, SlicedPicturesKeepEveryCurveInsideTheirBorders) {
+    // A vertex between the border lines moves with the stretch: a rounded corner or a gloss dot
+    // there would come out smeared at any size but the picture's own. Only straight edges that
+    // run from border to border may cross the middle. An axis with no borders stretches whole.
+    std::vector<art::KitPicture> kit = art::KitPictures();
+    int sliced = 0;
+    for (const art::KitPicture& k : kit) {
+        if (k.border == std::array<double, 4>{}) continue;
+        ++sliced;
+        SCOPED_TRACE(k.path);
+        eng::VectorPicture pic = Parsed(k.path);
+        const float size[2] = {pic.Size().x, pic.Size().y};
+        const double lo[2] = {k.border[0], k.border[1]}, hi[2] = {k.border[2], k.border[3]};
+        for (int axis = 0; axis < 2; ++axis) EXPECT_LE(lo[axis] + hi[axis], size[axis]) << "borders overlap on axis " << axis;
+        int inside = 0;
+        for (eng::Vec2 v : pic.MeshFor(8).positions)
+            for (int axis = 0; axis < 2; ++axis) {
+                float c = axis == 0 ? v.x : v.y;
+                if (lo[axis] + hi[axis] > 0 && c > lo[axis] + 0.05 && c < size[axis] - hi[axis] - 0.05) ++inside;
+            }
+        EXPECT_EQ(inside, 0) << "vertices between the border lines";
+    }
+    EXPECT_GT(sliced, 10);
+
+    // Every kit picture is listed in the manifest with its border, as docs/art.md says.
+    json manifest = json::parse(FileText("Art/manifest.json"));
+    std::map<std::string, json> listed;
+    for (const json& e : manifest["kit"]) listed[e["path"]] = e;
+    for (const art::KitPicture& k : kit) {
+        SCOPED_TRACE(k.path);
+        ASSERT_TRUE(listed.count(k.path));
+        if (k.border != std::array<double, 4>{}) {
+            EXPECT_EQ(listed[k.path]["border"], json::array({k.border[0], k.border[1], k.border[2], k.border[3]}));
+        }
+    }
 }

@@ -18,6 +18,7 @@
 #include "PickupArt.h"
 #include "Picture.h"
 #include "PosterArt.h"
+#include "UiKitArt.h"
 #include "common/PrettyJson.h"
 #include "game/foundation/DataTable.h"
 
@@ -227,6 +228,26 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     icons["diamond"] = "UI/Icons/diamond";
     icons["toast"] = "UI/Toast/bg";
     manifest["icons"] = icons;
+
+    // The interface kit and its icons, with the borders an Image slices them by.
+    Json kit = Json::array(), kitIcons = Json::array();
+    auto kitEntry = [](const KitPicture& k) {
+        Json e;
+        e["path"] = k.path;
+        if (k.border != std::array<double, 4>{}) e["border"] = Json::array({k.border[0], k.border[1], k.border[2], k.border[3]});
+        e["use"] = k.use;
+        return e;
+    };
+    for (const KitPicture& k : KitPictures()) {
+        Add(k.path, k.picture);
+        kit.push_back(kitEntry(k));
+    }
+    for (const KitPicture& k : KitIcons()) {
+        Add(k.path, k.picture);
+        kitIcons.push_back(kitEntry(k));
+    }
+    manifest["kit"] = kit;
+    manifest["kitIcons"] = kitIcons;
 
     // The boxes and keys a level hides, by kind in the game's order.
     Json pickups, boxes = Json::array(), keys = Json::array();

@@ -3,6 +3,7 @@
 //   artgen <assets dir>                          writes every picture, the manifest and the palettes
 //   artgen --sheet <assets dir> <png> <prefix> [cell pixels]
 //                                                renders the written pictures under a path prefix
+//   artgen --kit <assets dir> <png>              renders the interface kit, its fonts and icons
 //   artgen --rigs <assets dir> <png> <gun path> <character folder>...
 //                                                renders characters put together from their parts
 //
@@ -32,6 +33,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: artgen <assets dir>\n"
                  "       artgen --sheet <assets dir> <png> <path prefix> [cell pixels]\n"
+                 "       artgen --kit <assets dir> <png>\n"
                  "       artgen --rigs <assets dir> <png> <gun path> <character folder>...\n");
     return 2;
 }
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
             int cell = args.size() == 5 ? std::stoi(args[4]) : 160;
             return Report(art::ContactSheet::Pictures(args[1], paths, args[2], std::max(1, 1280 / cell), cell));
         }
+        if (args.size() == 3 && args[0] == "--kit") return Report(art::ContactSheet::Kit(args[1], args[2]));
         if (args.size() >= 5 && args[0] == "--rigs")
             return Report(art::ContactSheet::Rigs(args[1], {args.begin() + 4, args.end()}, args[3], args[2]));
         if (args.size() != 1 || args[0].starts_with("--")) return Usage();

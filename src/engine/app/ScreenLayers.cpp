@@ -51,7 +51,7 @@ void DrawVideo(Renderer& r, TextRenderer& text, const VideoOverlayView& v) {
 void InstallScreenLayers(RenderSystem& render, TextRenderer& text) {
     UiSystem& ui = UiSystem::Get();
     ui.SetScreenSize(render.renderer().Size());
-    ui.SetTextMeasure([&text](std::string_view s, int px) { return text.Measure(s, px); });
+    ui.SetTextMeasure([&text](std::string_view s, int px, const std::string& face) { return text.MeasureFace(s, px, face); });
     ui.SetSpriteSizeLookup([](const std::string& path) -> std::optional<Vec2> {
         const Sprite* s = RenderSystem::LoadSprite(path);
         if (!s) return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace eng {
 namespace {
 
@@ -18,10 +20,36 @@ float LinesHeight(Font& font, std::size_t lines, int size) {
 
 TextRenderer::TextRenderer(Renderer& renderer, FontFiles fonts, std::size_t cacheCapacity)
     : m_renderer(renderer), m_regular(std::move(fonts.regular)), m_bold(std::move(fonts.bold)),
-      m_capacity(std::max<std::size_t>(1, cacheCapacity)) {}
+      m_capacity(std::max<std::size_t>(1, cacheCapacity)) {
+    for (FontFace& f : fonts.faces) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(f.file, ec)) {
+            LogRenderWarning("Font face \"" + f.name + "\" is missing: " + f.file + " not found" +
+                             (f.package.empty() ? "" : "; install Debian's " + f.package + " (scripts/install-deps)") +
+                             ". Its text is drawn in " + m_regular.File() + ".");
+            continue;
+        }
+        m_faces[f.name] = std::make_unique<Font>(std::move(f.file));
+    }
+}
+
+Font& TextRenderer::FaceOf(const std::string& face, bool bold) {
+    if (face.empty()) return bold ? m_bold : m_regular;
+    auto it = m_faces.find(face);
+    if (it != m_faces.end()) return *it->second;
+    m_log.Warn("face:" + face, "Font face \"" + face + "\" is not known or not installed; drawn in the regular face");
+    return m_regular;
+}
 
 Vec2 TextRenderer::Measure(std::string_view text, int size, bool bold) {
-    Font& font = bold ? m_bold : m_regular;
+    return MeasureWith(bold ? m_bold : m_regular, text, size);
+}
+
+Vec2 TextRenderer::MeasureFace(std::string_view text, int size, const std::string& face) {
+    return MeasureWith(FaceOf(face, false), text, size);
+}
+
+Vec2 TextRenderer::MeasureWith(Font& font, std::string_view text, int size) {
     std::vector<TextLine> lines = ParseRichText(text, Color::White());
     float width = 0;
     for (const TextLine& line : lines) {
@@ -33,7 +61,8 @@ Vec2 TextRenderer::Measure(std::string_view text, int size, bool bold) {
 }
 
 void TextRenderer::Draw(std::string_view text, const PixelRect& box, const TextStyle& style) {
-    Font& font = style.bold ? m_bold : m_regular;
+    Font& font = FaceOf(style.face, style.bold);
+    int outline = std::max(0, style.outline);
     std::vector<std::string> otherTags;
     std::vector<TextLine> lines = ParseRichText(text, style.color, &otherTags);
     for (const std::string& tag : otherTags)
@@ -58,9 +87,13 @@ void TextRenderer::Draw(std::string_view text, const PixelRect& box, const TextS
         float top = std::round(y);
         for (std::size_t i = 0; i < line.size(); ++i) {
             const TextRun& run = line[i];
-            if (const Texture* t = RunTexture(font, style.bold, run.text, style.size)) {
+            // A grown run is larger by the outline on every side: its letters sit where the plain
+            // run's do.
+            if (const Texture* t = RunTexture(font, run.text, style.size, outline)) {
                 m_renderer.DrawTexture(*t, PixelRect{0, 0, t->Size().x, t->Size().y},
-                                       PixelRect{x, top, t->Size().x, t->Size().y}, run.color);
+                                       PixelRect{x - static_cast<float>(outline), top - static_cast<float>(outline),
+                                                 t->Size().x, t->Size().y},
+                                       run.color);
             }
             x += advances[i];
         }
@@ -68,15 +101,18 @@ void TextRenderer::Draw(std::string_view text, const PixelRect& box, const TextS
     }
 }
 
-const Texture* TextRenderer::RunTexture(Font& font, bool bold, const std::string& text, int size) {
+const Texture* TextRenderer::RunTexture(Font& font, const std::string& text, int size, int outline) {
     if (text.empty()) return nullptr;
-    std::string key = std::to_string(size) + (bold ? "b|" : "r|") + text;
+    // The face by its address: each lives as long as the renderer, and the key stays short.
+    const Font* face = &font;
+    std::string key(reinterpret_cast<const char*>(&face), sizeof face);
+    key += std::to_string(size) + "|" + std::to_string(outline) + "|" + text;
     auto found = m_index.find(key);
     if (found != m_index.end()) {
         m_lru.splice(m_lru.begin(), m_lru, found->second);
         return found->second->texture.get();
     }
-    SDL_Surface* surface = font.RenderWhite(text, size);
+    SDL_Surface* surface = font.RenderWhite(text, size, outline);
     if (!surface) return nullptr;
     std::unique_ptr<Texture> texture = m_renderer.CreateTexture(surface);
     SDL_FreeSurface(surface);

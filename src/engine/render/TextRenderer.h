@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -28,12 +29,19 @@ struct TextStyle {
     TextAlignX alignX = TextAlignX::Left;
     TextAlignY alignY = TextAlignY::Top;
     bool bold = false;
+    /// A named face (see FontFiles::faces); empty for the regular one, or the bold one with `bold`.
+    std::string face;
+    /// Above 0: draws the letters grown by this many pixels instead, for an outline under the
+    /// plain text drawn after it at the same box.
+    int outline = 0;
 };
 
-/// The two faces text is set in.
+/// The faces text is set in: the regular and bold faces of the engine, and the named faces
+/// text may ask for, each at its file (by default the game's faces at their Debian paths).
 struct FontFiles {
     std::string regular = DefaultFontFile;
     std::string bold = DefaultBoldFontFile;
+    std::vector<FontFace> faces = GameFontFaces();
 };
 
 /// Draws and measures text with rich colour runs (see ParseRichText): lines break at '\n'
@@ -50,6 +58,8 @@ public:
     void Draw(std::string_view text, const PixelRect& box, const TextStyle& style);
     /// Width of the widest line and height of all lines, in pixels, tags left out.
     Vec2 Measure(std::string_view text, int size, bool bold = false);
+    /// The same in a named face (empty: the regular one).
+    Vec2 MeasureFace(std::string_view text, int size, const std::string& face);
 
     /// How many rendered runs are cached now.
     std::size_t CachedRuns() const { return m_lru.size(); }
@@ -59,10 +69,14 @@ private:
         std::string key;
         std::unique_ptr<Texture> texture;
     };
-    const Texture* RunTexture(Font& font, bool bold, const std::string& text, int size);
+    Font& FaceOf(const std::string& face, bool bold);
+    Vec2 MeasureWith(Font& font, std::string_view text, int size);
+    const Texture* RunTexture(Font& font, const std::string& text, int size, int outline);
 
     Renderer& m_renderer;
     Font m_regular, m_bold;
+    // Named faces whose file is there; a missing one was reported and draws in the regular face.
+    std::unordered_map<std::string, std::unique_ptr<Font>> m_faces;
     std::size_t m_capacity;
     std::list<Cached> m_lru; // most recently drawn first
     std::unordered_map<std::string, std::list<Cached>::iterator> m_index;

@@ -32,12 +32,24 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    /// The font face by name ("Display", "Body", ... see GameFontFaces); empty for the regular one.
+    std::string font;
+    /// An outline round the letters, `outlineWidth` canvas units wide (0: none). Colour tags
+    /// recolour the letters, not the outline; the text's alpha fades both.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;
+    /// A drop shadow of the letters (with their outline), moved by `shadowOffset` canvas units
+    /// (y up: negative is below); drawn when the colour is not transparent.
+    Color shadowColor = Color{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -2};
 
     /// The text as lines of runs (parsed when the text changes).
     const std::vector<std::vector<RichTextRun>>& Lines() const;
 
     /// Draws one Text step per run, placed with the UI system's text measure at the pixel size the
-    /// screen shows (font size times the element's scale on screen, rounded; nothing below 1).
+    /// screen shows (font size times the element's scale on screen, rounded; nothing below 1):
+    /// the shadow's steps first, then the outline's, then the letters'. Outlines and shadows are
+    /// at least one pixel when set.
     void PopulateDraw(UiDrawBuilder& out) const override;
 
 private:

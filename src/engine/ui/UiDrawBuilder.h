@@ -23,12 +23,13 @@ public:
 
     /// A local rectangle as a quad; `uv` is the part of the texture it shows.
     void Quad(const UiRect& local, const UiRect& uv, Color color, const UiTexture& texture,
-              const UiMaterial* material);
+              const UiMaterial* material, std::optional<UiSlice> slice = std::nullopt);
     /// Triangles with local positions (converted here) and final colours.
     void Mesh(std::vector<UiVertex> localVertices, std::vector<int> indices, const UiTexture& texture,
               const UiMaterial* material);
     /// A run of text, placed in screen pixels already.
-    void Text(std::string text, int pixelSize, const UiRect& screenRect, Color color);
+    void Text(std::string text, int pixelSize, const UiRect& screenRect, Color color, std::string face = {},
+              int outline = 0);
 
 private:
     UiDrawList& m_list;

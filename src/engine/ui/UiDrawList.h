@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ struct UiTexture {
     Source source = Source::None;
     std::string name;
     bool operator==(const UiTexture&) const = default;
+};
+
+/// A quad that lays its sprite out sliced (see NineSlice): the border in the sprite's own units
+/// (picture units, or texture pixels) from its left, bottom, right and top edges, and how many
+/// of those units one screen pixel of the quad spans, so the corners keep their own size.
+struct UiSlice {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float unitsPerPixel = 1;
+    bool operator==(const UiSlice&) const = default;
 };
 
 /// One corner of a UI mesh: screen pixels (bottom-left origin), texture coordinates 0..1 across the
@@ -55,6 +65,8 @@ struct UiDrawCommand {
     std::array<Vec2, 4> corners{};
     /// Part of the texture shown by a quad, in 0..1 texture coordinates.
     UiRect uv{0, 0, 1, 1};
+    /// A sliced quad's border; a quad without one stretches its sprite.
+    std::optional<UiSlice> slice;
     std::vector<UiVertex> vertices;
     std::vector<int> indices;
 
@@ -66,6 +78,10 @@ struct UiDrawCommand {
     std::string text;
     int pixelSize = 0;
     UiRect rect;
+    /// The font face by name (empty: the regular face) and, when above 0, the width in pixels of
+    /// the outline to draw in place of the glyphs (the run's own draw comes as a later step).
+    std::string face;
+    int outline = 0;
 
     // PushClip
     UiRect clip;
@@ -80,10 +96,11 @@ public:
     const UiDrawCommand& operator[](size_t i) const { return m_commands[i]; }
 
     void AddQuad(const std::array<Vec2, 4>& corners, const UiRect& uv, Color color, UiTexture texture,
-                 const UiMaterial* material);
+                 const UiMaterial* material, std::optional<UiSlice> slice = std::nullopt);
     void AddMesh(std::vector<UiVertex> vertices, std::vector<int> indices, UiTexture texture,
                  const UiMaterial* material);
-    void AddText(std::string text, int pixelSize, const UiRect& rect, Color color);
+    void AddText(std::string text, int pixelSize, const UiRect& rect, Color color, std::string face = {},
+                 int outline = 0);
     void PushClip(const UiRect& clip);
     void PopClip();
 

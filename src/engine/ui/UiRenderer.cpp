@@ -8,6 +8,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/NineSlice.h"
 
 namespace eng {
 
@@ -57,6 +58,15 @@ void UiRenderer::DrawQuad(const UiDrawCommand& c) {
         for (Vec2 p : q) v.push_back({m_renderer.FlipY(p), c.color, {}});
         const int idx[] = {0, 1, 2, 0, 2, 3};
         m_renderer.DrawGeometry(v, idx);
+        return;
+    }
+    if (c.slice && c.texture.source == UiTexture::Source::Sprite) {
+        if (const Sprite* s = m_sprites.Load(c.texture.name)) {
+            const UiSlice& u = *c.slice;
+            Vec2 target = Vec2{(q[3] - q[0]).Length(), (q[1] - q[0]).Length()} * u.unitsPerPixel;
+            NineSlice slice{{s->Rect().w, s->Rect().h}, target, u.left, u.bottom, u.right, u.top};
+            DrawSliced(m_renderer, *s, m_renderer.YUp() * UnitToQuad(q[0], q[3], q[1]), slice, c.color);
+        }
         return;
     }
     // The quad shows the part `uv` of the picture: stretch the whole picture over the quad that
@@ -117,6 +127,8 @@ void UiRenderer::DrawText(const UiDrawCommand& c) {
     style.color = c.color;
     style.alignX = TextAlignX::Left;
     style.alignY = TextAlignY::Top;
+    style.face = c.face;
+    style.outline = c.outline;
     m_text.Draw(c.text, ToTopLeft(m_renderer, c.rect), style);
 }
 

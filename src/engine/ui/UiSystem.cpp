@@ -79,7 +79,15 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
     RefreshCanvases();
 }
 
-void UiSystem::SetTextMeasure(TextMeasure fn) { m_measure = std::move(fn); }
+void UiSystem::SetTextMeasure(TextMeasure fn) {
+    if (!fn) {
+        m_measure = nullptr;
+        return;
+    }
+    m_measure = [fn = std::move(fn)](std::string_view s, int px, const std::string&) { return fn(s, px); };
+}
+
+void UiSystem::SetTextMeasure(FaceTextMeasure fn) { m_measure = std::move(fn); }
 
 Vec2 UiSystem::ApproximateTextSize(std::string_view utf8, int pixelSize) {
     size_t glyphs = 0;
@@ -88,8 +96,8 @@ Vec2 UiSystem::ApproximateTextSize(std::string_view utf8, int pixelSize) {
     return {0.6f * pixelSize * static_cast<float>(glyphs), 1.17f * pixelSize};
 }
 
-Vec2 UiSystem::MeasureText(std::string_view utf8, int pixelSize) const {
-    return m_measure ? m_measure(utf8, pixelSize) : ApproximateTextSize(utf8, pixelSize);
+Vec2 UiSystem::MeasureText(std::string_view utf8, int pixelSize, const std::string& face) const {
+    return m_measure ? m_measure(utf8, pixelSize, face) : ApproximateTextSize(utf8, pixelSize);
 }
 
 std::optional<Vec2> UiSystem::SpriteSize(const std::string& path) const {

@@ -34,6 +34,8 @@ public:
     /// Width and height in pixels (a bottom-left origin) to a text's width and line height in
     /// pixels at a font size of `pixelSize` pixels.
     using TextMeasure = std::function<Vec2(std::string_view utf8, int pixelSize)>;
+    /// The same in a named font face (empty: the regular one).
+    using FaceTextMeasure = std::function<Vec2(std::string_view utf8, int pixelSize, const std::string& face)>;
     /// A sprite's own size in canvas units (its pixels at 100 per unit), or nullopt when unknown.
     using SpriteSizeLookup = std::function<std::optional<Vec2>(const std::string& path)>;
 
@@ -52,7 +54,9 @@ public:
     /// Replaces the text measure (the renderer gives its font's). The default is a fixed-width
     /// stand-in: 0.6 of the size per character, lines 1.17 times the size, no font needed.
     void SetTextMeasure(TextMeasure fn);
-    Vec2 MeasureText(std::string_view utf8, int pixelSize) const;
+    /// A measure that knows the font faces; a plain one measures every face alike.
+    void SetTextMeasure(FaceTextMeasure fn);
+    Vec2 MeasureText(std::string_view utf8, int pixelSize, const std::string& face = {}) const;
     static Vec2 ApproximateTextSize(std::string_view utf8, int pixelSize);
     /// Where SetNativeSize learns sprite sizes (the renderer's sprite cache). None by default.
     void SetSpriteSizeLookup(SpriteSizeLookup fn) { m_spriteSize = std::move(fn); }
@@ -121,7 +125,7 @@ private:
     std::optional<UiRect> WorldBounds(GameObject& go);
 
     Vec2 m_screen{720, 1280};
-    TextMeasure m_measure;
+    FaceTextMeasure m_measure;
     SpriteSizeLookup m_spriteSize;
     UiNodeCache m_nodes;
     EventSystem m_events;

@@ -21,8 +21,8 @@ namespace eng {
 
 template <> struct EnumNames<Image::Type> {
     static constexpr bool defined = true;
-    static constexpr std::array<std::pair<Image::Type, const char*>, 2> names{
-        {{Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"}}};
+    static constexpr std::array<std::pair<Image::Type, const char*>, 3> names{
+        {{Image::Type::Simple, "Simple"}, {Image::Type::Filled, "Filled"}, {Image::Type::Sliced, "Sliced"}}};
 };
 template <> struct EnumNames<Image::FillMethod> {
     static constexpr bool defined = true;
@@ -49,6 +49,12 @@ template <> struct EnumNames<ScrollRect::MovementType> {
         {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
          {ScrollRect::MovementType::Elastic, "Elastic"},
          {ScrollRect::MovementType::Clamped, "Clamped"}}};
+};
+template <> struct EnumNames<CanvasScaler::ScreenMatchMode> {
+    static constexpr bool defined = true;
+    static constexpr std::array<std::pair<CanvasScaler::ScreenMatchMode, const char*>, 2> names{
+        {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+         {CanvasScaler::ScreenMatchMode::Expand, "Expand"}}};
 };
 
 namespace {
@@ -87,17 +93,34 @@ void RegisterUiTypes() {
         .Field("modal", &Canvas::modal);
     reg.Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode);
 
     RegisterGraphic<Image>("Image")
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
+        // A component's "type" key names the component, so content sets the image's type here.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Custom("fillAmount", [](Image& img, const nlohmann::json& j, LoadContext& ctx) {
             img.SetFillAmount(ReadFloat(j, ctx));
-        });
+        })
+        .Custom("border", [](Image& img, const nlohmann::json& j, LoadContext& ctx) {
+            // One number for all four sides, or [left, bottom, right, top].
+            if (j.is_number()) {
+                float b = ReadFloat(j, ctx);
+                if (b < 0) ctx.Fail("a border is never negative");
+                img.border = {b, b, b, b};
+                return;
+            }
+            if (!j.is_array() || j.size() != 4) ctx.Fail("expected a number or [left, bottom, right, top]");
+            img.border = {ReadFloat(j[0], ctx), ReadFloat(j[1], ctx), ReadFloat(j[2], ctx), ReadFloat(j[3], ctx)};
+            if (img.border.left < 0 || img.border.bottom < 0 || img.border.right < 0 || img.border.top < 0)
+                ctx.Fail("a border is never negative");
+        })
+        .Field("borderScale", &Image::borderScale);
     RegisterGraphic<RawImage>("RawImage")
         .Field("texture", &RawImage::texture)
         .Custom("uvRect", [](RawImage& img, const nlohmann::json& j, LoadContext& ctx) { img.uvRect = ReadRect(j, ctx); });
@@ -105,11 +128,18 @@ void RegisterUiTypes() {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
-        .Field("richText", &Text::richText);
+        .Field("richText", &Text::richText)
+        .Field("font", &Text::font)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("shadowColor", &Text::shadowColor)
+        .Field("shadowOffset", &Text::shadowOffset);
 
     reg.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
     reg.Register<RectMask2D>("RectMask2D");
-    reg.Register<Button>("Button").Field("interactable", &Button::interactable);
+    reg.Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("pressedSprite", &Button::pressedSprite);
     reg.Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)

@@ -12,6 +12,7 @@
 #include "game/foundation/NewDay.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/SaturatingAdd.h"
 
 #include <cmath>
 
@@ -123,7 +124,7 @@ void GameManager2::CheckShowLoginRewardPanel() {
         record.LoginShowCount = LoginDayDone;
         record.LastLoginRewardDay = now;
     } else if (record.SignLoginRewardDay <= 2 && newDay) {
-        ++record.LoginShowCount;
+        record.LoginShowCount = SaturatingAdd(record.LoginShowCount, 1);
         FoundationHooks::Call(FoundationHooks::Get().pushLoginRewardPanel);
     }
 }

@@ -23,6 +23,7 @@
 #include "game/level/HudElements.h"
 #include "game/level/LevelContract.h"
 #include "game/level/UIManager.h"
+#include "game/foundation/SaturatingAdd.h"
 
 using gameplay::GameManager;
 namespace lc = LevelContract;
@@ -515,7 +516,7 @@ void Shooter::PlayGunLoad() {
 void Shooter::ChangeSkin() {
     SaveDataCom& save = SaveDataCom::Instance();
     if (save.HeroSkinDic.empty()) return;
-    const int index = save.HeroId - 1;
+    const int index = SaturatingAdd(save.HeroId, -1);
     int value = save.GetHeroSkin(index);
     if (value > 1) {
         save.HeroSkinDic[index] = 1;

@@ -161,3 +161,40 @@ TEST_F(TextTest, OtherTagsAreLoggedOnceAndAMissingFontDrawsNothing) {
     EXPECT_EQ(FindInk(Read()).count, 0);
     EXPECT_EQ(log.Count("/nonexistent/Font.ttf"), 1);
 }
+
+TEST_F(TextTest, AnOutlineGrowsTheLettersByItsWidthWhereThePlainOnesSit) {
+    const PixelRect box{20, 20, 160, 160};
+    TextStyle style{40};
+    style.face = "Display";
+    text.Draw("HO", box, style);
+    Ink plain = FindInk(Read());
+    ASSERT_GT(plain.count, 100);
+
+    renderer->Clear(Color::Black());
+    style.outline = 4;
+    text.Draw("HO", box, style);
+    Ink grown = FindInk(Read());
+    EXPECT_NEAR(grown.minX, plain.minX - 4, 1);
+    EXPECT_NEAR(grown.maxX, plain.maxX + 4, 1);
+    EXPECT_NEAR(grown.minY, plain.minY - 4, 1);
+    EXPECT_NEAR(grown.maxY, plain.maxY + 4, 1);
+    EXPECT_GT(grown.count, plain.count);
+    EXPECT_NE(text.MeasureFace("HO", 40, "Display"), text.Measure("HO", 40)) << "the display face is its own";
+}
+
+TEST_F(TextTest, AMissingFaceNamesItsPackageAndDrawsInTheRegularFace) {
+    LogCapture log;
+    TextRenderer missing(*renderer, FontFiles{DefaultFontFile, DefaultBoldFontFile,
+                                              {{"Display", "/nonexistent/Display.otf", "fonts-example"}}});
+    EXPECT_EQ(log.Count("\"Display\" is missing"), 1);
+    EXPECT_EQ(log.Count("fonts-example"), 1);
+    TextStyle style{30};
+    style.face = "Display";
+    missing.Draw("Hello", {0, 0, 200, 200}, style);
+    EXPECT_GT(FindInk(Read()).count, 50);
+    EXPECT_EQ(missing.MeasureFace("Hello", 30, "Display"), missing.Measure("Hello", 30));
+    style.face = "Nothing";
+    missing.Draw("Hello", {0, 0, 200, 200}, style);
+    missing.Draw("Hello", {0, 0, 200, 200}, style);
+    EXPECT_EQ(log.Count("\"Nothing\""), 1);
+}
