@@ -8,11 +8,6 @@
 #include "FuzzSupport.h"
 #include "game/foundation/SaveCodec.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     SaveCodec::Decoded first = SaveCodec::FromJson(json, fuzz::Clock());

@@ -18,11 +18,6 @@ void Check(const SaveCodec::Decoded& d) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Check(SaveCodec::Decode(text, fuzz::SaveKey, fuzz::Clock()));
