@@ -30,7 +30,6 @@
 #include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
-#include "game/level/LevelSeamsB.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "tools/contentgen/AnimContent.h"
@@ -106,7 +105,6 @@ protected:
         eng::Resources::ClearCache();
         eng::Resources::SetRoot(m_oldRoot);
         SaveStore::Install(nullptr);
-        LevelSeamsB::Reset();
     }
 
 private:

@@ -15,11 +15,14 @@
 #include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
-#include "game/level/LevelSeamsB.h"
+#include "game/level/Gun.h"
+#include "game/level/Shooter.h"
+#include "engine/core/Log.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/CheckPool.h"
 #include "tools/levelcheck/GameSetup.h"
+#include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/ShotPredictor.h"
 
 namespace {
@@ -50,7 +53,6 @@ protected:
         eng::Resources::ClearCache();
         eng::Resources::SetRoot(m_oldRoot);
         SaveStore::Install(nullptr);
-        LevelSeamsB::Reset();
     }
     static void Block(eng::Vec2 at, eng::Vec2 size) {
         eng::GameObject* g = eng::CreateObject("Block");
@@ -133,4 +135,40 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
         EXPECT_LE(r.shots, r.bullets);
         EXPECT_EQ(r.stars, 3) << r.shots << " bullets used of " << r.bullets << "; three stars need " << r.star3 << " left";
     }
+}
+
+// The grenade video in the shipped level 1: the thrown grenade lands with no blast to give the gun
+// back (no grenade component exists yet), so the level says so once and hands the hero his own gun
+// again when the blast would have, instead of leaving him the grenade for the rest of the level.
+TEST(LevelcheckShippedLevels, TheGrenadeVideoGivesTheHeroHisGunBackWhenTheGrenadeLands) {
+    levelcheck::SetUpGame();
+    testsupport::TempDir data;
+    levelcheck::LevelRun run(AssetDir, data.str(), 1, 3);
+    ASSERT_TRUE(run.error().empty()) << run.error();
+    const eng::Vec2 aim = run.ToScreen(run.HeroShoulder() + eng::Vec2{4, 1});
+    ASSERT_TRUE(run.WaitForFire(aim, 5)) << "the entrance never opened fire";
+    run.Up();
+    run.Frames(1);
+    const int own = GameManager2::Instance()->CurrentGunId;
+    ASSERT_NE(own, 15);
+
+    Shooter* hero = eng::FindWithTag("Player")->GetComponent<Shooter>();
+    ASSERT_NE(hero, nullptr);
+    hero->ShouLei();
+    run.Frames(1);
+    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15);
+
+    eng::LogCapture log;
+    run.Down(aim); // the arc
+    run.Frames(2);
+    run.Up(); // the throw
+    run.Frames(1);
+    EXPECT_TRUE(hero->_gun4->shouleirotate) << "the grenade flies";
+    run.Frames(static_cast<int>(6.2 / levelcheck::LevelRun::FrameTime)); // the flight of 6 s
+    EXPECT_TRUE(log.Contains("'Gun_15(Clone)' has no Grenade")) << log.Text();
+    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15) << "the gun comes back when the blast would give it";
+    run.Frames(static_cast<int>(1.2 / levelcheck::LevelRun::FrameTime));
+    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, own);
+    EXPECT_TRUE(run.WaitForFire(aim, 5)) << "the own gun's entrance opens fire again";
+    EXPECT_EQ(run.Verdict(), levelcheck::LevelRun::Outcome::Playing);
 }

@@ -124,6 +124,9 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                                                     {"sprite", "Background/" + chapter.theme},
                                                     {"sortingLayerName", "Background"}}})}},
                       {{"name", "GameManager"}, {"components", Json::array({manager})}},
+                      // The sound service: the HUD starts the level's music on it, every shot and
+                      // death plays its effect through it.
+                      {{"name", "ComAudio"}, {"components", Json::array({{{"type", "ComAudio"}}})}},
                       // The hero stands at this object: it is the pivot that turns to face the finger.
                       {{"name", "CreatShooter"},
                        {"components", Json::array({{{"type", "CreatShooter"}, {"PlayerPos", "@playerPos"}}})},
@@ -133,8 +136,9 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                       {{"template", HudPrefab}}})}};
     out.Add(LevelBasePrefab, base,
             "What every level scene holds: the camera, the background, the level manager with its bullets, the\n"
-            "hero's spot, the grenade's landing marker, the rocket's blast parent and the HUD. A level scene\n"
-            "instantiates it, places \"CreatShooter\" where the hero stands and adds its own terrain and markers.");
+            "sound service, the hero's spot, the grenade's landing marker, the rocket's blast parent and the HUD.\n"
+            "A level scene instantiates it, places \"CreatShooter\" where the hero stands and adds its own\n"
+            "terrain and markers.");
 
     Json words = {{"type", "LevelWords"}};
     for (const char* w : {"NiceHit", "NiceShot", "HeadShot", "Good", "FreeFall", "AchillesHeel", "CrushDown", "AcidPool", "BoomHit", "Spicy"})

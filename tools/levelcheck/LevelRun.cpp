@@ -1,4 +1,5 @@
 #include "LevelRun.h"
+#include "game/foundation/LevelContract.h"
 
 #include "GameSetup.h"
 #include "engine/anim/Animator.h"
@@ -34,7 +35,7 @@ void BuildStartUp(eng::Scene&) {
     shared->AddComponent<GameManager2>();
 }
 
-eng::GameObject* Hero() { return eng::FindWithTag("Player"); }
+eng::GameObject* Hero() { return eng::FindWithTag(LevelContract::TagPlayer); }
 
 const eng::LineRenderer* HeroAimLine() {
     eng::GameObject* hero = Hero();

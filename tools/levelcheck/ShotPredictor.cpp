@@ -1,4 +1,5 @@
 #include "ShotPredictor.h"
+#include "game/foundation/LevelContract.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ bool Solid(const eng::Collider2D& c) {
 }
 
 Enemy* CharacterOf(const eng::Collider2D& c) {
-    if (!c.isTrigger() || c.gameObject().tag().find("Enemy") == std::string::npos) return nullptr;
+    if (!c.isTrigger() || c.gameObject().tag().find(LevelContract::TagEnemy) == std::string::npos) return nullptr;
     Enemy* e = c.gameObject().GetComponentInParent<Enemy>();
     return e && e->state != Enemy::EnemyState::Dead ? e : nullptr;
 }

@@ -6,8 +6,10 @@
 #include "engine/core/Random.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
+#include "game/foundation/CurrencyIcons.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/Live.h"
+#include "game/foundation/ScenePart.h"
 
 #include <algorithm>
 
@@ -23,8 +25,16 @@ constexpr double HideAfter = 0.5;
 // Burst offsets, canvas units, each side of the start.
 constexpr int SpreadMin = -150, SpreadMax = 149;
 
-eng::GameObject* MainMenuCoinIcon() { return FoundationHooks::Ask(FoundationHooks::Get().mainMenuCoinIcon); }
-eng::GameObject* MainMenuDiamondIcon() { return FoundationHooks::Ask(FoundationHooks::Get().mainMenuDiamondIcon); }
+// The icons of the screen of the running scene that shows the counters (the main menu); without
+// one the fly reports that it has no counter to fly to.
+eng::GameObject* MainMenuCoinIcon() {
+    const CurrencyIcons* icons = FindInRunningScene<CurrencyIcons>();
+    return icons ? icons->CoinIcon() : nullptr;
+}
+eng::GameObject* MainMenuDiamondIcon() {
+    const CurrencyIcons* icons = FindInRunningScene<CurrencyIcons>();
+    return icons ? icons->DiamondIcon() : nullptr;
+}
 
 } // namespace
 
@@ -109,7 +119,7 @@ eng::Routine FlyRewardMain::Burst(Currency c, int count) {
 
 eng::Routine FlyRewardMain::Fly(Currency c) {
     co_await eng::WaitForSeconds(HangSeconds);
-    const bool inMain = eng::Engine::Current().Scenes().ActiveSceneName() == "Main";
+    const bool inMain = RunningSceneName() == LevelContract::SceneMain;
     const eng::Handle<eng::GameObject> target = inMain ? eng::Handle<eng::GameObject>(c.mainMenuIcon()) : *c.target;
     const eng::Handle<FlyRewardMain> self(this);
     for (size_t i = 0; i < c.pool->size(); ++i) {

@@ -7,10 +7,13 @@
 #include "engine/tween/Tween.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
+#include "game/foundation/AnalyticsCatalogue.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/NewDay.h"
+#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
+#include "game/foundation/ScenePart.h"
+#include "game/foundation/ToastSink.h"
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/SaturatingAdd.h"
 
@@ -23,33 +26,36 @@ namespace {
 // The login reward counts its offers of a day up to here; this value marks the day as done.
 constexpr int LoginDayDone = 100;
 
+AnalyticsCatalogue* Catalogue() {
+    return FindPartOrLog<AnalyticsCatalogue>("GameManager2", "analytics catalogue (FBLogManager)",
+                                             "no analytics events are sent");
+}
+
 void ReportAppActive() {
-    const FoundationHooks& hooks = FoundationHooks::Get();
-    FoundationHooks::Call(hooks.firstAnalytics.activateApp);
-    FoundationHooks::Call(hooks.firstAnalytics.fetchDeferredAppLink, [](const std::string& link) {
+    AnalyticsCatalogue* catalogue = Catalogue();
+    if (!catalogue) return;
+    catalogue->ActivateApp();
+    catalogue->FetchDeferredAppLink([](const std::string& link) {
         GameManager2::appLinkUrl = link;
         eng::Log::Info("GameManager2: deferred app link \"", link, "\"");
     });
-    FoundationHooks::Call(hooks.launchAppSuccessEvent);
+    catalogue->SendLaunchAppSuccess();
 }
+
+ToastSink* Toasts() { return FindPartOrLog<ToastSink>("GameManager2", "toast panels (PanelManager)", "no toast shows"); }
 
 } // namespace
 
-GameManager2* GameManager2::Instance() { return Live(Registration<GameManager2>()); }
-
 void GameManager2::Awake() {
-    if (Instance()) return; // a second one is left alone
+    if (!ClaimInstance()) return; // a second one is left alone
     eng::MarkPersistent(&gameObject());
-    Registration<GameManager2>() = this;
 
-    const FoundationHooks& hooks = FoundationHooks::Get();
-    const FoundationHooks::FirstAnalytics& analytics = hooks.firstAnalytics;
-    if (analytics.isInitialized) {
-        if (analytics.isInitialized()) {
-            FoundationHooks::Call(analytics.activateApp);
-            FoundationHooks::Call(hooks.launchAppSuccessEvent);
+    if (AnalyticsCatalogue* catalogue = Catalogue()) {
+        if (catalogue->FirstServiceReady()) {
+            catalogue->ActivateApp();
+            catalogue->SendLaunchAppSuccess();
         } else {
-            FoundationHooks::Call(analytics.init, ReportAppActive);
+            catalogue->StartFirstService(ReportAppActive);
         }
     }
     RefreshTovik = true;
@@ -65,7 +71,7 @@ void GameManager2::Start() {
     SelectHeroId = record.HeroId;
     SelectGunId = record.CurrentGunId;
     BossHp = record.LastBossHp;
-    FoundationHooks::Call(FoundationHooks::Get().gameStartEvent);
+    if (AnalyticsCatalogue* catalogue = Catalogue()) catalogue->SendGameStart();
 }
 
 void GameManager2::OnDestroy() {
@@ -75,12 +81,14 @@ void GameManager2::OnDestroy() {
 
 void GameManager2::OnApplicationPause(bool pause) {
     if (pause) return;
-    const FoundationHooks::FirstAnalytics& analytics = FoundationHooks::Get().firstAnalytics;
-    if (!analytics.isInitialized) return;
-    if (analytics.isInitialized())
-        FoundationHooks::Call(analytics.activateApp);
+    AnalyticsCatalogue* catalogue = Catalogue();
+    if (!catalogue) return;
+    if (catalogue->FirstServiceReady())
+        catalogue->ActivateApp();
     else
-        FoundationHooks::Call(analytics.init, [] { FoundationHooks::Call(FoundationHooks::Get().firstAnalytics.activateApp); });
+        catalogue->StartFirstService([] {
+            if (AnalyticsCatalogue* ready = Catalogue()) ready->ActivateApp();
+        });
 }
 
 void GameManager2::BtnToBig(eng::GameObject& obj) {
@@ -96,9 +104,13 @@ std::string GameManager2::GetString(float money) {
     return eng::NumberText::F2(thousands) + "K";
 }
 
-void GameManager2::ShowTips(std::string str) { FoundationHooks::Call(FoundationHooks::Get().showTips, str); }
+void GameManager2::ShowTips(std::string str) {
+    if (ToastSink* toasts = Toasts()) toasts->ShowTips(str);
+}
 
-void GameManager2::ShowTips2(std::string str) { FoundationHooks::Call(FoundationHooks::Get().showTips2, str); }
+void GameManager2::ShowTips2(std::string str) {
+    if (ToastSink* toasts = Toasts()) toasts->ShowTips2(str);
+}
 
 void GameManager2::ResetData() {
     SaveDataCom& record = SaveDataCom::Instance();
@@ -125,6 +137,9 @@ void GameManager2::CheckShowLoginRewardPanel() {
         record.LastLoginRewardDay = now;
     } else if (record.SignLoginRewardDay <= 2 && newDay) {
         record.LoginShowCount = SaturatingAdd(record.LoginShowCount, 1);
-        FoundationHooks::Call(FoundationHooks::Get().pushLoginRewardPanel);
+        if (PanelManager* panels = PanelManager::Instance())
+            panels->PushPanel(ComPanelType::LoginRewardPanel);
+        else
+            LogMissingInScene("GameManager2", RunningSceneName(), "PanelManager", "no login reward panel opens");
     }
 }

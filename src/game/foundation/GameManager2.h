@@ -1,4 +1,5 @@
 #pragma once
+#include "game/foundation/MonoSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -14,7 +15,7 @@ class GameObject;
 // the small services every screen uses: the button press effect, the money text, the toasts,
 // the reset of the per-level pickup counters and the daily login reward check. It lives in
 // "Load" and keeps its object across every scene change.
-class GameManager2 : public eng::Component {
+class GameManager2 : public MonoSingleton<GameManager2> {
 public:
     enum class CapsuleRewardType { HeroFragment, GunFragment, Hero, Gun };
 
@@ -88,9 +89,6 @@ public:
     static std::string appLinkUrl;
     // Scale added to a button while it is pressed.
     eng::Vec3 btnbig{0.1f, 0.1f, 0};
-
-    // The object that registered itself first, or null (none yet, or it is gone).
-    static GameManager2* Instance();
 
     // The press effect of every button: grows `obj` by `btnbig` in 0.1 s, with the button sound.
     void BtnToBig(eng::GameObject& obj);

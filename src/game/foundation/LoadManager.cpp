@@ -9,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/FoundationHooks.h"
+#include "game/foundation/AnalyticsCatalogue.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/SceneFallback.h"
+#include "game/foundation/ScenePart.h"
 #include "game/foundation/TableLookups.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ LoadManager::LoadManager(const LoadManager& o)
 
 std::string LoadManager::ChooseScene(bool firstGame, const std::string& sceneOverride) {
     if (!sceneOverride.empty()) return sceneOverride;
-    return firstGame ? "Main" : "NewChapteb";
+    return firstGame ? LevelContract::SceneMain : LevelContract::SceneNewChapteb;
 }
 
 int LoadManager::TargetStep(float progress) {
@@ -85,7 +87,10 @@ void LoadManager::BeginLoad() {
     Dress(record);
     // A second held load would wait behind the first for ever; the one under way serves.
     if (_async && !_async->isDone()) return;
-    if (!record.FirstGame) FoundationHooks::Call(FoundationHooks::Get().loadingEvent);
+    if (!record.FirstGame)
+        if (AnalyticsCatalogue* catalogue = FindPartOrLog<AnalyticsCatalogue>(
+                "LoadManager", "analytics catalogue (FBLogManager)", "no loading event is sent"))
+            catalogue->SendLoading();
     const std::string scene = SceneOrMain(ChooseScene(record.FirstGame, eng::Application::SceneOverride()));
     _async = eng::Engine::Current().Scenes().LoadSceneAsync(scene);
     if (_async) _async->allowSceneActivation = false;

@@ -4,27 +4,26 @@
 
 #include <string>
 
-// Base of the game's one-of-a-kind services (the panel stack, the effect player pool). The
-// registration is a handle, so a destroyed object is simply no longer registered. T cannot
-// override Awake, which registers it.
+// The one way the game makes a one-of-a-kind component (the panel stack, the shared game state,
+// the services, the pools, the hero's maker): T derives from MonoSingleton<T> and is reached as
+// `T::Instance()`. The registration is a handle, so a destroyed object is simply no longer
+// registered.
 //
-// A service that is useful empty (a pool) names itself with
-// `static constexpr const char* SingletonTypeName` and is made on demand; one that needs its
-// scene set-up (the panel stack) does not, and reads as absent when no scene carries it.
+// T claims the registration when it wakes (`ClaimInstance()` in its Awake); the first live one
+// keeps it and later ones are left alone. A service that is useful empty (a pool) names the object
+// it is made on with `static constexpr const char* SingletonObjectName` and is made on demand (kept
+// across scene changes when it also declares `static constexpr bool SingletonKeptForRun = true`);
+// one that needs its scene's set-up does not, and reads as absent when no scene carries it.
 template <class T>
 class MonoSingleton : public eng::Component {
 public:
-    // The registered object; when none is, the first active T among the loaded scenes, which is
-    // registered; when there is none, a T that names itself is made on a new object "Velkor Single
-    // of" + its name in the active scene and registered; any other T is null, and callers skip.
+    // The registered object; when none is, a T that names its object is made on it and registered;
+    // any other T is null (a T that woke after the registered one died is not taken in its place).
     static T* Instance() {
         if (T* registered = Live(Registration<T>())) return registered;
-        if (T* found = eng::FindObjectOfType<T>()) {
-            Registration<T>() = found;
-            return found;
-        }
-        if constexpr (requires { T::SingletonTypeName; }) {
-            eng::GameObject* go = eng::CreateObject(std::string("Velkor Single of") + T::SingletonTypeName);
+        if constexpr (requires { T::SingletonObjectName; }) {
+            eng::GameObject* go = eng::CreateObject(T::SingletonObjectName);
+            if constexpr (requires { T::SingletonKeptForRun; }) eng::MarkPersistent(go);
             T* made = go->template AddComponent<T>();
             Registration<T>() = made;
             return made;
@@ -33,9 +32,12 @@ public:
         }
     }
 
-private:
-    // The first one created registers itself.
-    void Awake() final {
-        if (!Live(Registration<T>())) Registration<T>() = static_cast<T*>(this);
+protected:
+    // Registers this object unless another live T is registered; true when this one is T's now.
+    bool ClaimInstance() {
+        T* held = Live(Registration<T>());
+        if (held && held != static_cast<T*>(this)) return false;
+        Registration<T>() = static_cast<T*>(this);
+        return true;
     }
 };

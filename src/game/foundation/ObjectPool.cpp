@@ -6,18 +6,7 @@
 
 #include <algorithm>
 
-ObjectPool* ObjectPool::GetInstance() {
-    if (ObjectPool* registered = Live(Registration<ObjectPool>())) return registered;
-    if (ObjectPool* found = eng::FindObjectOfType<ObjectPool>()) {
-        Registration<ObjectPool>() = found;
-        return found;
-    }
-    eng::GameObject* go = eng::CreateObject("MyObjectPool");
-    eng::MarkPersistent(go);
-    return go->AddComponent<ObjectPool>();
-}
-
-void ObjectPool::Awake() { Registration<ObjectPool>() = this; }
+void ObjectPool::Awake() { ClaimInstance(); }
 
 eng::GameObject* ObjectPool::GetObj(const std::string& path, const std::string& objName) {
     if (auto it = pool.find(objName); it != pool.end()) {

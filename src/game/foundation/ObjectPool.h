@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/foundation/MonoSingleton.h"
 #include "engine/core/Object.h"
 
 #include <map>
@@ -14,12 +15,11 @@ class GameObject;
 // name. It lives on "MyObjectPool", which survives scene changes, while the objects it lends
 // belong to the scene they were made in: `CleanPool` at a scene's start forgets what the last
 // scene left, and entries whose object is gone are skipped.
-class ObjectPool : public eng::Component {
+class ObjectPool : public MonoSingleton<ObjectPool> {
 public:
-    // The registered pool; else the first pool among the loaded scenes; else a new object
-    // "MyObjectPool", kept across scene changes, with a pool.
-    static ObjectPool* GetInstance();
-    static ObjectPool* Instance() { return GetInstance(); }
+    // Made on demand on "MyObjectPool", kept across scene changes.
+    static constexpr const char* SingletonObjectName = "MyObjectPool";
+    static constexpr bool SingletonKeptForRun = true;
 
     // Object name to its free objects (switched off), oldest first.
     std::map<std::string, std::vector<eng::Handle<eng::GameObject>>> pool;

@@ -4,11 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "game/foundation/FoundationHooks.h"
+#include "game/foundation/AnalyticsCatalogue.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/PanelBase.h"
+#include "game/foundation/PanelSource.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/SceneFallback.h"
+#include "game/foundation/ScenePart.h"
 #include "game/foundation/Tips2Panel.h"
 #include "game/foundation/TipsPanel.h"
 
@@ -34,35 +37,32 @@ bool CountsAsScreen(ComPanelType type) {
 // Delay of the shop's return to the panel it replaced, game time.
 constexpr double StoreReturnSeconds = 0.03;
 
-void ShowToast(ComPanelType type) {
-    if (PanelManager* manager = PanelManager::Instance()) manager->PushTips(type);
-}
-
 } // namespace
 
 void PanelManager::Start() {
     if (Instance() != this) return; // another one serves the run
     eng::MarkPersistent(&gameObject());
-    FoundationHooks& hooks = FoundationHooks::Get();
-    hooks.showTips = [](const std::string& text) {
-        TipsPanel::tipsStr = text;
-        ShowToast(ComPanelType::TipsPanel);
-    };
-    hooks.showTips2 = [](const std::string& text) {
-        Tips2Panel::tipsStr = text;
-        ShowToast(ComPanelType::Tips2Panel);
-    };
-    hooks.pushLoginRewardPanel = [] {
-        if (PanelManager* manager = PanelManager::Instance()) manager->PushPanel(ComPanelType::LoginRewardPanel);
-    };
+}
+
+void PanelManager::ShowTips(const std::string& text) {
+    TipsPanel::tipsStr = text;
+    PushTips(ComPanelType::TipsPanel);
+}
+
+void PanelManager::ShowTips2(const std::string& text) {
+    Tips2Panel::tipsStr = text;
+    PushTips(ComPanelType::Tips2Panel);
 }
 
 const eng::GameObject* PanelManager::SetDic(ComPanelType panelType) {
     if (auto it = panelOcjectDic.find(panelType); it != panelOcjectDic.end()) return it->second.get();
-    const FoundationHooks& hooks = FoundationHooks::Get();
-    const bool inMain = eng::Engine::Current().Scenes().ActiveSceneName() == "Main";
-    const std::vector<eng::GameObject*> list =
-        FoundationHooks::Ask(inMain ? hooks.mainMenuPanelList : hooks.levelPanelList);
+    const std::string scene = RunningSceneName();
+    const PanelSource* source = FindInRunningScene<PanelSource>();
+    if (!source) {
+        LogMissingInScene("PanelManager", scene, "panel list (a UIManager or the main menu)", "no panel opens");
+        return nullptr;
+    }
+    const std::vector<eng::GameObject*> list = source->PanelTemplates();
     const std::string name = ComPanelTypeName(panelType);
     for (eng::GameObject* candidate : list) {
         if (!candidate || candidate->IsMarkedDestroyed() || candidate->name() != name) continue;
@@ -71,8 +71,9 @@ const eng::GameObject* PanelManager::SetDic(ComPanelType panelType) {
         cached = eng::CloneTree(*candidate);
         return cached.get();
     }
-    eng::Log::Error("PanelManager: no template \"", name, "\" in the panel list of scene \"",
-                    eng::Engine::Current().Scenes().ActiveSceneName(), "\"");
+    // A screen that is not built yet is pressed again and again: it is reported once per scene.
+    eng::Log::ErrorOnce("PanelManager.template:" + scene + ":" + name, "PanelManager: no template \"", name,
+                        "\" in the panel list of scene \"", scene, "\"");
     return nullptr;
 }
 
@@ -163,7 +164,9 @@ void PanelManager::PushTips(ComPanelType panelType, bool once) {
 }
 
 void PanelManager::LoadScene(const std::string& name, float time) {
-    FoundationHooks::Call(FoundationHooks::Get().levelStartEvent, SaveDataCom::Instance().CurrentLevel);
+    if (AnalyticsCatalogue* catalogue = FindPartOrLog<AnalyticsCatalogue>(
+            "PanelManager", "analytics catalogue (FBLogManager)", "no level-start events are sent"))
+        catalogue->SendLevelStart(SaveDataCom::Instance().CurrentLevel);
     // Assets stay loaded for the run, so there is nothing to release here.
     eng::Invoke(*this, "LoadSceneStart", time, [this, name] { LoadSceneStart(name); });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/foundation/ComPanelType.h"
 #include "game/foundation/MonoSingleton.h"
+#include "game/foundation/ToastSink.h"
 
 #include <map>
 #include <memory>
@@ -14,7 +15,7 @@ class PanelBase;
 // The panel stack: opens screens by type on a stack, pauses the one below and resumes it when the
 // top closes, shows toasts beside the stack, and makes every scene change after start-up. It lives
 // in "Load" and keeps its object for the run. Absent (Instance() null) when no scene carries it.
-class PanelManager : public MonoSingleton<PanelManager> {
+class PanelManager : public MonoSingleton<PanelManager>, public ToastSink {
 public:
     PanelManager() = default;
     // Nothing of a running stack is copied.
@@ -40,6 +41,9 @@ public:
     // Closes the top panel; `StorePanel` closes the shop and brings back the panel it replaced.
     // With `once` nothing is popped and the top is only resumed.
     void PopPanel(ComPanelType panelType, bool once = false);
+    // The toasts of the shared game state: the text goes to the toast panel, which is shown.
+    void ShowTips(const std::string& text) override;
+    void ShowTips2(const std::string& text) override;
     // Shows a toast panel beside the stack: it is activated and entered, never stacked.
     void PushTips(ComPanelType panelType, bool once = false);
     // Sends the level-start event with the stored level, then after `time` seconds of game time
@@ -57,6 +61,7 @@ public:
     PanelBase* GetPanelPeek() const;
 
 private:
+    void Awake() override { ClaimInstance(); }
     void Start() override;
 
     // The template of `panelType`: the cached copy, or one found in the running scene's list.

@@ -6,5 +6,5 @@ void RecyleObjScript::OnEnable() { eng::StartRoutine(*this, RecycleLater()); }
 
 eng::Routine RecyleObjScript::RecycleLater() {
     co_await eng::WaitForSeconds(liveTime);
-    ObjectPool::GetInstance()->RecycleObj(&gameObject());
+    ObjectPool::Instance()->RecycleObj(&gameObject());
 }

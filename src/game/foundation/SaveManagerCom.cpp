@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveStore.h"
 #include "game/foundation/TipsPanel.h"
@@ -65,7 +66,7 @@ void SaveManagerCom::OnApplicationQuit() {
 }
 
 void SaveManagerCom::OnApplicationFocus(bool state) {
-    if (eng::Engine::Current().Scenes().ActiveSceneName() == "Load") return;
+    if (eng::Engine::Current().Scenes().ActiveSceneName() == LevelContract::SceneLoad) return;
     if (state) {
         // A gain that answers no recorded loss leaves everything as it is.
         if (!b) return;

@@ -1,4 +1,5 @@
 #include "game/level/Bullet.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -16,21 +17,28 @@
 #include "game/foundation/TableLookups.h"
 #include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
-#include "game/level/LevelSeamsB.h"
+#include "game/foundation/LevelContract.h"
+#include "game/foundation/MissingPart.h"
+#include "game/level/Blast.h"
+#include "game/level/BossTarget.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/LevelHero.h"
+#include "game/level/ShotProp.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
-using GunState = LevelSeamsB::GunState;
+using gameplay::GameManager;
+using GunState = GameManager::GunState;
+namespace lc = LevelContract;
 
 namespace {
 
-constexpr int ExplodingShellGunId = 12;
-constexpr int RocketGunId = gameplay::GameManager::RocketGunId;
+constexpr int ExplodingShellGunId = ContentIds::ExplodingShellGunId;
+constexpr int RocketGunId = ContentIds::RocketGunId;
 // The push a bullet hit trigger gets away from where the bullet came from.
 constexpr float HitTriggerImpulse = 30;
 
@@ -39,6 +47,9 @@ int GunInHand() {
     const GameManager2* gm = GameManager2::Instance();
     return gm ? gm->CurrentGunId : 0;
 }
+
+// The class of the gun in hand: every class rule of a bullet in flight follows it.
+GunState GunTypeInHand() { return GameManager::GetGunTypeForUI(GameManager::GunIdInHand()); }
 
 bool TagContains(const GameObject& go, const char* part) { return go.tag().find(part) != std::string::npos; }
 
@@ -65,7 +76,7 @@ void Bullet::Start() {
     if (!gun) return;
     _deactivateTime = gun->bblife;
     bulletPower = static_cast<float>(gun->Power);
-    if (LevelSeamsB::GunType() != GunState::shotgun)
+    if (GunTypeInHand() != GunState::shotgun)
         transform().SetLocalScale({gun->bbsize, gun->bbsize, gun->bbsize});
 }
 
@@ -104,17 +115,18 @@ void Bullet::Update() {
     }
     StopRocket();
     if (!rocketIsBoom) {
-        GameObject* hero = eng::FindWithTag("Player");
+        GameObject* hero = eng::FindWithTag(lc::TagPlayer);
         BlowUpRocket(transform().position(), transform().eulerAngles(), hero, nullptr);
     }
 }
 
 void Bullet::LeavePlay() {
+    GameManager* manager = LevelFurniture::Manager(*this);
     if (const GameManager2* gm = GameManager2::Instance(); gm && gm->BulletOver) {
-        LevelSeamsB::SetCanFire(false);
-        LevelSeamsB::PlayEndAni(false);
+        if (manager) manager->canFire = false;
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(false);
     }
-    if (const auto& hook = LevelSeamsB::Get().level.deSpawnBullet) hook(gameObject());
+    if (manager) manager->DeSpawnBullet(gameObject());
 }
 
 void Bullet::StopRocket() {
@@ -132,7 +144,9 @@ void Bullet::BlowUpRocket(Vec3 position, Vec3 euler, GameObject* effectParent, G
 }
 
 GameObject* Bullet::SpawnBlast(Vec3 position, Vec3 euler, GameObject* parent) const {
-    return LevelSeamsB::PoolSpawn(_effectBloomPrefab.Get(), position, euler, parent);
+    const GameObject* original = _effectBloomPrefab.Get();
+    GameManager* manager = LevelFurniture::Manager(*this);
+    return original && manager ? manager->ParticlePoolSpawn(*original, position, euler, parent) : nullptr;
 }
 
 eng::Routine Bullet::RocketBoom(eng::Handle<GameObject> hit, bool withHit) {
@@ -148,7 +162,7 @@ eng::Routine Bullet::RocketBoom(eng::Handle<GameObject> hit, bool withHit) {
         }
     } else {
         co_await eng::WaitForSeconds(0.15);
-        GameObject* parent = eng::FindWithTag("RocketBoom");
+        GameObject* parent = eng::FindWithTag(lc::TagRocketBoom);
         for (int i = 0; i < 4; ++i) {
             if (i > 0) co_await eng::WaitForSeconds(0.15);
             PlayRocketSound();
@@ -161,9 +175,7 @@ eng::Routine Bullet::RocketBoom(eng::Handle<GameObject> hit, bool withHit) {
             e->dy = Enemy::DieType::BoomHit;
             e->OnHit({0, 0, 0}, true);
         }
-        const LevelSeamsB::Props& props = LevelSeamsB::Get().props;
-        if (props.allBosses && props.bossOnHit)
-            for (eng::Component* boss : props.allBosses()) props.bossOnHit(*boss, {0, 0, 0}, true);
+        for (BossTarget* boss : eng::FindObjectsOfType<BossTarget>()) boss->OnHit({0, 0, 0}, true);
     }
     co_await eng::WaitForSeconds(0.5);
     eng::Destroy(&gameObject());
@@ -172,7 +184,6 @@ eng::Routine Bullet::RocketBoom(eng::Handle<GameObject> hit, bool withHit) {
 void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
     contact = collision.pointCount > 0 ? collision.GetContact(0) : eng::ContactPoint2D{};
     GameObject& other = *collision.gameObject;
-    const LevelSeamsB& seams = LevelSeamsB::Get();
     const int gun = GunInHand();
     if (gun == ExplodingShellGunId) {
         isMove = false;
@@ -181,7 +192,10 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
         SetChildZeroSpriteShown(false);
         if (GameObject* grenade = _Grenade.Get()) {
             grenade->SetActive(true);
-            if (seams.props.playExploseFor12) seams.props.playExploseFor12(*grenade);
+            if (Blast* blast = grenade->GetComponent<Blast>())
+                blast->PlayExploseFor12();
+            else
+                LogMissingPart("Bullet", *grenade, "Grenade", "the exploding shell does not blow up");
         }
         return;
     }
@@ -192,7 +206,7 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
         BlowUpRocket(other.transform().position(), other.transform().eulerAngles(), &other, &other);
         return;
     }
-    const GunState type = LevelSeamsB::GunType();
+    const GunState type = GunTypeInHand();
     if (type == GunState::handGun || type == GunState::rifle) {
         inDirection = Vec2::Reflect(inDirection, contact.normal);
         dir = inDirection;
@@ -200,17 +214,16 @@ void Bullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
         LeavePlay();
     }
     PlaceHitEffect(type == GunState::shotgun);
-    if (TagContains(other, "ShootableObj")) {
-        eng::Component* box = seams.props.brokenableBoxOf ? seams.props.brokenableBoxOf(other) : nullptr;
-        if (!box)
-            throw std::runtime_error("\"" + other.name() + "\" is tagged \"" + other.tag() +
-                                     "\" but has no BrokenableBox component");
-        if (seams.props.brokenableBoxOnHit) seams.props.brokenableBoxOnHit(*box, contact.point);
+    if (TagContains(other, lc::TagShootableObj)) {
+        if (ShotProp* box = other.GetComponent<ShotProp>())
+            box->OnHit(contact.point);
+        else
+            LogMissingPart("Bullet", other, "BrokenableBox", "tagged \"" + other.tag() + "\", it does not break");
     }
 }
 
 void Bullet::PlaceHitEffect(bool shotgun) {
-    GameObject* effect = ObjectPool::GetInstance()->GetObj("Prefabs/Effects/", "Shoot_Collide");
+    GameObject* effect = ObjectPool::Instance()->GetObj("Prefabs/Effects/", "Shoot_Collide");
     bulletEffect = effect;
     if (!effect) return;
     effect->transform().SetPosition({contact.point.x, contact.point.y, 0});
@@ -221,32 +234,33 @@ void Bullet::PlaceHitEffect(bool shotgun) {
 void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
     GameObject& go = other.gameObject();
     const Vec2 here = Flat(transform().position());
-    if (TagContains(go, "Enemy")) {
+    if (TagContains(go, lc::TagEnemy)) {
         Vec2 closest = other.ClosestPoint(here);
         Enemy* enemy = go.GetComponentInParent<Enemy>();
-        if (!enemy)
-            throw std::runtime_error("\"" + go.name() + "\" is tagged \"" + go.tag() +
-                                     "\" but no Enemy component is among its parents");
+        if (!enemy) {
+            LogMissingPart("Bullet", go, "Enemy among its parents", "tagged \"" + go.tag() + "\", nobody is hit");
+            return;
+        }
         HitBulletTrigger(closest);
         enemy->dy = eng::Random::RangeInclusive(0, 1) == 0 ? Enemy::DieType::NiceHit : Enemy::DieType::NiceShot;
         enemy->OnHit({closest.x, closest.y, 0}, false);
-    } else if (TagContains(go, "Boss")) {
+    } else if (TagContains(go, lc::TagBoss)) {
         Vec2 closest = other.ClosestPoint(here);
-        const LevelSeamsB::Props& props = LevelSeamsB::Get().props;
-        eng::Component* boss = props.bossInParents ? props.bossInParents(go) : nullptr;
-        if (!boss)
-            throw std::runtime_error("\"" + go.name() + "\" is tagged \"" + go.tag() +
-                                     "\" but no Boss component is among its parents");
+        BossTarget* boss = go.GetComponentInParent<BossTarget>();
+        if (!boss) {
+            LogMissingPart("Bullet", go, "Boss among its parents", "tagged \"" + go.tag() + "\", nothing is hit");
+            return;
+        }
         HitBulletTrigger(closest);
-        if (props.bossOnHit) props.bossOnHit(*boss, {closest.x, closest.y, 0}, false);
+        boss->OnHit({closest.x, closest.y, 0}, false);
     }
     if (GunInHand() == RocketGunId && !rocketIsBoom)
         BlowUpRocket(go.transform().position(), go.transform().eulerAngles(), &go, &go);
 }
 
 void Bullet::HitBulletTrigger(Vec2 closestPoint) {
-    const auto& spawn = LevelSeamsB::Get().level.spawnBulletTrigger;
-    GameObject* trigger = spawn ? spawn() : nullptr;
+    GameManager* manager = LevelFurniture::Manager(*this);
+    GameObject* trigger = manager ? manager->SpawnBulletTrigger() : nullptr;
     if (!trigger) return;
     trigger->transform().SetPosition({closestPoint.x, closestPoint.y, 0});
     trigger->transform().SetEulerAngles(transform().eulerAngles());
@@ -263,7 +277,7 @@ void Bullet::HitBulletTrigger(Vec2 closestPoint) {
 }
 
 void Bullet::OnDisable() {
-    if (LevelSeamsB::GunType() == GunState::shotgun) {
+    if (GunTypeInHand() == GunState::shotgun) {
         for (GameObject* child : gameObject().Children())
             if (auto* trail = child->GetComponent<eng::TrailRenderer>()) trail->Clear();
     } else if (eng::TrailRenderer* trail = _trailRenderer.Get()) {

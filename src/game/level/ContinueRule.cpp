@@ -1,4 +1,5 @@
 #include "game/level/ContinueRule.h"
+#include "game/foundation/LevelContract.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,7 +39,7 @@ int DrawRandomLevel(const ContinueRule::Steps& steps, GameManager2& shared) {
 std::string ContinueRule::NextScene(const Steps& steps, SaveDataCom& record, GameManager2& shared) {
     if (steps.fifthContinueToMain && ++shared.InsertLevel >= 5) {
         shared.InsertLevel = 0;
-        return "Main";
+        return LevelContract::SceneMain;
     }
     if (!steps.bossTest || BossClosed(record)) {
         if (record.CurrentLevel == RandomLevelsFrom || record.StartRandomLevel) {
@@ -52,7 +53,7 @@ std::string ContinueRule::NextScene(const Steps& steps, SaveDataCom& record, Gam
         const ChapterItem* chapter = ChapterRowOrLast(record.BossId);
         if (chapter) record.LastBossHp = chapter->blood;
     }
-    return "BossStart";
+    return LevelContract::SceneBossStart;
 }
 
 void ContinueRule::Run(const Steps& steps) {

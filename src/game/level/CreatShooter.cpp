@@ -1,4 +1,5 @@
 #include "game/level/CreatShooter.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,19 +10,9 @@
 #include "game/level/GameManager.h"
 #include "game/level/Shooter.h"
 
-namespace {
-
-eng::Handle<CreatShooter>& InstanceSlot() {
-    static eng::Handle<CreatShooter> instance;
-    return instance;
-}
-
-} // namespace
-
-CreatShooter* CreatShooter::Instance() { return InstanceSlot().Get(); }
-
 void CreatShooter::Awake() {
-    InstanceSlot() = this;
+    // The scene's one maker of the hero; a later one (a scene replacing this one's) takes over.
+    ClaimInstance();
     CreateHero();
     ChangeSkin();
 }
@@ -57,7 +48,7 @@ void CreatShooter::ChangeHero(int id) {
 }
 
 void CreatShooter::ChangeGun(int id) {
-    if (id == gameplay::GameManager::GatlingGunId) id = 1;
+    if (id == ContentIds::GatlingGunId) id = 1;
     SaveDataCom::Instance().CurrentGunId = id;
     eng::GameObject* hero = player.Get();
     if (Shooter* shooter = hero ? hero->GetComponent<Shooter>() : nullptr) shooter->ChangeGunInMainScene(id);

@@ -19,7 +19,9 @@
 #include "game/level/BodyPhysicsCtrl.h"
 #include "game/level/BodySkinCtrl.h"
 #include "game/level/CheckPanel.h"
-#include "game/level/LevelSeamsB.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/LevelHero.h"
 #include "game/level/LevelWords.h"
 
 #include <cmath>
@@ -28,7 +30,8 @@
 using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
-using GunState = LevelSeamsB::GunState;
+using gameplay::GameManager;
+using GunState = GameManager::GunState;
 
 namespace {
 
@@ -93,12 +96,13 @@ void Enemy::Start() {
     if (BodyPhysicsCtrl* physics = Physics()) physics->DisableBodyPartsPhysics();
 
     // No enemy may look exactly like the hero: one of the hero's kind in the hero's skin wears the other.
-    const LevelSeamsB::Level& level = LevelSeamsB::Get().level;
+    // Only a level has a hero to tell apart from.
+    const GameManager* manager = LevelFurniture::ManagerIfAny(*this);
     BodySkinCtrl* skin = Skin();
     const eng::SpriteLibrary* library = gameObject().GetComponentInChildren<eng::SpriteLibrary>(true);
-    if (skin && library && level.playerName && level.playerSkinId) {
+    if (skin && library && manager) {
         const std::string label = skin->GetSkin();
-        if (library->gameObject().name() == level.playerName() && label == level.playerSkinId())
+        if (library->gameObject().name() == manager->PlayerName && label == manager->PlayerSkinId)
             skin->ChangeSkin(label == "01" ? "00" : "01");
     }
 
@@ -270,13 +274,13 @@ void Enemy::CountDeath(bool setVictory) {
     GameManager2* gm = GameManager2::Instance();
     if (ishostage) {
         if (gm) gm->hostagedie = true;
-        LevelSeamsB::PlayEndAni(false);
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(false);
     } else if (gm) {
         gm->EnemyCount -= 1;
     }
     CheckState();
     if (gm && gm->EnemyCount <= 0) {
-        LevelSeamsB::PlayEndAni(true);
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(true);
         if (setVictory) gm->isVictory = true;
     }
 }
@@ -284,14 +288,14 @@ void Enemy::CountDeath(bool setVictory) {
 eng::Routine Enemy::HideRoutine() {
     co_await eng::WaitForSeconds(HideAfter);
     if (GameManager2* gm = GameManager2::Instance(); gm && gm->EnemyCount <= 0) {
-        LevelSeamsB::PlayEndAni(true);
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(true);
         gm->isVictory = true;
     }
     gameObject().SetActive(false);
 }
 
 void Enemy::PlayBloodEffect(Vec3 pos, bool isBoom) {
-    const GunState gun = LevelSeamsB::GunType();
+    const GunState gun = GameManager::GetGunTypeForUI(GameManager::GunIdInHand());
     const bool bulletGun = gun == GunState::handGun || gun == GunState::rifle || gun == GunState::shotgun;
     if (isBoom || !bulletGun) {
         PlayManyBloodEffect(isBoom, pos);
@@ -301,8 +305,10 @@ void Enemy::PlayBloodEffect(Vec3 pos, bool isBoom) {
     eng::Transform* part = GetNearestPart(pos);
     GameObject* parent = part ? &part->gameObject() : nullptr;
     const Vec3 euler = transform().eulerAngles();
-    LevelSeamsB::PoolSpawn(splash.Get(), pos, euler, parent);
-    LevelSeamsB::PoolSpawn(_effectBloodFlowing.Get(), pos, euler, parent);
+    GameManager* manager = LevelFurniture::Manager(*this);
+    if (!manager) return;
+    for (const GameObject* original : {splash.Get(), _effectBloodFlowing.Get()})
+        if (original) manager->ParticlePoolSpawn(*original, pos, euler, parent);
 }
 
 void Enemy::PlayManyBloodEffect(bool, Vec3) {

@@ -1,4 +1,5 @@
 #include "game/level/FailPanel.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/services/Analytics.h"
 #include "game/foundation/GameManager2.h"
@@ -20,7 +21,7 @@ void FailPanel::OnLossEnter() { SetShown(btn_UseRocket, true); }
 void FailPanel::ClickUseRocket() {
     if (isClickBtn) return;
     isClickBtn = true;
-    constexpr int rocket = gameplay::GameManager::RocketGunId;
+    constexpr int rocket = ContentIds::RocketGunId;
     SaveDataCom::Instance().CurrentGunId = rocket;
     // The selection the gun list shows follows the stored gun.
     if (GameManager2* shared = GameManager2::Instance()) shared->SelectGunId = rocket;

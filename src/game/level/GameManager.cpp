@@ -1,4 +1,5 @@
 #include "game/level/GameManager.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,26 +11,19 @@
 #include "game/foundation/TableLookups.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/level/Bullet.h"
+#include "game/foundation/Live.h"
 #include "game/level/Gun.h"
-#include "game/level/LevelContract.h"
+#include "game/level/LevelFurniture.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/SaturatingAdd.h"
 
 namespace gameplay {
 
-namespace {
-
-eng::Handle<GameManager>& InstanceSlot() {
-    static eng::Handle<GameManager> instance;
-    return instance;
-}
-
-} // namespace
-
-GameManager* GameManager::Instance() { return InstanceSlot().Get(); }
-
 void GameManager::Awake() {
-    if (Instance()) return;
-    InstanceSlot() = this;
+    LevelFurniture* furniture = LevelFurniture::Of(*this);
+    // The first manager of a scene serves it; another one is left idle.
+    if (!furniture || Live(furniture->manager)) return;
+    furniture->manager = this;
     m_isInstance = true;
     transform().SetPosition({0, 0, 0});
 
@@ -63,10 +57,13 @@ void GameManager::OnDestroy() {
     eng::Input::Get().RemoveGestureHandlers(*this);
 }
 
-void GameManager::RegisterGun(::Gun& gun) { _gun = &gun; }
+void GameManager::RegisterGun(::Gun& gun) {
+    if (LevelFurniture* furniture = LevelFurniture::Of(*this)) furniture->gun = &gun;
+}
 
 ::Gun* GameManager::Gun() const {
-    ::Gun* gun = _gun.Get();
+    const LevelFurniture* furniture = LevelFurniture::Of(*this);
+    ::Gun* gun = furniture ? furniture->gun.Get() : nullptr;
     if (!gun || gun->IsDestroyed()) {
         eng::Log::ErrorOnce("gameplay.GameManager.Gun", "There must be one Gun component in the scene");
         return nullptr;
@@ -78,9 +75,9 @@ GameManager::GunState GameManager::GetGunTypeForUI(int id) {
     switch (id) {
     case 1: case 2: case 3: case 9: case 10: return GunState::handGun;
     case 4: case 5: return GunState::shotgun;
-    case RocketGunId: return GunState::rocket;
-    case GatlingGunId: return GunState::gatlin;
-    case GrenadeGunId: return GunState::grenade;
+    case ContentIds::RocketGunId: return GunState::rocket;
+    case ContentIds::GatlingGunId: return GunState::gatlin;
+    case ContentIds::GrenadeGunId: return GunState::grenade;
     default: return GunState::rifle;
     }
 }

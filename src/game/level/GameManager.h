@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "game/foundation/ContentIds.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,10 +24,6 @@ class GameManager : public eng::Component {
 public:
     // The class of a gun id, which decides its bullet, bouncing, bullet use and aim floor.
     enum class GunState { handGun = 0, rifle = 1, shotgun = 2, gatlin = 3, rocket = 4, grenade = 5 };
-    // The rocket launcher every player owns, and the two temporary guns.
-    static constexpr int RocketGunId = 13;
-    static constexpr int GatlingGunId = 14;
-    static constexpr int GrenadeGunId = 15;
 
     // Bullet templates by gun class (see SpawnBullet).
     eng::AssetRef<eng::GameObject> _bulletPrefab;
@@ -46,19 +43,14 @@ public:
     // The sprite-library name of the hero in play and its skin label ("00", "01").
     std::string PlayerName;
     std::string PlayerSkinId;
-    // The gun that receives the touches: the one that started last.
-    eng::Handle<::Gun> _gun;
     // The pool named "Bullet" of the manager's scene, taken when the manager starts; it lives as
     // long as that scene, so as long as the manager.
     eng::SpawnPool* BulletPool = nullptr;
 
-    // The level's manager, or null (none in this scene, or gone).
-    static GameManager* Instance();
-
     // The registered gun. None registered (or it is gone): null, and the error "There must be one
     // Gun component in the scene" is logged once.
     ::Gun* Gun() const;
-    // Registers `gun` as the one that receives the touches.
+    // Registers `gun` as the one that receives the touches (the scene's furniture holds it).
     void RegisterGun(::Gun& gun);
 
     // The bullet object for the gun in hand, active, from the pool; null without a template.

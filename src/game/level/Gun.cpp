@@ -1,9 +1,11 @@
 #include "game/level/Gun.h"
+#include "game/foundation/ContentIds.h"
 
 #include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SpriteResolver.h"
+#include "engine/async/Routine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,8 +28,11 @@
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
-#include "game/level/LevelContract.h"
-#include "game/level/PlayHooks.h"
+#include "game/foundation/LevelContract.h"
+#include "game/foundation/MissingPart.h"
+#include "game/level/Blast.h"
+#include "game/level/HeadZone.h"
+#include "game/level/LevelFurniture.h"
 #include "game/level/Shooter.h"
 #include "game/level/UIManager.h"
 #include "game/foundation/SaturatingAdd.h"
@@ -36,9 +41,9 @@ using gameplay::GameManager;
 
 namespace {
 
-constexpr int GunRocket = GameManager::RocketGunId;
-constexpr int GunGatling = GameManager::GatlingGunId;
-constexpr int GunGrenade = GameManager::GrenadeGunId;
+constexpr int GunRocket = ContentIds::RocketGunId;
+constexpr int GunGatling = ContentIds::GatlingGunId;
+constexpr int GunGrenade = ContentIds::GrenadeGunId;
 
 // Aim ray length from the muzzle, and the straight aim line's drawn length.
 constexpr float AimRayLength = 50;
@@ -46,6 +51,8 @@ constexpr float AimLineLength = 100;
 constexpr float AutoFireInterval = 0.2f;
 constexpr float GrenadeFlightSeconds = 6;
 constexpr float GrenadeSpinDegreesPerSecond = -500;
+// From a grenade's blast to the hero holding his gun again.
+constexpr double GrenadeRearmSeconds = 1.1;
 
 eng::Vec2 Flat(eng::Vec3 v) { return {v.x, v.y}; }
 
@@ -67,8 +74,8 @@ float Gun::AimLength(float dist, float h, int gunId, bool arc) {
         if (gunId == GunRocket) return std::max(d, 4.5f);
         if (gunId == GunGatling) return std::max(d, 8.0f);
         if (GameManager::GetGunTypeForUI(gunId) == GameManager::GunState::shotgun) return std::max(d, 3.5f);
-        if (gunId == 7) return std::max(d, 4.0f);
-        if (gunId == 8 || gunId == 11) return std::max(d, 4.5f);
+        if (gunId == ContentIds::HeronGunId) return std::max(d, 4.0f);
+        if (gunId == ContentIds::OspreyGunId || gunId == ContentIds::HarrierGunId) return std::max(d, 4.5f);
     }
     return d < 2 ? 2.5f : d;
 }
@@ -99,22 +106,19 @@ void Gun::Start() {
     }
     player = eng::FindWithTag(LevelContract::TagPlayer);
     LuoDian = eng::FindWithTag(LevelContract::TagLuodian);
-    if (GameManager* manager = GameManager::Instance()) manager->RegisterGun(*this);
+    if (GameManager* manager = LevelFurniture::Manager(*this)) manager->RegisterGun(*this);
     _localOffsetEndPoint = eng::CreateObject("LocalOffsetEndPoint", &gameObject());
 }
 
-Shooter* Gun::Hero() const {
-    eng::GameObject* hero = player.Get();
-    return hero ? hero->GetComponent<Shooter>() : nullptr;
-}
+Shooter* Gun::Hero() const { return LevelFurniture::HeroController(*this); }
 
 bool Gun::CanFire() const {
-    const GameManager* manager = GameManager::Instance();
+    const GameManager* manager = LevelFurniture::Manager(*this);
     return manager && manager->canFire;
 }
 
 void Gun::SetCanFire(bool on) const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = LevelFurniture::Manager(*this);
     if (!manager) return;
     // After the end sequence nothing opens fire again.
     if (on) {
@@ -133,7 +137,7 @@ void Gun::OnTouchDown(const eng::Gesture& gesture) {
         return;
     }
     isDown = true;
-    if (GameManager* manager = GameManager::Instance()) manager->RightHandFollow = true;
+    if (GameManager* manager = LevelFurniture::Manager(*this)) manager->RightHandFollow = true;
     if (eng::GameObject* c = _cursor.Get()) c->SetActive(true);
     if (const eng::Camera* camera = eng::Camera::main())
         SetLaserLine(camera->ScreenToWorldPoint({gesture.position.x, gesture.position.y, 10}));
@@ -165,7 +169,7 @@ void Gun::FingerUp() {
         CloseLaserLine();
         return;
     }
-    if (GameManager* manager = GameManager::Instance()) manager->RightHandFollow = false;
+    if (GameManager* manager = LevelFurniture::Manager(*this)) manager->RightHandFollow = false;
     isGatling = false;
     time1 = 0;
     CloseLaserLine();
@@ -242,8 +246,15 @@ void Gun::ScareAlong(eng::Vec2 from, eng::Vec2 direction) {
         return;
     }
     // The character the collider belongs to: its own object or one above it.
-    const auto& headEnemy = PlayHooks::Get().head.enemyOf;
-    Enemy* enemy = enemyTag || !headEnemy ? target->GetComponentInParent<Enemy>() : headEnemy(*target);
+    Enemy* enemy = nullptr;
+    if (enemyTag) {
+        enemy = target->GetComponentInParent<Enemy>();
+    } else if (const HeadZone* zone = target->GetComponent<HeadZone>()) {
+        enemy = zone->ZoneEnemy();
+    } else {
+        LogMissingPart("Gun", *target, "HeadAndHeel", "the aim takes the Enemy it belongs to");
+        enemy = target->GetComponentInParent<Enemy>();
+    }
     if (!enemy) {
         eng::Log::ErrorOnce("Gun.noenemy:" + target->name(), "Gun: '", target->name(), "' is tagged \"",
                             target->tag(), "\" but belongs to no Enemy");
@@ -310,7 +321,7 @@ void Gun::FireBullet() {
     }
     // Nothing of a shot, the count and the last-bullet rule included, happens while fire is blocked.
     if (!CanFire()) return;
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = LevelFurniture::Manager(*this);
     PlayFireSound();
     eng::GameObject* muzzle = _startPoint.Get();
     eng::GameObject* end = _localOffsetEndPoint.Get();
@@ -331,7 +342,7 @@ void Gun::FireBullet() {
     if (!shared) return;
     const GameManager::GunState kind = GameManager::GetGunTypeForUI(gunId);
     if (kind != GameManager::GunState::gatlin && kind != GameManager::GunState::rocket) shared->_currentBulletCount -= 1;
-    UIManager* hud = UIManager::GetInstance();
+    UIManager* hud = LevelFurniture::Hud(*this);
     if (hud && hud->GetShake()) {
         const std::vector<std::int64_t> pattern(ls.begin(), ls.end());
         eng::VibrationBridge::Current().GetInstance(gameObject().name()).SetVibrator(pattern, -1);
@@ -360,9 +371,24 @@ void Gun::FireGrenade() {
                 Gun* gun = self.Get();
                 if (!gun) return;
                 gun->SetCanFire(true);
-                if (gun->gameObject().activeInHierarchy())
-                    PlayHooks::Call(PlayHooks::Get().grenade.playExplose, gun->gameObject());
+                if (gun->gameObject().activeInHierarchy()) gun->GrenadeLanded();
             });
+}
+
+void Gun::GrenadeLanded() {
+    if (Blast* blast = GetComponent<Blast>()) {
+        blast->PlayExplose();
+        return;
+    }
+    // Without its blast the grenade would stay in the hero's hand for the rest of the level: he
+    // gets his gun back when the blast would have given it.
+    LogMissingPart("Gun", gameObject(), "Grenade", "nothing blows up; the hero gets his gun back");
+    Shooter* hero = Hero();
+    if (!hero) return;
+    const eng::Handle<Shooter> back(hero);
+    eng::Invoke(*hero, "DelayChangeBuQiang", GrenadeRearmSeconds, [back] {
+        if (Shooter* h = back.Get()) h->BuQiang();
+    });
 }
 
 void Gun::FixedUpdate() {

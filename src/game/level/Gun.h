@@ -99,6 +99,8 @@ public:
     // Fires the gun in hand once (or throws the grenade).
     void FireBullet();
     void FireGrenade();
+    // The thrown grenade's flight has ended with the grenade still shown: its blast goes off.
+    void GrenadeLanded();
 
     void PlayFireSound();
     void PlayReloadSound();

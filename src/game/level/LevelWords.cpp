@@ -3,12 +3,9 @@
 #include "engine/core/Objects.h"
 #include "game/foundation/Live.h"
 
-LevelWords* LevelWords::Instance() { return Live(Registration<LevelWords>()); }
-
 void LevelWords::Awake() {
-    if (Instance()) return;
+    if (!ClaimInstance()) return;
     eng::MarkPersistent(&gameObject());
-    Registration<LevelWords>() = this;
 }
 
 const eng::SpriteRef* LevelWords::SpriteNamed(const std::string& dieTypeName) const {

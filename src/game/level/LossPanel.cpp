@@ -8,7 +8,7 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/PanelSteps.h"
 
 void LossPanel::OnCreate() {

@@ -72,12 +72,10 @@ void NewChaptebPanel::ScaleOpen1() {
 void NewChaptebPanel::ScaleOpen2() {
     eng::GameObject* open = Live(btn_Open);
     if (!open) return;
+    // The next pulse is counted from the start of the shrink, not its end: one pulse every 1.3 s.
+    eng::Tweens::Scale(*open, startscale, PulseSeconds);
     const eng::Handle<NewChaptebPanel> self(this);
-    eng::Tweens::Scale(*open, startscale, PulseSeconds).OnComplete([self] {
-        NewChaptebPanel* panel = Live(self);
-        if (!panel) return;
-        eng::Invoke(*panel, "ScaleOpen1", PulsePauseSeconds, [self] {
-            if (NewChaptebPanel* p = Live(self)) p->ScaleOpen1();
-        });
+    eng::Invoke(*this, "ScaleOpen1", PulsePauseSeconds, [self] {
+        if (NewChaptebPanel* p = Live(self)) p->ScaleOpen1();
     });
 }

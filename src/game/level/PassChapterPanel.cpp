@@ -1,4 +1,5 @@
 #include "game/level/PassChapterPanel.h"
+#include "game/foundation/LevelContract.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -104,7 +105,7 @@ void PassChapterPanel::Close() {
     if (isClickBtn) return;
     isClickBtn = true;
     PopTopPanel();
-    LoadSceneSoon("NewChapteb");
+    LoadSceneSoon(LevelContract::SceneNewChapteb);
 }
 
 void PassChapterPanel::Stamp(const eng::Handle<eng::GameObject>& hole, int index) {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "game/level/LevelContract.h"
+#include "game/level/LevelFurniture.h"
 #include "game/level/Shooter.h"
 
 void PlayReloadAni::Awake() {
@@ -18,6 +18,5 @@ void PlayReloadAni::Awake() {
 }
 
 void PlayReloadAni::PlayGunLoad() {
-    eng::GameObject* hero = eng::FindWithTag(LevelContract::TagPlayer);
-    if (Shooter* shooter = hero ? hero->GetComponent<Shooter>() : nullptr) shooter->PlayGunLoad();
+    if (Shooter* shooter = LevelFurniture::HeroController(*this)) shooter->PlayGunLoad();
 }

@@ -5,7 +5,7 @@
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/PanelSteps.h"
 
 void ReturnPanel::Confirmed() {

@@ -1,4 +1,5 @@
 #include "game/level/Shooter.h"
+#include "game/foundation/ContentIds.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -21,7 +22,13 @@
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
+#include "game/foundation/Live.h"
+#include "game/foundation/MissingPart.h"
+#include "game/level/BossTarget.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/LevelPopulation.h"
+#include "game/level/LevelTemplates.h"
 #include "game/level/UIManager.h"
 #include "game/foundation/SaturatingAdd.h"
 
@@ -30,9 +37,8 @@ namespace lc = LevelContract;
 
 namespace {
 
-constexpr int GunRocket = GameManager::RocketGunId;
-constexpr int GunGatling = GameManager::GatlingGunId;
-constexpr int GunGrenade = GameManager::GrenadeGunId;
+constexpr int GunRocket = ContentIds::RocketGunId;
+constexpr int GunGatling = ContentIds::GatlingGunId;
 // Speed of the entrance while the player taps through it, and how long the speed-up lasts.
 constexpr float SpeedUp = 13;
 constexpr float SpeedUpSeconds = 1.5f;
@@ -40,91 +46,22 @@ constexpr float ResultDelaySeconds = 3;
 
 std::string SceneName() { return eng::Engine::Current().Scenes().ActiveSceneName(); }
 
-// The hero name the chapter's enemies (and its boss) wear: the chapter boss's hero.
-std::string ChapterEnemyHeroName() {
-    const ChapterItem* chapter = ChapterRowOrLast(SaveDataCom::Instance().BossId);
-    const HeroItem* hero = HeroRowOrFallback(chapter ? chapter->boss : FallbackHeroId);
-    return hero ? hero->name : std::string();
-}
-
-const eng::GameObject* LoadTemplateOrLog(const std::string& path, const char* what) {
-    const eng::GameObject* original = eng::Resources::LoadTemplate(path);
-    if (!original) eng::Log::ErrorOnce("Shooter.notemplate:" + path, "Shooter: no ", what, " template \"", path, "\"");
-    return original;
-}
-
-// A copy of `original` in the marker's place: under its parent, with its local placement.
-void ReplaceMarker(const eng::GameObject& original, eng::GameObject& marker) {
-    eng::GameObject* copy = eng::Instantiate(original, marker.parent(), {.inactive = true});
-    if (!copy) return;
-    copy->transform().SetLocalPosition(marker.transform().localPosition());
-    copy->transform().SetLocalEulerAngles(marker.transform().localEulerAngles());
-    copy->transform().SetLocalScale(marker.transform().localScale());
-    copy->SetActive(true);
-}
-
-std::vector<eng::Handle<eng::GameObject>> Handles(const std::vector<eng::GameObject*>& objects) {
-    return {objects.begin(), objects.end()};
-}
-
 } // namespace
 
 // --- Creation: populating a level ---
 
 void Shooter::Awake() {
+    if (LevelFurniture* furniture = LevelFurniture::Of(*this); furniture && !Live(furniture->hero))
+        furniture->hero = this;
     if (lc::IsLevelScene(SceneName())) PopulateLevel();
 }
 
 void Shooter::PopulateLevel() {
-    const SaveDataCom& save = SaveDataCom::Instance();
-    const bool boxLevel = save.isBoxLevel || save.CurrentLevel == 20;
-    if (boxLevel && !save.BoxOrKeyDic.contains(save.CurrentLevel) && eng::FindWithTag(lc::TagRewardPosition)) {
-        RewardPosArray = Handles(eng::FindGameObjectsWithTag(lc::TagRewardPosition));
-        for (int i = 0; i < static_cast<int>(RewardPosArray.size()); ++i) {
-            eng::GameObject* spot = RewardPosArray[i].Get();
-            if (spot && spot->childCount() > 0) spot->GetChild(0)->SetActive(false);
-            CreatBox(i);
-        }
-    }
-
-    EnemyPosArray = Handles(eng::FindGameObjectsWithTag(lc::TagEnemy));
-    const eng::GameObject* enemy = LoadTemplateOrLog("Prefabs/Hero/Enemy" + ChapterEnemyHeroName(), "enemy");
-    for (const auto& handle : EnemyPosArray) {
-        eng::GameObject* marker = handle.Get();
-        if (!marker) continue;
-        marker->SetActive(false);
-        if (enemy) ReplaceMarker(*enemy, *marker);
-    }
-
-    HostagePosArray = Handles(eng::FindGameObjectsWithTag(lc::TagHostage));
-    for (const auto& handle : HostagePosArray)
-        if (eng::GameObject* marker = handle.Get()) marker->SetActive(false);
-    for (const auto& handle : HostagePosArray) {
-        eng::GameObject* marker = handle.Get();
-        if (!marker) continue;
-        // A hostage kept on a pickup's spot stays a marker.
-        if (marker->parent() && marker->parent()->name() == lc::NameRewardPosition) continue;
-        if (const eng::GameObject* hostage = LoadTemplateOrLog("Prefabs/Hero/" + marker->name(), "hostage"))
-            ReplaceMarker(*hostage, *marker);
-    }
+    LevelPopulation::Markers markers{RewardPosArray, EnemyPosArray, HostagePosArray};
+    LevelPopulation::Populate(markers);
 }
 
-void Shooter::CreatBox(int index) {
-    const int a = eng::Random::RangeInclusive(1, 10);
-    const int b = eng::Random::RangeInclusive(1, 100);
-    const std::string kind = a <= 5 ? "Treasure" : "Key";
-    const std::string grade = b <= 10 ? "03" : b <= 40 ? "02" : "01";
-    eng::GameObject* spot =
-        index >= 0 && index < static_cast<int>(RewardPosArray.size()) ? RewardPosArray[index].Get() : nullptr;
-    if (!spot) return;
-    const eng::GameObject* pickup = LoadTemplateOrLog("Prefabs/" + kind + "_" + grade, "pickup");
-    if (!pickup) return;
-    eng::GameObject* copy = eng::Instantiate(*pickup, spot, {.inactive = true});
-    if (!copy) return;
-    copy->transform().SetLocalPosition({0, 0, 0});
-    copy->transform().SetLocalEulerAngles({0, 0, 0});
-    copy->SetActive(true);
-}
+void Shooter::CreatBox(int index) { LevelPopulation::CreatBox({RewardPosArray, EnemyPosArray, HostagePosArray}, index); }
 
 // --- Start ---
 
@@ -179,19 +116,6 @@ void Shooter::Start() {
     rightHandFollwo = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target) && gun && gun->R_hand;
 }
 
-void Shooter::TakeBackGatling(bool inMain) {
-    SaveDataCom& save = SaveDataCom::Instance();
-    GameManager2* shared = GameManager2::Instance();
-    const int before = save.CurrentGunId;
-    if (save.LastGunId == GunGatling) save.LastGunId = 1;
-    if (save.CurrentGunId == GunGatling)
-        save.CurrentGunId = save.LastGunId;
-    else if (shared && shared->CurrentGunId == GunGatling)
-        save.CurrentGunId = save.LastGunId;
-    // The menu's gun list starts from the selection: it follows the stored gun.
-    if (inMain && shared && save.CurrentGunId != before) shared->SelectGunId = save.CurrentGunId;
-}
-
 void Shooter::PlaceBoss() {
     BossLeft = eng::Find(lc::NameBossLeft);
     BossRight = eng::Find(lc::NameBossRight);
@@ -218,14 +142,17 @@ void Shooter::PlaceBoss() {
         return go ? &go->transform() : nullptr;
     };
     std::vector<eng::Transform*> route{place(near), place(nearTarget), place(far), place(farTarget), place(near)};
-    PlayHooks::Call(PlayHooks::Get().boss.setRoute, *boss, route, place(nearTarget), place(farTarget));
+    if (BossTarget* target = boss->GetComponent<BossTarget>())
+        target->SetRoute(route, place(nearTarget), place(farTarget));
+    else
+        LogMissingPart("Shooter", *boss, "Boss", "it has no route to walk");
     boss->SetActive(true);
 }
 
 // --- Each physics step and each frame ---
 
 void Shooter::FixedUpdate() {
-    const GameManager* manager = GameManager::Instance();
+    const GameManager* manager = LevelFurniture::ManagerIfAny(*this);
     if (!rightHandFollwo || !manager || !manager->RightHandFollow) return;
     eng::GameObject* target = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target);
     const Gun* gun = _GunRightHand.Get();
@@ -249,7 +176,7 @@ void Shooter::Update() {
             animator->SetSpeed(1);
             SetGunAnimatorSpeed(1);
             // After the end sequence the video buttons stay hidden.
-            if (UIManager* hud = UIManager::GetInstance(); hud && !over) hud->ShowAdBtn(true);
+            if (UIManager* hud = LevelFurniture::HudIfAny(*this); hud && !over) hud->ShowAdBtn(true);
             SetCCD(false);
             // The rocket opens fire when its raise has played.
             if (GameManager::GetGunTypeForUI(GameManager::GunIdInHand()) != GameManager::GunState::rocket) {
@@ -319,125 +246,6 @@ void Shooter::PlayShanShuo() {
 
 void Shooter::DisAnimator() { isShanShuo = false; }
 
-// --- Gun swaps ---
-
-void Shooter::ShouLei() {
-    if (GameManager2* shared = GameManager2::Instance()) shared->CurrentGunId = GunGrenade;
-    HideGun(_gun);
-    HideGun(_gun3);
-    gunObj4 = LoadTemplateOrLog("Prefabs/Gun/Gun_" + std::to_string(GunGrenade), "grenade");
-    if (!gunObj4) return;
-    Gun* grenade = MountGun(*gunObj4);
-    _gun4 = grenade;
-    PhysicsOff();
-    ArmGun(grenade, _shootLineForGrenade.Get());
-}
-
-void Shooter::Gatling() {
-    isGatling = false;
-    SaveDataCom& save = SaveDataCom::Instance();
-    GameManager2* shared = GameManager2::Instance();
-    const int inHand = shared ? shared->CurrentGunId : save.CurrentGunId;
-    // The gun to give back is never the gatling itself.
-    if (inHand != GunGatling) save.LastGunId = inHand;
-    if (shared) shared->CurrentGunId = GunGatling;
-    save.CurrentGunId = GunGatling;
-    HideGun(_gun);
-    HideGun(_gun4);
-    gunObj3 = LoadTemplateOrLog("Prefabs/Gun/Item_Gatling", "gatling");
-    if (gunObj3) {
-        Gun* gatling = MountGun(*gunObj3);
-        _gun3 = gatling;
-        PhysicsOff();
-        ArmGun(gatling, _shootLine.Get());
-        if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
-    }
-    // Fire waits for the raise to play.
-    SetCanFire(false);
-    SetCCD(true);
-    if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
-    SetSlot("Hero_gatling", GatlinClipList, "GatlinClipList");
-    ApplyOverride();
-    Play("gatling");
-}
-
-void Shooter::BuQiang() {
-    if (UIManager* hud = UIManager::GetInstance()) hud->ShowAdBtn(false);
-    SaveDataCom& save = SaveDataCom::Instance();
-    GameManager2* shared = GameManager2::Instance();
-    if (shared)
-        shared->CurrentGunId = shared->CurrentGunId == GunGatling || save.CurrentGunId == GunGatling ? save.LastGunId
-                                                                                               : shared->StartGunId;
-    isBeginFinish = false;
-    SetCanFire(false);
-    // The rocket's raise plays again after the entrance and must open fire again.
-    isRocket = false;
-    HideGun(_gun4);
-    HideGun(_gun3);
-    if (Gun* old = _gun.Get()) eng::DestroyAtOnce(&old->gameObject());
-    Gun* gun = MountOwnGun(GameManager::GunIdInHand());
-    _gun = gun;
-    _GunRightHand = gun;
-    const std::string scene = SceneName();
-    if (scene != lc::SceneMain && scene != lc::SceneNewChapteb)
-        rightHandFollwo = Rig(&BodyPhysicsCtrl::_limb_hand_R_Target) && gun && gun->R_hand;
-    PhysicsOff();
-    ArmGun(gun, _shootLine.Get());
-    if (eng::GameObject* c = _cursor.Get()) c->SetActive(false);
-    if (BeginClipList.size() >= 2 && BeginClipList[1].Get())
-        animatorOverrideController.Set("Hero_begin", BeginClipList[1].Get());
-    else
-        eng::Log::ErrorOnce("Shooter.begin2", "Shooter: BeginClipList needs a second clip for the gun given back");
-    ApplyOverride();
-    SetCCD(true);
-}
-
-void Shooter::ChangeGunInMainScene(int ChangeGunId) {
-    if (Gun* old = _gun.Get()) eng::DestroyAtOnce(&old->gameObject());
-    SaveDataCom::Instance().CurrentGunId = ChangeGunId;
-    Gun* gun = MountOwnGun(ChangeGunId);
-    if (gun) gun->ChangeSkin();
-    _gun = gun;
-    _GunRightHand = gun;
-}
-
-Gun* Shooter::MountOwnGun(int gunId) {
-    gunObj = LoadTemplateOrLog("Prefabs/Gun/" + GameManager2::GetGunPrefabName(gunId), "gun");
-    return gunObj ? MountGun(*gunObj) : nullptr;
-}
-
-Gun* Shooter::MountGun(const eng::GameObject& original) {
-    eng::GameObject* mount = Rig(&BodyPhysicsCtrl::_gun);
-    if (!mount) {
-        eng::Log::ErrorOnce("Shooter.nomount", "Shooter: the rig has no gun mount");
-        return nullptr;
-    }
-    eng::GameObject* copy = eng::Instantiate(original, mount, {.inactive = true});
-    if (!copy) return nullptr;
-    copy->transform().SetLocalPosition({0, 0, 0});
-    copy->transform().SetLocalEulerAngles({0, 0, 0});
-    copy->SetActive(true);
-    Gun* gun = copy->GetComponent<Gun>();
-    if (!gun) eng::Log::ErrorOnce("Shooter.nogun:" + original.name(), "Shooter: '", original.name(), "' has no Gun");
-    return gun;
-}
-
-void Shooter::ArmGun(Gun* gun, eng::LineRenderer* line) {
-    if (!gun) return;
-    eng::GameObject* target = Rig(&BodyPhysicsCtrl::_limb_hand_L_Target);
-    gun->SetGunHand(Rig(&BodyPhysicsCtrl::_gun));
-    gun->SetCursor(target);
-    if (eng::GameObject* c = _cursor.Get(); c && target) {
-        c->SetParent(target, false);
-        c->transform().SetLocalPosition({0, 0, 0});
-    }
-    if (line) gun->SetLaserLine(*line);
-}
-
-void Shooter::HideGun(const eng::Handle<Gun>& gun) {
-    if (Gun* g = gun.Get()) g->gameObject().SetActive(false);
-}
-
 // --- The end sequence ---
 
 void Shooter::PlayEndAni(bool isVectory) {
@@ -445,7 +253,7 @@ void Shooter::PlayEndAni(bool isVectory) {
     over = true;
     SetCanFire(false);
     if (ComAudio* audio = ComAudio::instance()) audio->ChangeBgmVolume(0);
-    if (UIManager* hud = UIManager::GetInstance()) hud->SetStarResult();
+    if (UIManager* hud = LevelFurniture::HudIfAny(*this)) hud->SetStarResult();
     SetCCD(true);
     if (BodySkinCtrl* skin = _skin.Get()) skin->AbleAnimator();
     ComEventCenter::Broadcast(ComEventTypeEnum::HideUIManagerBtn);
@@ -534,7 +342,7 @@ void Shooter::ChangeSkinForMessage(int, int skinid) {
 // --- Small helpers ---
 
 void Shooter::SetCanFire(bool on) const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = LevelFurniture::ManagerIfAny(*this);
     if (!manager || (on && over)) return;
     manager->canFire = on;
 }

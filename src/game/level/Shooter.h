@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-#include "game/level/PlayHooks.h"
+#include "game/level/LevelHero.h"
 
 class BodyPhysicsCtrl;
 class BodySkinCtrl;
@@ -26,7 +26,7 @@ class LineRenderer;
 // fire blocked until the entrance has played, swaps in the temporary guns and gives the own gun
 // back, and runs the level's end sequence once. In "Boss" it also places the boss; on the menu and
 // the chapter screens it only shows the hero.
-class Shooter : public eng::Component {
+class Shooter : public eng::Component, public LevelHero {
 public:
     // --- Set in the hero template ---
     // The rig's look and body.
@@ -82,11 +82,11 @@ public:
     std::vector<eng::Handle<eng::GameObject>> HostagePosArray;
 
     // The end sequence; runs once per hero, whatever is asked after (true: won).
-    void PlayEndAni(bool isVectory);
+    void PlayEndAni(bool isVectory) override;
     // Temporary guns: the grenade, the gatling, and the own gun given back.
-    void ShouLei();
-    void Gatling();
-    void BuQiang();
+    void ShouLei() override;
+    void Gatling() override;
+    void BuQiang() override;
     // Hands on the animation (true) or on the gun through inverse kinematics (false).
     void SetCCD(bool isShow);
     void SetCCD2(bool isShow);

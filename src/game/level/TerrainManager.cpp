@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "game/foundation/LevelContract.h"
 #include "engine/render/PathTerrain.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
@@ -21,4 +23,13 @@ void TerrainManager::Start() {
     }
     terrain->SetTerrainMaterial("TilemapMaterial/Terrain_" + tile);
     terrain->SetFillMaterials({mat1.begin(), mat1.end()});
+}
+
+std::vector<eng::Handle<eng::GameObject>> TerrainManager::DressTerrains() {
+    std::vector<eng::Handle<eng::GameObject>> pieces;
+    for (eng::GameObject* terrain : eng::FindGameObjectsWithTag(LevelContract::TagTerrain)) {
+        pieces.emplace_back(terrain);
+        terrain->AddComponent<TerrainManager>();
+    }
+    return pieces;
 }

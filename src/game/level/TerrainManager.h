@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,10 @@ public:
     eng::Handle<eng::GameObject> Terrain;
     // The fill's two materials, by resource path: the back one, then the one over it.
     std::array<std::string, 2> mat1;
+
+    // Dresses every object tagged "Terrain" of the running scene (the HUD does it when it wakes)
+    // and returns them.
+    static std::vector<eng::Handle<eng::GameObject>> DressTerrains();
 
 private:
     void Start() override;

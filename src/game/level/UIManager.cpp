@@ -1,4 +1,5 @@
 #include "game/level/UIManager.h"
+#include "game/foundation/ContentIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/LevelContract.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/ObjectPool.h"
 #include "game/foundation/SaveDataCom.h"
@@ -28,8 +29,13 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/GameManager.h"
 #include "game/level/HudElements.h"
-#include "game/level/HudSeams.h"
-#include "game/level/LevelSeamsB.h"
+#include "game/foundation/MissingPart.h"
+#include "game/level/BossDamage.h"
+#include "game/level/BossTarget.h"
+#include "game/level/FirstGameRecord.h"
+#include "game/level/LevelHero.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/TerrainManager.h"
 #include "game/level/SafeRatio.h"
 #include "game/foundation/SaturatingAdd.h"
 
@@ -38,8 +44,7 @@ namespace {
 constexpr int BulletSlots = 10;
 constexpr int BossSeconds = 60;
 constexpr int GatlingSeconds = 30;
-constexpr int RocketGun = gameplay::GameManager::RocketGunId;
-constexpr int GrenadeGun = gameplay::GameManager::GrenadeGunId;
+constexpr int GrenadeGun = ContentIds::GrenadeGunId;
 
 std::string ActiveScene() { return eng::Engine::Current().Scenes().ActiveSceneName(); }
 
@@ -60,25 +65,23 @@ void ShowSlot(std::vector<eng::Handle<eng::GameObject>>& list, int index, bool s
 
 } // namespace
 
-UIManager* UIManager::GetInstance() { return Live(Registration<UIManager>()); }
-
-std::vector<eng::GameObject*> UIManager::PanelTemplates() {
+std::vector<eng::GameObject*> UIManager::PanelTemplates() const {
     std::vector<eng::GameObject*> templates;
-    if (UIManager* hud = GetInstance())
-        for (const auto& panel : hud->PanelList)
-            if (eng::GameObject* go = Live(panel)) templates.push_back(go);
+    for (const auto& panel : PanelList)
+        if (eng::GameObject* go = Live(panel)) templates.push_back(go);
     return templates;
 }
 
+LevelHero* UIManager::Hero() const { return LevelFurniture::Hero(*this); }
+
+void UIManager::SetCanFire(bool on) const {
+    if (gameplay::GameManager* manager = LevelFurniture::Manager(*this)) manager->canFire = on;
+}
+
 void UIManager::Awake() {
-    // The newest HUD is the running scene's: the last scene's dies with it.
-    Registration<UIManager>() = this;
-    FoundationHooks::Get().levelPanelList = &UIManager::PanelTemplates;
-    TerrainArray.clear();
-    for (eng::GameObject* terrain : eng::FindGameObjectsWithTag("Terrain")) {
-        TerrainArray.emplace_back(terrain);
-        HudSeams::Call(HudSeams::Get().addTerrainManager, *terrain);
-    }
+    if (LevelFurniture* furniture = LevelFurniture::Of(*this); furniture && !Live(furniture->hud))
+        furniture->hud = this;
+    TerrainArray = TerrainManager::DressTerrains();
 }
 
 void UIManager::Start() {
@@ -86,7 +89,7 @@ void UIManager::Start() {
     if (!shared) return;
     SaveDataCom& record = SaveDataCom::Instance();
     const std::string scene = ActiveScene();
-    const bool boss = scene == "Boss";
+    const bool boss = scene == LevelContract::SceneBoss;
 
     shared->isVictory = false;
     initSeconds = nowSeconds = BossSeconds;
@@ -94,7 +97,7 @@ void UIManager::Start() {
     if (ComAudio* audio = ComAudio::instance()) audio->StartSceneMusic(AudioType::StageBGM);
     shared->BulletOver = false;
 
-    BackGround = eng::Find("Background");
+    BackGround = eng::Find(LevelContract::NameBackground);
     if (eng::GameObject* background = Live(BackGround))
         if (auto* picture = background->GetComponent<eng::SpriteRenderer>())
             if (const ChapterItem* chapter = ChapterRowOrLast(record.BossId))
@@ -126,12 +129,12 @@ void UIManager::Start() {
         // A boss fight is over once its scene is left, whichever way: the focus rule must not keep
         // writing that fight's hit points from a normal level.
         shared->isBossLevel = false;
-        if (scene != "NewChapteb" && scene != "BossStart")
+        if (scene != LevelContract::SceneNewChapteb && scene != LevelContract::SceneBossStart)
             FBLogManager::LogLogEnterLevelEventEvent(record.CurrentLevel);
     }
 
     if (PanelManager* panels = PanelManager::Instance()) panels->ClearAll();
-    ObjectPool::GetInstance()->CleanPool();
+    ObjectPool::Instance()->CleanPool();
 
     shared->GetStarCount = 0;
     shared->GetCoinCountInLevel = 0;
@@ -311,7 +314,7 @@ void UIManager::SetStarResult() {
 }
 
 void UIManager::ShowAdBtn(bool b) {
-    if (ActiveScene() == "Boss") {
+    if (ActiveScene() == LevelContract::SceneBoss) {
         SetShown(btn_Galting, true);
         return;
     }
@@ -329,19 +332,9 @@ void UIManager::HideUIManagerBtn() {
 
 void UIManager::RefreshBossHp() {
     SaveDataCom& record = SaveDataCom::Instance();
-    const int g = record.CurrentGunId;
-    int hp = record.CurrentBossHp;
+    const int hp = BossHpAfterHit(record.CurrentBossHp, record.CurrentGunId, record.BossId);
     const ChapterItem* chapter = ChapterRowOrLast(record.BossId);
     const int blood = chapter ? chapter->blood : 0;
-    if (g != RocketGun) {
-        if (const GunItem* gun = GunRowOrFallback(g)) hp -= gun->attack;
-    } else if (record.BossId <= 4) {
-        hp = 0;
-    } else if (record.BossId <= 9) {
-        hp -= hp / 2;
-    } else {
-        hp -= hp / 3;
-    }
     record.CurrentBossHp = hp;
     const float fill = hp >= 0 ? SafeRatio(hp, blood) : 0.0f;
     SetFill(BossHp, fill);
@@ -425,7 +418,7 @@ void UIManager::ClickNext() {
     video.Request(*this, RewardVideoButton::Next, [this] {
         video.ClearGuard();
         clickNextBtn = true;
-        LevelSeamsB::PlayEndAni(true);
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(true);
     });
 }
 
@@ -434,7 +427,8 @@ void UIManager::ClickGrenade() {
     video.Request(*this, RewardVideoButton::Grenade, [this] {
         video.ClearGuard();
         GameManager2* shared = Shared();
-        if (shared && shared->CurrentGunId != GrenadeGun) HudSeams::Call(HudSeams::Get().hero.ShouLei);
+        if (shared && shared->CurrentGunId != GrenadeGun)
+            if (LevelHero* hero = Hero()) hero->ShouLei();
     });
 }
 
@@ -477,7 +471,8 @@ void UIManager::ClickGaltingCallBack() {
     // A new grant restarts the count; one routine counts at a time.
     eng::StopRoutine(m_gatling);
     m_gatling = eng::StartRoutine(*this, GatlingRoutine());
-    if (!shared->ClickUseGalting) HudSeams::Call(HudSeams::Get().hero.Gatling);
+    if (!shared->ClickUseGalting)
+        if (LevelHero* hero = Hero()) hero->Gatling();
     shared->ClickUseGalting = false;
     video.ClearGuard();
 }
@@ -488,10 +483,9 @@ eng::Routine UIManager::GatlingRoutine() {
     while (true) {
         if (nowSeconds2 <= 0) {
             if (!over1) {
-                HudSeams& seams = HudSeams::Get();
-                LevelSeamsB::SetCanFire(false);
+                SetCanFire(false);
                 over1 = true;
-                HudSeams::Call(seams.hero.BuQiang);
+                if (LevelHero* hero = Hero()) hero->BuQiang();
                 SetShown(EndlessIcon, false);
                 canClickAdBtn = true;
                 SetFill(GatlingCircle, 0);
@@ -524,17 +518,31 @@ eng::Routine UIManager::BossTimerRoutine() {
 }
 
 void UIManager::DaoJiShiJieShu() {
-    HudSeams& seams = HudSeams::Get();
-    LevelSeamsB::SetCanFire(false);
+    SetCanFire(false);
     over = true;
     GameManager2* shared = Shared();
     // After the last shot the last bullet decides.
     if (!shared || shared->BulletOver) return;
     if (SaveDataCom::Instance().CurrentBossHp <= 0) {
         PushPanel(ComPanelType::PassChapterPanel);
-    } else if (seams.BossEscape && seams.BossEscape()) {
-        LevelSeamsB::PlayEndAni(false);
+    } else if (BossEscape()) {
+        if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(false);
     }
+}
+
+bool UIManager::BossEscape() const {
+    eng::GameObject* tagged = eng::FindWithTag(LevelContract::TagBoss);
+    if (!tagged) {
+        LogMissingInScene("UIManager", ActiveScene(), "object tagged \"Boss\"", "no boss escapes");
+        return false;
+    }
+    BossTarget* boss = tagged->GetComponent<BossTarget>();
+    if (!boss) {
+        LogMissingPart("UIManager", *tagged, "Boss", "it does not escape");
+        return false;
+    }
+    boss->BossEscape();
+    return true;
 }
 
 void UIManager::UpdateTutorial() {
@@ -546,19 +554,7 @@ void UIManager::UpdateTutorial() {
     if (!record.FirstGame) {
         FBLogManager::Services().Primary().ActivateApp();
         FBLogManager::LogShowGetButtonEvent();
-        record.FirstGame = true;
-        // The first offer period of the limited-time offers.
-        record.EndActiveDay = eng::Clock::Current().Now().AddDays(3);
-        if (const HeroItemManager* heroes = HeroItemManager::Instance())
-            for (int id = 0; id < heroes->Count(); ++id) {
-                record.SetHeroLevelDic(id, 1);
-                record.SetHeroSkinlDic(id, 0);
-            }
-        if (const ItemManager* guns = ItemManager::Instance())
-            for (int id = 0; id < guns->Count(); ++id) {
-                record.SetGunLevelDic(id, 1);
-                record.SetGunSkinlDic(id, 0);
-            }
+        StartFirstGameRecord(record);
     }
     t1 = -1e11f;
     eng::GameObject* get = Live(btn_Get);
@@ -572,7 +568,7 @@ void UIManager::UpdateTutorial() {
 }
 
 void UIManager::ClickGet() {
-    LevelSeamsB::SetCanFire(true);
+    SetCanFire(true);
     SaveDataCom::Instance().FirstGame = true;
     SetShown(FirstGameMask, false);
     FBLogManager::Services().Primary().LogTutorialCompletion();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/foundation/PanelSource.h"
 #include "game/foundation/services/RewardVideoButton.h"
 
 namespace eng {
@@ -15,13 +16,14 @@ class Text;
 }
 class GameManager2;
 class SaveDataCom;
+class LevelHero;
 
 // The display and in-level control of every level scene, of "Boss", and of "BossStart" and
 // "NewChapteb" (which carry it for its panel list): the level's set-up when the scene starts, the
 // bullet row and the stars it keeps, the four in-level video buttons, the boss fight's HP bar and
 // 60-s timer, the first-game tutorial button, the buttons that open the return, retry, box and
 // shop screens, and the top counters. References are set in the scene.
-class UIManager : public eng::Component {
+class UIManager : public eng::Component, public PanelSource {
 public:
     eng::Handle<eng::GameObject> btn_Get;
     eng::Handle<eng::GameObject> FirstGameMask;
@@ -98,10 +100,8 @@ public:
     // The pending push of the chapter-passed screen.
     eng::RoutineHandle c;
 
-    // The HUD of the running scene, or null when there is none (callers skip then).
-    static UIManager* GetInstance();
-    // The panel templates of the running scene's HUD, for the panel stack.
-    static std::vector<eng::GameObject*> PanelTemplates();
+    // The scene's panel templates (`PanelList`), for the panel stack.
+    std::vector<eng::GameObject*> PanelTemplates() const override;
 
     // Places the parents of the three bullet lists for `index` slots (1 to 10; others do nothing).
     void UpdateBulletPos(int index);
@@ -150,6 +150,11 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    // The scene's hero (through its furniture), and the level manager's fire permission.
+    LevelHero* Hero() const;
+    void SetCanFire(bool on) const;
+    // Sends the boss (the object tagged "Boss") away; false when there is no boss to send.
+    bool BossEscape() const;
     void WireButtons();
     void ReportMissingReferences(const std::string& scene) const;
     void ShowLevelBanner(GameManager2& shared);

@@ -1,5 +1,7 @@
 #include "game/level/VictoryPanel.h"
 
+#include "game/foundation/ContentIds.h"
+
 #include "engine/async/Routine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +21,7 @@
 #include "game/level/CheckedIndex.h"
 #include "game/level/ContinueRule.h"
 #include "game/level/HudElements.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
 #include "game/foundation/SaturatingAdd.h"
@@ -225,7 +227,7 @@ void VictoryPanel::Claim(bool doubled) {
     const int stars = shared ? shared->GetStarCount : 0;
 
     record.LevelToShow = SaturatingAdd(record.LevelToShow, 1);
-    if (record.CurrentLevel >= 20) {
+    if (record.CurrentLevel >= ContentIds::FirstBoxLevel) {
         record.BoxLevelInterval = SaturatingAdd(record.BoxLevelInterval, 1);
         if (record.BoxLevelInterval == record.BoxLevel) {
             record.isBoxLevel = true;

@@ -4,6 +4,7 @@
 // and a reachability the test can switch. A "Main" scene with the sound service and a screen
 // that owns a video button stands in for any screen of the game.
 #include "FoundationFixture.h"
+#include "RecordingServices.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -70,9 +71,6 @@ protected:
         auto net = std::make_unique<eng::ConfiguredReachability>(true);
         network = net.get();
         previousReachability = eng::NetworkReachability::SetCurrent(std::move(net));
-        FoundationHooks& hooks = FoundationHooks::Get();
-        hooks.showTips = [this](const std::string& t) { toasts.push_back("tips:" + t); };
-        hooks.showTips2 = [this](const std::string& t) { toasts.push_back("tips2:" + t); };
     }
 
     void TearDown() override {
@@ -84,7 +82,11 @@ protected:
     // "Load" as the game has it, the catalogue ahead of the shared state; `savePolicy` adds the
     // save policy, whose focus rule stops game time while a video has the focus.
     void LoadStart(bool savePolicy = false) {
-        LoadScene("Load", [savePolicy](eng::Scene& scene) {
+        LoadScene("Load", [this, savePolicy](eng::Scene& scene) {
+            // The toasts stand in for the panel stack's, kept for the run as the stack is.
+            auto toastPanels = std::make_unique<eng::GameObject>("Toasts");
+            toastPanels->AddComponent<RecordingToasts>()->calls = &toasts;
+            scene.AddRoot(std::move(toastPanels));
             auto services = std::make_unique<eng::GameObject>("Services");
             services->AddComponent<FBLogManager>();
             services->AddComponent<AdManager>();
@@ -95,6 +97,7 @@ protected:
             if (savePolicy) shared->AddComponent<SaveManagerCom>();
             scene.AddRoot(std::move(shared));
         });
+        eng::MarkPersistent(eng::Find("Toasts"));
         ads = AdManager::Instance();
         ads->buildSettings = AdTestSettings();
         eng::VideoAdSettings video = eng::VideoAds::Get().Settings();

@@ -5,11 +5,21 @@
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
 
+#include "game/foundation/CurrencyIcons.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
+
+// The main menu's counters, as the menu screen offers them to the fly.
+class MenuCounters : public eng::Component, public CurrencyIcons {
+public:
+    eng::Handle<eng::GameObject> coin;
+    eng::GameObject* CoinIcon() const override { return coin.Get(); }
+    eng::GameObject* DiamondIcon() const override { return nullptr; }
+};
 
 // Game time of every landing notice since the request.
 struct Landings {
@@ -143,8 +153,7 @@ TEST_F(FlyRewardMainTest, CoinsAndDiamondsFlyTogetherEachToItsOwnCounter) {
 TEST_F(FlyRewardMainTest, InTheMainMenuIconsFlyToTheMenusCounters) {
     BuildScene("Main");
     eng::GameObject* menuCoin = Icon("MenuCoin", {-200, 700});
-    eng::Handle<eng::GameObject> menuCoinHandle(menuCoin);
-    FoundationHooks::Get().mainMenuCoinIcon = [menuCoinHandle] { return menuCoinHandle.Get(); };
+    eng::CreateObject("MainMenu")->AddComponent<MenuCounters>()->coin = menuCoin;
     Request(ComEventTypeEnum::FlyCoinTween, 2, false);
     RunSeconds(0.77);
     ASSERT_EQ(Landings::coins.size(), 2u);

@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine with what the foundation's components stand on: a save store in a temporary
 // data directory under the test key, a fake device clock, a silent sound output over the shipped
-// sounds that records what would play, and empty service hooks.
+// sounds that records what would play, and nothing else: the services a test needs are added to its scenes.
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Clock.h"
@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveCodec.h"
@@ -30,7 +29,6 @@ protected:
         EngineFixture::SetUp();
         eng::RegisterAudioTypes();
         RegisterFoundationTypes();
-        FoundationHooks::Reset();
         ComEventCenter::Reset();
         eng::Clock::SetCurrent(&clock);
         auto made = std::make_unique<SaveStore>(dir.str(), TestSettings(), clock);
@@ -46,7 +44,6 @@ protected:
         eng::AudioSystem::Install(nullptr);
         SaveStore::Install(nullptr);
         eng::Clock::SetCurrent(nullptr);
-        FoundationHooks::Reset();
         ComEventCenter::Reset();
         eng::Log::SetDiagnosticsEnabled(true);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The foundation's screens on a headless engine: the start-up scene's shared state and panel
 // stack, scenes with a canvas and "PopUpWindows", panel templates made in code (a recording panel
-// with the dim background and content layout) or taken from the shipped prefabs, and the scene
-// panel list the stack reads them from.
+// with the dim background and content layout) or taken from the shipped prefabs, and the scene's
+// panel list (a component of the scene) the stack reads them from.
 #include "FoundationFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -18,6 +18,7 @@
 #include "game/foundation/FoundationUiTypes.h"
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelManager.h"
+#include "game/foundation/PanelSource.h"
 #include "game/foundation/Tips2Panel.h"
 #include "game/foundation/TipsPanel.h"
 
@@ -55,6 +56,19 @@ private:
     void OnCreate() override { Log().push_back(label + ".Create"); }
 };
 
+// The scene's panel list, as a screen of the scene would hold it: the templates the test listed.
+class TemplateShelf : public eng::Component, public PanelSource {
+public:
+    const std::vector<eng::Handle<eng::GameObject>>* listed = nullptr;
+    std::vector<eng::GameObject*> PanelTemplates() const override {
+        std::vector<eng::GameObject*> out;
+        if (listed)
+            for (const auto& t : *listed)
+                if (eng::GameObject* go = t.Get()) out.push_back(go);
+        return out;
+    }
+};
+
 class FoundationUiFixture : public FoundationFixture {
 protected:
     void SetUp() override {
@@ -65,8 +79,6 @@ protected:
         ProbePanel::Log().clear();
         TipsPanel::tipsStr.clear();
         Tips2Panel::tipsStr.clear();
-        FoundationHooks::Get().levelPanelList = [this] { return Templates(); };
-        FoundationHooks::Get().mainMenuPanelList = [this] { return Templates(); };
     }
 
     void TearDown() override {
@@ -99,6 +111,7 @@ protected:
         popUps = eng::CreateObject("PopUpWindows", canvas);
         Stretch(*popUps->AddComponent<eng::RectTransform>());
         holder = eng::CreateObject("Templates", nullptr, false);
+        eng::CreateObject("PanelShelf")->AddComponent<TemplateShelf>()->listed = &templates;
     }
 
     static void Stretch(eng::RectTransform& rt) {

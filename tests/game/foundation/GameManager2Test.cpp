@@ -2,8 +2,13 @@
 
 #include "FoundationFixture.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/NewDay.h"
+#include "game/foundation/PanelBase.h"
+#include "game/foundation/PanelManager.h"
+#include "game/foundation/PanelSource.h"
+#include "RecordingServices.h"
 #include "game/foundation/TableLookups.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +18,60 @@
 
 namespace {
 
+// The login reward panel's template, on the scene's panel list; each push enters a new copy or the
+// same one again, and the test counts the entries.
+class LoginProbe : public PanelBase {
+public:
+    static int& Entries() {
+        static int entries = 0;
+        return entries;
+    }
+    void OnEnter() override { ++Entries(); }
+};
+
+class LoginShelf : public eng::Component, public PanelSource {
+public:
+    eng::Handle<eng::GameObject> login;
+    std::vector<eng::GameObject*> PanelTemplates() const override {
+        eng::GameObject* go = login.Get();
+        return go ? std::vector<eng::GameObject*>{go} : std::vector<eng::GameObject*>{};
+    }
+};
+
 class GameManager2Test : public FoundationFixture {
 protected:
-    // Every call reaching a service hook, in order.
+    // Every call reaching the catalogue or the toasts, in order.
     std::vector<std::string> calls;
+    RecordingCatalogue* catalogue = nullptr;
 
-    void HookEverything(bool analyticsReady) {
-        FoundationHooks& h = FoundationHooks::Get();
-        h.showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
-        h.showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
-        h.pushLoginRewardPanel = [this] { calls.push_back("login"); };
-        h.firstAnalytics.isInitialized = [this, analyticsReady] { return analyticsReady || initialised; };
-        h.firstAnalytics.init = [this](std::function<void()> done) {
-            calls.push_back("init");
-            pendingInit = std::move(done);
-        };
-        h.firstAnalytics.activateApp = [this] { calls.push_back("activate"); };
-        h.firstAnalytics.fetchDeferredAppLink = [this](std::function<void(const std::string&)> onLink) {
-            calls.push_back("applink");
-            onLink("https://example.com/from");
-        };
-        h.launchAppSuccessEvent = [this] { calls.push_back("LaunchAppSuccess"); };
-        h.gameStartEvent = [this] { calls.push_back("gamestart"); };
+    // "Load" with the services ahead of the shared state, as the game has it; the first analytics
+    // service is up from the start when `analyticsReady`.
+    void LoadStartSceneWithServices(bool analyticsReady) {
+        LoadScene("Load", [this, analyticsReady](eng::Scene& scene) {
+            auto services = std::make_unique<eng::GameObject>("Services");
+            catalogue = services->AddComponent<RecordingCatalogue>();
+            catalogue->calls = &calls;
+            catalogue->ready = analyticsReady;
+            services->AddComponent<RecordingToasts>()->calls = &calls;
+            scene.AddRoot(std::move(services));
+            auto go = std::make_unique<eng::GameObject>("GameManager");
+            go->AddComponent<GameManager2>();
+            go->AddComponent<SaveManagerCom>();
+            scene.AddRoot(std::move(go));
+        });
     }
 
-    bool initialised = false;
-    std::function<void()> pendingInit;
+    // A panel stack with the login reward panel on the running scene's list.
+    void AddLoginPanel() {
+        LoginProbe::Entries() = 0;
+        // The stack copies the template, so its panel type must be known.
+        if (!eng::TypeRegistry::Global().Find("LoginProbe"))
+            eng::TypeRegistry::Global().Register<LoginProbe>("LoginProbe");
+        eng::CreateObject("Panels")->AddComponent<PanelManager>();
+        eng::GameObject* templ = eng::CreateObject("LoginRewardPanel", nullptr, false);
+        templ->AddComponent<LoginProbe>();
+        eng::CreateObject("Shelf")->AddComponent<LoginShelf>()->login = templ;
+    }
 };
 
 TEST_F(GameManager2Test, TheFirstOneServesForTheWholeRunAndTakesItsStartValuesFromTheRecord) {
@@ -71,9 +104,8 @@ TEST_F(GameManager2Test, TheFirstOneServesForTheWholeRunAndTakesItsStartValuesFr
     EXPECT_EQ(GameManager2::Instance(), shared);
 }
 
-TEST_F(GameManager2Test, ToastsGoThroughTheirHooksAndTheShowTipsEventReachesTheFirst) {
-    HookEverything(true);
-    LoadStartScene();
+TEST_F(GameManager2Test, ToastsGoToTheToastPanelsAndTheShowTipsEventReachesTheFirst) {
+    LoadStartSceneWithServices(true);
     RunFrames(1);
     GameManager2& shared = *GameManager2::Instance();
     calls.clear();
@@ -88,12 +120,20 @@ TEST_F(GameManager2Test, ToastsGoThroughTheirHooksAndTheShowTipsEventReachesTheF
     EXPECT_FALSE(ComEventCenter::HasEntry(ComEventTypeEnum::ShowTips)) << "it leaves the event";
 }
 
-TEST_F(GameManager2Test, WithoutServicesEveryHelperStillRuns) {
-    LoadStartScene();
+TEST_F(GameManager2Test, WithoutServicesEveryHelperStillRunsAndSaysOnceWhatIsMissing) {
+    eng::LogCapture log;
+    // A scene of its own name: what is missing is said once per scene.
+    LoadScene("Bare", [](eng::Scene& scene) {
+        scene.AddRoot(std::make_unique<eng::GameObject>("GameManager"))->AddComponent<GameManager2>();
+    });
     RunFrames(1);
     GameManager2& shared = *GameManager2::Instance();
     shared.ShowTips("No Box!");
     shared.ShowTips2("x");
+    shared.ShowTips("No Key!");
+    EXPECT_EQ(log.Count("GameManager2: scene \"Bare\" has no toast panels (PanelManager); no toast shows"), 1)
+        << log.Text();
+    EXPECT_EQ(log.Count("has no analytics catalogue (FBLogManager)"), 1) << log.Text();
     GameManager2::CheckShowLoginRewardPanel();
     eng::GameObject* button = eng::CreateObject("Button");
     shared.BtnToBig(*button); // no sound service in "Load"
@@ -104,18 +144,16 @@ TEST_F(GameManager2Test, WithoutServicesEveryHelperStillRuns) {
 }
 
 TEST_F(GameManager2Test, AReadyFirstAnalyticsServiceHearsOfTheLaunchAtOnce) {
-    HookEverything(true);
-    LoadStartScene();
+    LoadStartSceneWithServices(true);
     RunFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"activate", "LaunchAppSuccess", "gamestart"}));
 }
 
 TEST_F(GameManager2Test, OtherwiseTheServiceIsStartedAndHearsOfTheLaunchWhenItIsUp) {
-    HookEverything(false);
-    LoadStartScene();
+    LoadStartSceneWithServices(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"init"}));
-    initialised = true;
-    pendingInit();
+    catalogue->ready = true;
+    catalogue->pendingInit();
     EXPECT_EQ(calls, (std::vector<std::string>{"init", "activate", "applink", "LaunchAppSuccess"}));
     EXPECT_EQ(GameManager2::appLinkUrl, "https://example.com/from");
 
@@ -127,13 +165,14 @@ TEST_F(GameManager2Test, OtherwiseTheServiceIsStartedAndHearsOfTheLaunchWhenItIs
 }
 
 TEST_F(GameManager2Test, AResumeStartsAServiceThatIsNotUpYet) {
-    LoadStartScene(); // no analytics hooks yet
-    HookEverything(false);
+    LoadStartScene(); // no catalogue yet
+    catalogue = eng::CreateObject("Catalogue")->AddComponent<RecordingCatalogue>();
+    catalogue->calls = &calls;
     engine->SetPaused(true);
     engine->SetPaused(false);
     ASSERT_EQ(calls, (std::vector<std::string>{"init"}));
-    initialised = true;
-    pendingInit();
+    catalogue->ready = true;
+    catalogue->pendingInit();
     EXPECT_EQ(calls, (std::vector<std::string>{"init", "activate"}));
 }
 
@@ -193,10 +232,11 @@ TEST(GameManager2NewDay, ADayOfTheYearOrAYearLaterIsANewDay) {
 }
 
 TEST_F(GameManager2Test, TheLoginRewardIsOfferedAtTheFirstTwoMenuStartsOfANewDay) {
-    HookEverything(true);
+    LoadStartSceneWithServices(true);
+    AddLoginPanel();
     SaveDataCom& record = SaveDataCom::Instance();
     clock.SetNow(TestDate(2024, 5, 1, 9, 0, 0, 0, eng::DateKind::Local));
-    auto offers = [&] { return std::count(calls.begin(), calls.end(), "login"); };
+    auto offers = [] { return LoginProbe::Entries(); };
 
     GameManager2::CheckShowLoginRewardPanel();
     GameManager2::CheckShowLoginRewardPanel();
@@ -217,20 +257,22 @@ TEST_F(GameManager2Test, TheLoginRewardIsOfferedAtTheFirstTwoMenuStartsOfANewDay
 }
 
 TEST_F(GameManager2Test, TheLoginRewardIsNotOfferedOnceAllItsDaysAreClaimed) {
-    HookEverything(true);
+    LoadStartSceneWithServices(true);
+    AddLoginPanel();
     SaveDataCom::Instance().SignLoginRewardDay = 3;
     for (int i = 0; i < 2; ++i) GameManager2::CheckShowLoginRewardPanel();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(LoginProbe::Entries(), 0);
 }
 
 TEST_F(GameManager2Test, ADayClosedLateInTheYearDoesNotHoldTheOfferForAYear) {
-    HookEverything(true);
+    LoadStartSceneWithServices(true);
+    AddLoginPanel();
     SaveDataCom& record = SaveDataCom::Instance();
     record.LoginShowCount = 100;
     record.LastLoginRewardDay = TestDate(2024, 12, 31, 20, 0, 0, 0, eng::DateKind::Local);
     clock.SetNow(TestDate(2025, 1, 1, 9, 0, 0, 0, eng::DateKind::Local));
     GameManager2::CheckShowLoginRewardPanel();
-    EXPECT_EQ(calls, (std::vector<std::string>{"login"}));
+    EXPECT_EQ(LoginProbe::Entries(), 1);
     EXPECT_EQ(record.LoginShowCount, 1);
 }
 
@@ -247,10 +289,11 @@ TEST_F(GameManager2Test, LevelCountersAndGunPrefabs) {
     for (int SaveDataCom::* counter : counters) EXPECT_EQ(record.*counter, 0);
     EXPECT_EQ(record.GoldBoxCount, 7) << "what was kept stays";
 
-    ASSERT_NE(GunRowOrFallback(13), nullptr);
-    EXPECT_EQ(GameManager2::GetGunPrefabName(13), GunRowOrFallback(13)->Prefab);
-    EXPECT_EQ(GameManager2::GetGunPrefabName(99), GameManager2::GetGunPrefabName(1));
-    EXPECT_FALSE(GameManager2::GetGunPrefabName(1).empty());
+    // The shipped gun table's templates: the first gun, the rocket launcher, and an unknown id
+    // standing in for the first gun.
+    EXPECT_EQ(GameManager2::GetGunPrefabName(1), "Gun_Sparrow");
+    EXPECT_EQ(GameManager2::GetGunPrefabName(13), "Gun_Skyburner");
+    EXPECT_EQ(GameManager2::GetGunPrefabName(99), "Gun_Sparrow");
 }
 
 TEST(GameManager2Flag, FireBaseInitSetOnAnotherThreadIsSeenOnTheMainThread) {

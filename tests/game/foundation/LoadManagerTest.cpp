@@ -1,6 +1,7 @@
 #include "game/foundation/LoadManager.h"
 
 #include "FoundationUiFixture.h"
+#include "RecordingServices.h"
 #include "engine/app/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -8,19 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class LoadManagerTest : public FoundationUiFixture {
 protected:
     void SetUp() override {
         FoundationUiFixture::SetUp();
-        FoundationHooks::Get().loadingEvent = [this] { ++loadingEvents; };
         for (const char* name : {"Main", "NewChapteb"}) engine->Scenes().RegisterBuilder(name, [](eng::Scene&) {});
     }
 
     // "Load" with the loader and its progress text.
     void LoadLoader(float value) {
         LoadScene("Load");
+        eng::CreateObject("Catalogue")->AddComponent<RecordingCatalogue>()->calls = &events;
         eng::GameObject* go = eng::CreateObject("LoadManager");
         text = eng::CreateObject("ProgressText", go)->AddComponent<eng::Text>();
         loader = go->AddComponent<LoadManager>();
@@ -28,7 +31,9 @@ protected:
         loader->value = value;
     }
 
-    int loadingEvents = 0;
+    int LoadingEvents() const { return static_cast<int>(std::count(events.begin(), events.end(), "loading")); }
+
+    std::vector<std::string> events;
     eng::Text* text = nullptr;
     LoadManager* loader = nullptr;
 };
@@ -37,7 +42,7 @@ TEST_F(LoadManagerTest, TheDisplayClimbsOneStepAFrameAndTheNewChapterTakesOverAt
     SaveDataCom::Instance().FirstGame = false;
     LoadLoader(0.2f);
     RunFrames(1);
-    EXPECT_EQ(loadingEvents, 1);
+    EXPECT_EQ(LoadingEvents(), 1);
     EXPECT_EQ(loader->nowProcess, 1);
     RunFrames(49);
     EXPECT_EQ(text->text, "60.00%");
@@ -48,7 +53,7 @@ TEST_F(LoadManagerTest, TheDisplayClimbsOneStepAFrameAndTheNewChapterTakesOverAt
     RunFrames(1);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "NewChapteb") << "it takes over in the frame that shows 100";
     EXPECT_FALSE(shown) << "the loader ends with its scene";
-    EXPECT_EQ(loadingEvents, 1);
+    EXPECT_EQ(LoadingEvents(), 1);
 }
 
 TEST_F(LoadManagerTest, APlayedFirstGameGoesToTheMainMenuWithoutTheLoadingEvent) {
@@ -56,7 +61,7 @@ TEST_F(LoadManagerTest, APlayedFirstGameGoesToTheMainMenuWithoutTheLoadingEvent)
     LoadLoader(0);
     RunFrames(100);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
-    EXPECT_EQ(loadingEvents, 0);
+    EXPECT_EQ(LoadingEvents(), 0);
 }
 
 TEST_F(LoadManagerTest, TheScreenShowsTheChaptersBackgroundATipForTheLevelAndABarThatFollowsTheText) {

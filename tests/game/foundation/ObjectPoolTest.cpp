@@ -30,7 +30,7 @@ protected:
         eng::Resources::SetRoot(previousRoot);
         eng::Resources::ClearCache();
     }
-    static eng::GameObject* Flash() { return ObjectPool::GetInstance()->GetObj("Prefabs/Effects/", "Shoot_Collide"); }
+    static eng::GameObject* Flash() { return ObjectPool::Instance()->GetObj("Prefabs/Effects/", "Shoot_Collide"); }
 
     testsupport::TempDir content;
     std::string previousRoot;
@@ -39,18 +39,18 @@ protected:
 using ObjectPoolTest = PoolTest;
 
 TEST_F(ObjectPoolTest, ThePoolIsMadeOnDemandAndSurvivesSceneChanges) {
-    ObjectPool* pool = ObjectPool::GetInstance();
+    ObjectPool* pool = ObjectPool::Instance();
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->gameObject().name(), "MyObjectPool");
     EXPECT_TRUE(pool->gameObject().scene()->IsPersistent());
-    EXPECT_EQ(ObjectPool::GetInstance(), pool);
+    EXPECT_EQ(ObjectPool::Instance(), pool);
     LoadScene("Level1");
     EXPECT_EQ(ObjectPool::Instance(), pool);
 }
 
 TEST_F(ObjectPoolTest, APoolPlacedInASceneIsFoundFirst) {
     auto* placed = eng::CreateObject("Pools")->AddComponent<ObjectPool>();
-    EXPECT_EQ(ObjectPool::GetInstance(), placed);
+    EXPECT_EQ(ObjectPool::Instance(), placed);
     EXPECT_EQ(eng::Find("MyObjectPool"), nullptr);
 }
 
@@ -62,10 +62,10 @@ TEST_F(ObjectPoolTest, LendsCopiesNamedExactlyAndTakesThemBack) {
     eng::GameObject* b = Flash();
     EXPECT_NE(a, b) << "a lent object is not lent twice";
 
-    ObjectPool::GetInstance()->RecycleObj(a);
-    ObjectPool::GetInstance()->RecycleObj(a);
+    ObjectPool::Instance()->RecycleObj(a);
+    ObjectPool::Instance()->RecycleObj(a);
     EXPECT_FALSE(a->activeSelf());
-    EXPECT_EQ(ObjectPool::GetInstance()->pool["Shoot_Collide"].size(), 1u) << "put back once";
+    EXPECT_EQ(ObjectPool::Instance()->pool["Shoot_Collide"].size(), 1u) << "put back once";
     EXPECT_EQ(Flash(), a);
     EXPECT_TRUE(a->activeSelf());
     EXPECT_NE(Flash(), a);
@@ -73,22 +73,22 @@ TEST_F(ObjectPoolTest, LendsCopiesNamedExactlyAndTakesThemBack) {
 
 TEST_F(ObjectPoolTest, ObjectsOfAnEndedSceneAreForgottenNotLent) {
     eng::GameObject* a = Flash();
-    ObjectPool::GetInstance()->RecycleObj(a);
+    ObjectPool::Instance()->RecycleObj(a);
     LoadScene("Level2"); // a dies with its scene; the pool stays
     eng::GameObject* b = Flash();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->activeSelf());
     EXPECT_EQ(b->scene(), engine->Scenes().ActiveScene());
-    EXPECT_TRUE(ObjectPool::GetInstance()->pool["Shoot_Collide"].empty());
+    EXPECT_TRUE(ObjectPool::Instance()->pool["Shoot_Collide"].empty());
 }
 
 TEST_F(ObjectPoolTest, CleanPoolForgetsFreeObjectsAndTemplatesWithoutDestroyingThem) {
     eng::GameObject* a = Flash();
-    ObjectPool::GetInstance()->RecycleObj(a);
+    ObjectPool::Instance()->RecycleObj(a);
     eng::Handle<eng::GameObject> kept(a);
-    ObjectPool::GetInstance()->CleanPool();
-    EXPECT_TRUE(ObjectPool::GetInstance()->pool.empty());
-    EXPECT_TRUE(ObjectPool::GetInstance()->templates.empty());
+    ObjectPool::Instance()->CleanPool();
+    EXPECT_TRUE(ObjectPool::Instance()->pool.empty());
+    EXPECT_TRUE(ObjectPool::Instance()->templates.empty());
     RunFrames(1);
     EXPECT_TRUE(kept);
     EXPECT_NE(Flash(), a);
@@ -96,8 +96,8 @@ TEST_F(ObjectPoolTest, CleanPoolForgetsFreeObjectsAndTemplatesWithoutDestroyingT
 
 TEST_F(ObjectPoolTest, AMissingTemplateLendsNothing) {
     eng::LogCapture log;
-    EXPECT_EQ(ObjectPool::GetInstance()->GetObj("Prefabs/Effects/", "Nothing"), nullptr);
-    EXPECT_TRUE(ObjectPool::GetInstance()->templates.empty());
+    EXPECT_EQ(ObjectPool::Instance()->GetObj("Prefabs/Effects/", "Nothing"), nullptr);
+    EXPECT_TRUE(ObjectPool::Instance()->templates.empty());
     EXPECT_TRUE(log.Contains("Prefabs/Effects/Nothing"));
 }
 

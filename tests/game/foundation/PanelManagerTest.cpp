@@ -1,6 +1,7 @@
 #include "game/foundation/PanelManager.h"
 
 #include "FoundationUiFixture.h"
+#include "RecordingServices.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +230,10 @@ TEST_F(PanelManagerTest, AClickOnTheDimBackgroundClosesTheTopPanel) {
 }
 
 TEST_F(PanelManagerTest, LoadSceneSendsTheLevelStartAndReplacesTheSceneAfterItsDelay) {
-    std::vector<int> levelStarts;
-    FoundationHooks::Get().levelStartEvent = [&](int level) { levelStarts.push_back(level); };
+    std::vector<std::string> levelStarts;
+    eng::GameObject* catalogue = eng::CreateObject("Catalogue");
+    catalogue->AddComponent<RecordingCatalogue>()->calls = &levelStarts;
+    eng::MarkPersistent(catalogue);
     SaveDataCom::Instance().CurrentLevel = 17;
     engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
     manager->PushPanel(T::VictoryPanel);
@@ -238,7 +241,7 @@ TEST_F(PanelManagerTest, LoadSceneSendsTheLevelStartAndReplacesTheSceneAfterItsD
     GameManager2::Instance()->isOpenStorePanel = true;
 
     manager->LoadScene("Main", 0.3f);
-    EXPECT_EQ(levelStarts, std::vector<int>{17});
+    EXPECT_EQ(levelStarts, std::vector<std::string>{"levelstart:17"});
     RunSeconds(0.299);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Level1");
     EXPECT_EQ(Stack(), std::vector<std::string>{"StorePanel"});
@@ -272,7 +275,8 @@ TEST_F(PanelManagerTest, TheSharedStateShowsToastsAndTheLoginRewardThroughTheSta
     EXPECT_EQ(Calls().back(), "Toast2.Enter");
     EXPECT_TRUE(manager->panelBases.empty());
 
-    FoundationHooks::Call(FoundationHooks::Get().pushLoginRewardPanel);
+    AddPanelTemplate(T::LoginRewardPanel);
+    GameManager2::CheckShowLoginRewardPanel(); // a first start of a new day
     EXPECT_EQ(Stack(), (std::vector<std::string>{"LoginRewardPanel"}));
 }
 

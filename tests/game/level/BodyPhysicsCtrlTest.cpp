@@ -1,15 +1,15 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/anim/IKManager2D.h"
 #include "game/level/BodyPhysicsCtrl.h"
 #include "game/level/BodySkinCtrl.h"
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 
-class BodyPhysicsCtrlTest : public LevelFixtureB {
+class BodyPhysicsCtrlTest : public CharacterFixture {
 protected:
     // A character whose rig has a body, a head and a left leg (the other parts are missing).
     Enemy* RaggedCharacter(std::vector<eng::Rigidbody2D*>& parts) {
@@ -65,4 +65,4 @@ TEST_F(BodyPhysicsCtrlTest, DeathHandsTheLimbsToPhysicsAfterTheDeadAnimationsFir
 }
 
 } // namespace
-} // namespace levelb
+} // namespace characters

@@ -1,4 +1,4 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/anim/IKManager2D.h"
 #include "engine/anim/SpriteLibrary.h"
@@ -6,12 +6,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/BodySkinCtrl.h"
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 
-class BodySkinCtrlTest : public LevelFixtureB {
+class BodySkinCtrlTest : public CharacterFixture {
 protected:
     // A rig: an animator on the root, a library of two skins (the body has only the first), a
     // head and a body resolver in the first skin and two IK managers.
@@ -82,4 +82,4 @@ TEST_F(BodySkinCtrlTest, TheCallbackRunsOnceTheAnimatorHasRunItsTime) {
 }
 
 } // namespace
-} // namespace levelb
+} // namespace characters

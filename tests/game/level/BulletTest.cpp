@@ -1,17 +1,18 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
+#include "game/level/ShotProp.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 using eng::Vec2;
 
-class BulletTest : public LevelFixtureB {
+class BulletTest : public CharacterFixture {
 protected:
     // The exploding shell's template shape: child 0 is its picture, then the grenade, hidden.
     Bullet* FireShell(Vec2 pos, float degrees) {
@@ -19,6 +20,7 @@ protected:
         GameObject* picture = eng::CreateObject("Shell", &b->gameObject());
         picture->AddComponent<eng::SpriteRenderer>();
         GameObject* grenade = eng::CreateObject("Grenade", &b->gameObject(), false);
+        grenade->AddComponent<FakeGrenade>()->blasts = &grenadeExplosions;
         b->_Grenade = grenade;
         return b;
     }
@@ -53,8 +55,8 @@ TEST_P(BulletBounceTest, BouncesOffAWallAndKillsTheEnemyItPassesOnTheWayBack) {
     EXPECT_TRUE(enemy->dy == Enemy::DieType::NiceHit || enemy->dy == Enemy::DieType::NiceShot);
     EXPECT_EQ(Shared().EnemyCount, 0);
     EXPECT_EQ(endAni, std::vector<bool>{true});
-    ASSERT_EQ(hitTriggers.size(), 1u);
-    EXPECT_TRUE(hitTriggers[0]->activeSelf());
+    ASSERT_EQ(HitTriggers().size(), 1u);
+    EXPECT_TRUE(HitTriggers()[0]->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(HandgunAndRifle, BulletBounceTest, ::testing::Values(BounceCase{1, 22}, BounceCase{6, 30}));
@@ -79,11 +81,11 @@ TEST_P(BulletContactTest, TheGunInHandAtTheContactDecides) {
     Shared().BulletOver = c.bulletOver;
     Steps(15);
     EXPECT_EQ(bullet->gameObject().activeSelf(), c.bounces);
-    EXPECT_EQ(despawnedBullets, c.bounces ? 0 : 1);
+    EXPECT_EQ(DespawnedBullets(), c.bounces ? 0 : 1);
     EXPECT_EQ(bullet->dir.x < 0, c.bounces);
     const bool loses = !c.bounces && c.bulletOver;
     EXPECT_EQ(endAni, loses ? std::vector<bool>{false} : std::vector<bool>{});
-    EXPECT_EQ(canFireSets, loses ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(manager->canFire, !loses) << "fire stops only when the level is lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, BulletContactTest,
@@ -98,16 +100,16 @@ TEST_F(BulletTest, ABulletWhoseLifeEndsGoesBackOnceAndLosesOnlyAfterTheLastShot)
     for (bool bulletOver : {false, true}) {
         SCOPED_TRACE(bulletOver);
         endAni.clear();
-        despawnedBullets = 0;
+        const int before = DespawnedBullets();
         Shared().CurrentGunId = 1; // bblife 2.4 s
         Shared().BulletOver = bulletOver;
         Bullet* bullet = Fire({0, 0}, 90);
         Seconds(2.3f);
         EXPECT_TRUE(bullet->gameObject().activeSelf());
-        EXPECT_EQ(despawnedBullets, 0);
+        EXPECT_EQ(DespawnedBullets(), before);
         Seconds(0.2f);
         EXPECT_FALSE(bullet->gameObject().activeSelf());
-        EXPECT_EQ(despawnedBullets, 1);
+        EXPECT_EQ(DespawnedBullets(), before + 1);
         EXPECT_EQ(endAni, bulletOver ? std::vector<bool>{false} : std::vector<bool>{});
         // Expiry runs once per activation even while the object is kept active by another owner.
         bullet->gameObject().SetActive(true);
@@ -129,33 +131,35 @@ TEST_F(BulletTest, OneBulletPassesThroughEveryCharacterInItsWayAndKillsEach) {
     eng::LogCapture log;
     Bullet* bullet = Fire({0, 0}, 0);
     Seconds(0.5f);
-    EXPECT_TRUE(log.Contains("no Enemy component is among its parents")) << log.Text();
+    EXPECT_TRUE(log.Contains("'Decoy' has no Enemy among its parents")) << log.Text();
     for (Enemy* e : enemies) EXPECT_EQ(e->state, Enemy::EnemyState::Dead) << e->gameObject().name();
     EXPECT_TRUE(bullet->gameObject().activeSelf());
-    EXPECT_EQ(hitTriggers.size(), 3u);
+    EXPECT_EQ(HitTriggers().size(), 3u);
     EXPECT_EQ(Shared().EnemyCount, 0);
     ASSERT_FALSE(endAni.empty());
     EXPECT_TRUE(endAni.front());
 }
 
 TEST_F(BulletTest, AShootableWallIsHitWhereTheBulletTouchedItAndOneWithoutABoxIsABrokenScene) {
-    class Box : public eng::Component {};
+    // The breakable box, which the level does not have yet: it records where it was hit.
+    class Box : public eng::Component, public ShotProp {
+    public:
+        std::vector<Vec2>* hits = nullptr;
+        void OnHit(Vec2 at) override { hits->push_back(at); }
+    };
+    std::vector<Vec2> hits;
     GameObject* good = Wall("Crate", {3, 0}, {0.2f, 6});
     good->SetTag("ShootableObj");
-    good->AddComponent<Box>();
+    good->AddComponent<Box>()->hits = &hits;
     GameObject* bad = Wall("Barrel", {-3, 0}, {0.2f, 6});
     bad->SetTag("ShootableObj");
-    std::vector<Vec2> hits;
-    LevelSeamsB::Props& props = LevelSeamsB::Get().props;
-    props.brokenableBoxOf = [](GameObject& go) -> eng::Component* { return go.GetComponent<Box>(); };
-    props.brokenableBoxOnHit = [&](eng::Component&, Vec2 at) { hits.push_back(at); };
     eng::LogCapture log;
     Bullet* bullet = Fire({0, 0}, 0);
     Seconds(0.45f); // to the crate and back to the barrel
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].x, 2.9f, 0.01f); // within the contact slop
     EXPECT_NEAR(hits[0].y, 0, 0.01f);
-    EXPECT_TRUE(log.Contains("\"Barrel\" is tagged \"ShootableObj\" but has no BrokenableBox component")) << log.Text();
+    EXPECT_TRUE(log.Contains("'Barrel' has no BrokenableBox; tagged \"ShootableObj\"")) << log.Text();
     EXPECT_GT(bullet->dir.x, 0) << "it bounced off both";
 }
 
@@ -201,6 +205,7 @@ TEST_F(BulletTest, TheHitTriggerIsPushedAwayFromWhereTheBulletCameFromAndNeverBy
     bullet->HitBulletTrigger({1, 1}); // where the bullet already was: no direction
     bullet->HitBulletTrigger({1, 3});
     Steps(1);
+    const std::vector<GameObject*> hitTriggers = HitTriggers();
     ASSERT_EQ(hitTriggers.size(), 2u);
     eng::Vec2 still = hitTriggers[0]->GetComponent<eng::Rigidbody2D>()->linearVelocity();
     eng::Vec2 pushed = hitTriggers[1]->GetComponent<eng::Rigidbody2D>()->linearVelocity();
@@ -215,9 +220,6 @@ TEST_F(BulletTest, TheHitTriggerIsPushedAwayFromWhereTheBulletCameFromAndNeverBy
     Seconds(0.06f);
     EXPECT_FALSE(hitTriggers[1]->activeSelf());
 }
-
-// A small stand-in for the boss, reached through the props seams.
-class FakeBoss : public eng::Component {};
 
 struct RocketCase {
     const char* name;
@@ -234,8 +236,7 @@ TEST_P(BulletRocketTest, ARocketBlowsUpAtTheWallAndKillsEveryoneOnlyWhenItIsOnSc
     cam->transform().SetPosition(c.cameraAt);
     cam->AddComponent<eng::Camera>();
     GameObject* bossObj = eng::CreateObject("Boss");
-    FakeBoss* boss = bossObj->AddComponent<FakeBoss>();
-    LevelSeamsB::Get().props.allBosses = [boss] { return std::vector<eng::Component*>{boss}; };
+    bossObj->AddComponent<FakeBoss>()->hits = &bossHits;
 
     Shared().CurrentGunId = 13;
     Shared().EnemyCount = 2;
@@ -265,7 +266,7 @@ TEST_P(BulletRocketTest, ARocketBlowsUpAtTheWallAndKillsEveryoneOnlyWhenItIsOnSc
     }
     Seconds(0.4f);
     EXPECT_FALSE(rocketObj) << "a blown-up rocket is destroyed, not pooled";
-    EXPECT_EQ(despawnedBullets, 0);
+    EXPECT_EQ(DespawnedBullets(), 0);
     // The kills are handled in scene order: here the last enemy's death (a win) comes before the
     // hostage's (a loss), and the hero's end sequence keeps the first.
     EXPECT_EQ(endAni, c.kills ? (std::vector<bool>{true, false, true}) : std::vector<bool>{});
@@ -277,4 +278,4 @@ INSTANTIATE_TEST_SUITE_P(View, BulletRocketTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace levelb
+} // namespace characters

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+
+#include <cmath>
 #include "game/level/CameraFOVFix.h"
 
 using namespace leveltest;
@@ -9,12 +11,15 @@ using eng::GameObject;
 
 class CameraFOVFixTest : public LevelFixture {};
 
-TEST_F(CameraFOVFixTest, FitsTheCameraWhenCreatedAndLeavesItForAZeroSizeScreen) {
+// Whatever the screen's shape, the fitted camera shows 1242 units across at 1000 units from it:
+// the width that the vertical field of view and the aspect give there.
+TEST_F(CameraFOVFixTest, EveryScreenShapeSeesTheSameWidthAndAZeroSizeScreenKeepsTheFieldOfView) {
     struct Case {
         int width, height;
-        float fov;
+        float fov; // degrees
     };
-    for (Case c : {Case{720, 1280, eng::Camera::FittedFieldOfView(720.0f / 1280)}, Case{0, 1280, 60}, Case{720, 0, 60}}) {
+    for (Case c : {Case{720, 1280, 95.6596f}, Case{1125, 2436, 106.7254f}, Case{1536, 2048, 79.2495f},
+                   Case{0, 1280, 60}, Case{720, 0, 60}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         eng::Screen::SetSize(c.width, c.height);
         LoadScene("Camera");
@@ -24,8 +29,12 @@ TEST_F(CameraFOVFixTest, FitsTheCameraWhenCreatedAndLeavesItForAZeroSizeScreen) 
         eng::Camera* raw = camera.get();
         go->AttachComponent(std::move(camera));
         go->AddComponent<CameraFOVFix>();
-        EXPECT_FLOAT_EQ(raw->fieldOfView, c.fov);
-        EXPECT_TRUE(std::isfinite(raw->fieldOfView));
+        EXPECT_NEAR(raw->fieldOfView, c.fov, 1e-3f);
+        if (c.width > 0 && c.height > 0) {
+            const double aspect = static_cast<double>(c.width) / c.height;
+            const double halfAngle = raw->fieldOfView * 3.14159265358979 / 360;
+            EXPECT_NEAR(2 * 1000 * std::tan(halfAngle) * aspect, 1242, 0.01) << "the width seen at 1000 units";
+        }
     }
 }
 

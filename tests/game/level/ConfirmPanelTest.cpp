@@ -29,14 +29,14 @@ TEST_F(ConfirmPanelTest, NoAndTheCloseXOnlyCloseTheConfirmation) {
             RunFrames(30);
             EXPECT_EQ(Top(), nullptr) << what;
             EXPECT_EQ(dialog.transform().localScale().x, 0.0f) << what << ": shrunk away";
-            EXPECT_TRUE(loads.empty()) << what;
+            EXPECT_TRUE(Loads().empty()) << what;
             EXPECT_EQ(Scene(), "7") << what;
 
             // Opened again, Yes acts.
             ConfirmPanel& again = OpenFromHud(hud, retry);
             EXPECT_EQ(&again, &dialog) << what << ": the scene's one panel object";
             Release(again.btn_Yes);
-            EXPECT_EQ(loads.size(), 1u) << what;
+            EXPECT_EQ(Loads().size(), 1u) << what;
             RunFrames(20);
         }
 }
@@ -47,7 +47,7 @@ TEST_F(ConfirmPanelTest, YesActsOncePerOpening) {
     Release(retry.btn_Yes);
     Release(retry.btn_Yes);
     EXPECT_EQ(Sent("ClickRefreshButton", R"({"level":7})"), 1);
-    EXPECT_EQ(loads, std::vector<int>{7});
+    EXPECT_EQ(Loads(), std::vector<int>{7});
     EXPECT_EQ(Top(), &retry) << "the retry loads from under the open confirmation";
     RunFrames(20);
     EXPECT_EQ(Scene(), "7");

@@ -5,6 +5,12 @@
 #include <string>
 
 #include "UIManagerFixture.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "game/level/GameTypes.h"
+#include "engine/services/StandardAnalytics.h"
 #include "game/foundation/ComAudio.h"
 #include "game/level/ConfirmPanel.h"
 #include "game/level/FailPanel.h"
@@ -17,11 +23,14 @@ class DefeatFixture : public UIManagerFixture {
 protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
+        // What the shipped level base holds, for its sound service.
+        eng::RegisterRenderTypes();
+        eng::RegisterPhysicsTypes();
+        eng::RegisterAnimTypes();
+        RegisterGameTypes();
         for (int level = 1; level <= 100; ++level)
             engine->Scenes().RegisterBuilder(std::to_string(level), [](eng::Scene&) {});
         engine->Scenes().RegisterBuilder("Main", [](eng::Scene&) {});
-        // Every scene load through the stack announces a level start first.
-        FoundationHooks::Get().levelStartEvent = [this](int level) { loads.push_back(level); };
     }
 
     // The scene `name` with the HUD and the dialogs; the record's level is `level`.
@@ -42,10 +51,16 @@ protected:
             const std::vector<eng::Handle<eng::GameObject>> dialogs{&fail->gameObject(), &hostage->gameObject(),
                                                                    &retry->gameObject(), &leave->gameObject()};
             h->PanelList.insert(h->PanelList.begin(), dialogs.begin(), dialogs.end());
-            Child(nullptr, "Sound")->AddComponent<ComAudio>();
+            // The sound service of the shipped level base.
+            const eng::GameObject* base = eng::Resources::LoadTemplate("Prefabs/Level/LevelBase");
+            const eng::GameObject* sound = base ? base->Find("ComAudio") : nullptr;
+            if (sound)
+                Building()->AddRoot(eng::CloneTree(*sound));
+            else
+                ADD_FAILURE() << "the shipped level base has no sound service";
         });
         calls.clear();
-        loads.clear();
+        loadsBefore = LevelStarts().size();
         return hud;
     }
 
@@ -58,8 +73,20 @@ protected:
     static PanelBase* Top() { return PanelManager::Instance()->GetPanelPeek(); }
     std::string Scene() const { return engine->Scenes().ActiveSceneName(); }
 
-    // The stored level at each load the stack was asked for.
-    std::vector<int> loads;
+    // Every scene load through the stack announces a level start first, with the stored level:
+    // the level of each load asked for since the dialogs' scene was loaded.
+    std::vector<int> Loads() const {
+        const std::vector<int> all = LevelStarts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(loadsBefore, all.size())), all.end()};
+    }
+    // The standard level-start events the analytics catalogue sent in the run.
+    std::vector<int> LevelStarts() const {
+        std::vector<int> levels;
+        for (const auto& e : Events(eng::StandardAnalytics::FileName))
+            if (e["name"] == "level_start") levels.push_back(e["params"]["level_index"].get<int>());
+        return levels;
+    }
+    size_t loadsBefore = 0;
 
 private:
     // The dim background and its content, as every panel has them.

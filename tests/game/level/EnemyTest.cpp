@@ -1,4 +1,4 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SpriteLibrary.h"
@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 using eng::Vec2;
 using State = Enemy::EnemyState;
 
-class EnemyTest : public LevelFixtureB {
+class EnemyTest : public CharacterFixture {
 protected:
     // A character that stands on the ground: a dynamic upright body with a solid box.
     Enemy* Standing(const std::string& name, Vec2 pos) {
@@ -225,8 +225,8 @@ class EnemySkinTest : public EnemyTest, public ::testing::WithParamInterface<Ski
 
 TEST_P(EnemySkinTest, AnEnemyOfTheHerosKindInTheHerosSkinWearsTheOther) {
     const SkinCase c = GetParam();
-    LevelSeamsB::Get().level.playerName = [] { return std::string("Cowboy"); };
-    LevelSeamsB::Get().level.playerSkinId = [c] { return c.playerSkin; };
+    manager->PlayerName = "Cowboy";
+    manager->PlayerSkinId = c.playerSkin;
     Enemy* e = Character("Enemy", {0, 0});
     GameObject* rig = eng::CreateObject(c.libraryName, &e->gameObject());
     rig->AddComponent<eng::SpriteLibrary>()->SetSpriteLibraryAsset("level/SkinLib");
@@ -275,11 +275,6 @@ class EnemyBloodTest : public EnemyTest, public ::testing::WithParamInterface<Bl
 TEST_P(EnemyBloodTest, BloodFollowsTheGunInHandOrTheBlast) {
     const BloodCase c = GetParam();
     std::vector<std::string> made;
-    LevelSeamsB::Get().level.particlePoolSpawn = [&](const GameObject& original, eng::Vec3, eng::Vec3,
-                                                     GameObject* parent) -> GameObject* {
-        made.push_back(original.name() + " under " + (parent ? parent->name() : "none"));
-        return nullptr;
-    };
     Shared().CurrentGunId = c.gun;
     Enemy* e = Character("Enemy", {0, 0});
     e->_effectBloodPrefab = eng::AssetRef<GameObject>("level/Effects/Blood");
@@ -290,6 +285,8 @@ TEST_P(EnemyBloodTest, BloodFollowsTheGunInHandOrTheBlast) {
     for (const char* spot : {"Spot1", "Spot2"}) e->BloodPos.emplace_back(eng::CreateObject(spot, &e->gameObject()));
     Steps(1);
     e->PlayBloodEffect({0, 0.5f, 0}, c.isBoom);
+    // What the pool "Bullet" lent, under the body part nearest the hit.
+    for (GameObject* fx : chest->Children()) made.push_back(fx->name() + " under " + chest->name());
     for (size_t i = 0; i < e->BloodList.size(); ++i)
         if (GameObject* fx = e->BloodList[i].Get())
             made.push_back(fx->name() + " under " + fx->parent()->name());
@@ -299,11 +296,11 @@ TEST_P(EnemyBloodTest, BloodFollowsTheGunInHandOrTheBlast) {
 INSTANTIATE_TEST_SUITE_P(
     Classes, EnemyBloodTest,
     ::testing::Values(
-        BloodCase{"Handgun", 1, false, {"Blood under Chest", "BloodFlowing under Chest"}},
-        BloodCase{"Shotgun", 4, false, {"Blood02 under Chest", "BloodFlowing under Chest"}},
+        BloodCase{"Handgun", 1, false, {"Blood(Clone) under Chest", "BloodFlowing(Clone) under Chest"}},
+        BloodCase{"Shotgun", 4, false, {"Blood02(Clone) under Chest", "BloodFlowing(Clone) under Chest"}},
         BloodCase{"Gatling", 14, false, {"BloodFlowing(Clone) under Spot1", "BloodFlowing(Clone) under Spot2"}},
         BloodCase{"Blast", 1, true, {"BloodFlowing(Clone) under Spot1", "BloodFlowing(Clone) under Spot2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace levelb
+} // namespace characters

@@ -3,7 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SpawnPool.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;
@@ -11,14 +11,13 @@ using gameplay::GameManager;
 
 class GameManagerTest : public LevelFixture {};
 
-TEST_F(GameManagerTest, GunClassesFollowTheTable) {
+// The gatling, the grenade and unknown ids, which no level starts with.
+TEST_F(GameManagerTest, TheTemporaryGunsAndUnknownIdsHaveTheirClasses) {
     using S = GameManager::GunState;
-    const std::vector<std::pair<int, S>> table{{1, S::handGun},  {2, S::handGun}, {3, S::handGun}, {9, S::handGun},
-                                               {10, S::handGun}, {4, S::shotgun}, {5, S::shotgun}, {6, S::rifle},
-                                               {7, S::rifle},    {8, S::rifle},   {11, S::rifle},  {12, S::rifle},
-                                               {13, S::rocket},  {14, S::gatlin}, {15, S::grenade}, {16, S::rifle},
-                                               {0, S::rifle}};
-    for (auto [id, kind] : table) EXPECT_EQ(GameManager::GetGunTypeForUI(id), kind) << "gun " << id;
+    EXPECT_EQ(GameManager::GetGunTypeForUI(14), S::gatlin);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(15), S::grenade);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(0), S::rifle);
+    EXPECT_EQ(GameManager::GetGunTypeForUI(16), S::rifle);
 }
 
 TEST_F(GameManagerTest, TheFirstManagerWakesAtTheOriginWithTheHerosLooks) {
@@ -50,7 +49,7 @@ TEST_F(GameManagerTest, ASecondManagerStaysIdleAndTheFirstRoutesTheHeldFinger) {
         second->AddComponent<GameManager>();
     });
     GameObject* second = eng::Find("Second");
-    EXPECT_NE(GameManager::Instance(), second->GetComponent<GameManager>());
+    EXPECT_NE(&Manager(), second->GetComponent<GameManager>()) << "the scene keeps its first manager";
     EXPECT_EQ(second->transform().position(), (eng::Vec3{2, 2, 0}));
     PlayEntrance();
     // The second one registered nothing, so its end takes nothing away.

@@ -8,7 +8,7 @@
 #include "engine/services/RecordingVibrationBridge.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/TableLookups.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;
@@ -227,21 +227,29 @@ TEST_F(GunTest, TouchesOverTheUiOrOfOtherFingersDoNotAim) {
     eng::Input::Get().SetOverUiTest({});
 }
 
+// The class of each gun decides the bullet it fires and whether a shot uses a bullet: the table of
+// gun classes (handgun 1, 2, 3, 9, 10; shotgun 4, 5 with their own shots; rocket 13, which uses
+// none; every other gun a rifle).
 TEST_F(GunTest, EachClassSpawnsItsBulletAndUsesBulletsByTheTable) {
+    using S = gameplay::GameManager::GunState;
     struct Case {
         int gun;
         const char* bullet;
         int used;
+        S kind;
     };
-    for (Case c : {Case{1, "Hand", 1}, Case{9, "Hand", 1}, Case{4, "Shotgun1", 1}, Case{5, "Shotgun2", 1},
-                   Case{6, "Rifle", 1}, Case{12, "Rifle", 1}, Case{13, "Rocket", 0}}) {
+    for (Case c : {Case{1, "Hand", 1, S::handGun}, Case{2, "Hand", 1, S::handGun}, Case{3, "Hand", 1, S::handGun},
+                   Case{9, "Hand", 1, S::handGun}, Case{10, "Hand", 1, S::handGun}, Case{4, "Shotgun1", 1, S::shotgun},
+                   Case{5, "Shotgun2", 1, S::shotgun}, Case{6, "Rifle", 1, S::rifle}, Case{7, "Rifle", 1, S::rifle},
+                   Case{8, "Rifle", 1, S::rifle}, Case{11, "Rifle", 1, S::rifle}, Case{12, "Rifle", 1, S::rifle},
+                   Case{13, "Rocket", 0, S::rocket}}) {
         SCOPED_TRACE("gun " + std::to_string(c.gun));
         StartWith(c.gun);
         Shoot({6, 1.2f});
         EXPECT_EQ(Manager().BulletPool->SpawnedCount(), 1);
         EXPECT_NE(eng::Find(std::string(c.bullet) + "(Clone)"), nullptr);
         EXPECT_EQ(Shared()._currentBulletCount, 5 - c.used);
-        EXPECT_EQ(Manager().GetGunType(), gameplay::GameManager::GetGunTypeForUI(c.gun));
+        EXPECT_EQ(Manager().GetGunType(), c.kind);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 
 namespace lc = LevelContract;
 

@@ -16,13 +16,10 @@
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/Tables.h"
 #include "game/level/CreatShooter.h"
-#include "game/level/LevelContract.h"
-#include "game/level/LevelLinksA.h"
-#include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesA.h"
-#include "game/level/LevelTypesB.h"
-#include "game/level/LevelTypesC.h"
-#include "game/level/HudSeams.h"
+#include "game/foundation/LevelContract.h"
+#include "game/level/HeroTypes.h"
+#include "game/level/CharacterTypes.h"
+#include "game/level/HudTypes.h"
 
 namespace leveltest {
 
@@ -35,10 +32,6 @@ void RegisterFakes() {
     if (r.Find("FakeGrenade")) return;
     r.Register<FakeGrenade>("FakeGrenade");
     r.Register<FakeBoss>("FakeBoss");
-}
-
-template <class T, class F> void With(GameObject& go, F&& f) {
-    if (T* t = go.GetComponent<T>()) f(*t);
 }
 
 std::string GunTemplate(const std::string& name, const std::string& extra) {
@@ -74,6 +67,7 @@ void LevelFixture::WriteClip(const std::string& path, float seconds, bool reload
 void LevelFixture::WriteTemplates() {
     for (const char* sound : {"Sound/EffectClip", "Sound/BgmClip"})
         assets.Write(std::string(sound) + ".json", ShippedAsset(sound).value_or(""));
+    assets.Write("Prefabs/Level/SoundService.json", ShippedLevelSoundService().value_or(""));
     heroName = HeroRowOrFallback(SaveDataCom::Instance().HeroId)->name;
     enemyName = HeroRowOrFallback(ChapterRowOrLast(SaveDataCom::Instance().BossId)->boss)->name;
 
@@ -158,37 +152,15 @@ void LevelFixture::WriteTemplates() {
       {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true}]})");
 }
 
-void LevelFixture::InstallHooks() {
-    ConnectLevelSeams();
-    PlayHooks& h = PlayHooks::Get();
-    h.head.enemyOf = [](GameObject& go) -> Enemy* {
-        FakeHead* head = go.GetComponent<FakeHead>();
-        GameObject* owner = head ? head->enemy.Get() : nullptr;
-        return owner ? owner->GetComponent<Enemy>() : nullptr;
-    };
-    h.grenade.playExplose = [](GameObject& go) { With<FakeGrenade>(go, [](FakeGrenade& g) { ++g.blasts; }); };
-    h.boss.setRoute = [](GameObject& go, std::vector<eng::Transform*> route, eng::Transform* a, eng::Transform* b) {
-        With<FakeBoss>(go, [&](FakeBoss& boss) {
-            for (eng::Transform* t : route) boss.route.push_back(t ? t->gameObject().name() : "");
-            boss.target = a ? a->gameObject().name() : "";
-            boss.target2 = b ? b->gameObject().name() : "";
-        });
-    };
-}
-
 void LevelFixture::SetUp() {
     FoundationUiFixture::SetUp();
     eng::RegisterPhysicsTypes();
     eng::RegisterRenderTypes();
     eng::RegisterAnimTypes();
-    RegisterLevelTypesA();
-    RegisterLevelTypesB();
-    RegisterLevelTypesC();
+    RegisterHeroTypes();
+    RegisterCharacterTypes();
+    RegisterHudTypes();
     RegisterFakes();
-    PlayHooks::Reset();
-    LevelSeamsB::Reset();
-    HudSeams::Reset();
-    InstallHooks();
     eng::Random::Seed(7);
     eng::Screen::SetSize(720, 1280);
     eng::Resources::ClearCache();
@@ -203,9 +175,6 @@ void LevelFixture::SetUp() {
 
 void LevelFixture::TearDown() {
     FoundationUiFixture::TearDown();
-    PlayHooks::Reset();
-    LevelSeamsB::Reset();
-    HudSeams::Reset();
     Tables::SetSource(nullptr);
     eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
 }
@@ -229,7 +198,11 @@ void LevelFixture::LoadLevel(const std::string& name, std::function<void(eng::Sc
     camera->SetTag(LevelContract::TagMainCamera);
     camera->transform().SetPosition({0, 0, -10});
     camera->AddComponent<eng::Camera>();
-    eng::CreateObject("Audio")->AddComponent<ComAudio>();
+    // The sound service of the shipped level base.
+    if (const GameObject* sound = eng::Resources::LoadTemplate("Prefabs/Level/SoundService"))
+        eng::Instantiate(*sound);
+    else
+        ADD_FAILURE() << "the shipped level base has no sound service";
 
     GameObject* level = eng::CreateObject("LevelManager");
     // Off the origin: the manager moves itself there when it wakes.
@@ -276,7 +249,7 @@ Shooter& LevelFixture::Hero() { return *eng::FindWithTag(LevelContract::TagPlaye
 eng::Animator& LevelFixture::HeroAnimator() { return *Hero().ShooterAnimator; }
 BodySkinCtrl& LevelFixture::HeroSkin() { return *Hero()._skin; }
 BodyPhysicsCtrl& LevelFixture::HeroRig() { return *Hero()._physics; }
-Gun& LevelFixture::GunInHand() { return *Manager()._gun.Get(); }
+Gun& LevelFixture::GunInHand() { return *Furniture().gun.Get(); }
 eng::LineRenderer& LevelFixture::AimLine() { return *Hero()._shootLine; }
 
 std::string LevelFixture::HeroSlot(const std::string& key) {
@@ -321,7 +294,7 @@ GameObject* LevelFixture::TargetEnemy(const std::string& name, eng::Vec2 at) {
 
 int LevelFixture::BulletsShown() const {
     int n = 0;
-    for (const auto& slot : UIManager::GetInstance()->bulletOnList) n += slot->activeSelf() ? 1 : 0;
+    for (const auto& slot : Furniture().hud->bulletOnList) n += slot->activeSelf() ? 1 : 0;
     return n;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A headless level: the foundation's screens fixture (save store, silent sound, shared state, the
-// panel stack with recording panels), the level types with the bullets' and characters' seams
-// connected, templates, controllers and clips written into a temporary asset root, a main camera,
-// and stand-ins for the components still to be built (head-and-heel zone, grenade, boss, HUD),
-// reached through the play hooks as the real ones will be.
+// panel stack with recording panels), the level types, templates, controllers and clips written
+// into a temporary asset root, a main camera, and stand-ins for the components still to be built
+// (head-and-heel zone, grenade, boss), found where the real ones will be: they implement the
+// interfaces the level looks for.
 #include <functional>
 #include <map>
 #include <string>
@@ -25,29 +25,45 @@
 #include "game/level/Enemy.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
-#include "game/level/PlayHooks.h"
+#include "game/level/Blast.h"
+#include "game/level/BossTarget.h"
+#include "game/level/HeadZone.h"
+#include "game/level/LevelFurniture.h"
 #include "game/level/Shooter.h"
 #include "game/level/UIManager.h"
 
 namespace leveltest {
 
 // `HeadAndHeel`: the zone of a character.
-class FakeHead : public eng::Component {
+class FakeHead : public eng::Component, public HeadZone {
 public:
     eng::Handle<eng::GameObject> enemy;
+    Enemy* ZoneEnemy() const override {
+        eng::GameObject* owner = enemy.Get();
+        return owner ? owner->GetComponent<Enemy>() : nullptr;
+    }
 };
 
 // `Grenade`: counts its blasts.
-class FakeGrenade : public eng::Component {
+class FakeGrenade : public eng::Component, public Blast {
 public:
     int blasts = 0;
+    void PlayExplose() override { ++blasts; }
+    void PlayExploseFor12() override { ++blasts; }
 };
 
 // A boss: the route the hero gives it.
-class FakeBoss : public eng::Component {
+class FakeBoss : public eng::Component, public BossTarget {
 public:
     std::vector<std::string> route;
     std::string target, target2;
+    void OnHit(eng::Vec3, bool) override {}
+    void BossEscape() override {}
+    void SetRoute(std::vector<eng::Transform*> movePosList, eng::Transform* a, eng::Transform* b) override {
+        for (eng::Transform* t : movePosList) route.push_back(t ? t->gameObject().name() : "");
+        target = a ? a->gameObject().name() : "";
+        target2 = b ? b->gameObject().name() : "";
+    }
 };
 
 class LevelFixture : public FoundationUiFixture {
@@ -66,7 +82,11 @@ protected:
     void PlayEntrance();
 
     // The pieces of the running level.
-    gameplay::GameManager& Manager() { return *gameplay::GameManager::Instance(); }
+    // The running scene's furniture: its hero, gun, level manager and HUD.
+    LevelFurniture& Furniture() const {
+        return engine->Scenes().ActiveScene()->EnsureExtension<LevelFurniture>();
+    }
+    gameplay::GameManager& Manager() { return *Furniture().manager; }
     GameManager2& Shared() { return *GameManager2::Instance(); }
     Shooter& Hero();
     eng::Animator& HeroAnimator();
@@ -117,7 +137,6 @@ protected:
 
 private:
     void WriteTemplates();
-    void InstallHooks();
 };
 
 } // namespace leveltest

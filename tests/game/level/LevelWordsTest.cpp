@@ -1,14 +1,14 @@
-#include "LevelSeamsBFixture.h"
+#include "CharacterFixture.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelWords.h"
 
-namespace levelb {
+namespace characters {
 namespace {
 
 using eng::GameObject;
 
-class LevelWordsTest : public LevelFixtureB {
+class LevelWordsTest : public CharacterFixture {
 protected:
     LevelWords* Words() {
         GameObject* g = eng::CreateObject("LevelWords");
@@ -96,4 +96,4 @@ TEST_F(LevelWordsTest, WithoutWordsADeathShowsNoneAndGoesOn) {
 }
 
 } // namespace
-} // namespace levelb
+} // namespace characters

@@ -9,7 +9,7 @@ namespace {
 
 class LossPanelTest : public DefeatFixture {
 protected:
-    int LevelStarts() const { return static_cast<int>(loads.size()); }
+    int LevelStarts() const { return static_cast<int>(Loads().size()); }
     int PassEvents(const std::string& name) const { return Sent(name, R"({"name":"Click3StarPass"})"); }
 };
 
@@ -95,7 +95,7 @@ TEST_F(LossPanelTest, TheRocketBecomesTheSelectedGunAndRestartsTheLevel) {
     EXPECT_EQ(Shared().SelectGunId, 13);
     RunFrames(10);
     ASSERT_NE(Live(before), nullptr) << "not yet: the stack waits 0.3 s";
-    EXPECT_EQ(loads, std::vector<int>{7});
+    EXPECT_EQ(Loads(), std::vector<int>{7});
     RunFrames(10);
     EXPECT_EQ(Live(before), nullptr) << "the level's scene was loaded again";
     EXPECT_EQ(Scene(), "7");

@@ -14,7 +14,10 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/GameTypes.h"
+#include "game/level/Gun.h"
+#include "game/level/Shooter.h"
 
 namespace {
 
@@ -79,22 +82,40 @@ TEST_F(NewChaptebPanelTest, TheFirstStartShowsTheChapterAndReportsOnceAndOpenSta
     EXPECT_EQ(Scene(), "1");
 }
 
-TEST_F(NewChaptebPanelTest, TheOpenButtonPulsesBetweenItsTwoScalesWithASecondsRest) {
+TEST_F(NewChaptebPanelTest, TheOpenButtonPulsesOnceEveryOnePointThreeSeconds) {
     NewChaptebPanel& intro = Enter();
     eng::GameObject* open = Live(intro.btn_Open);
-    // Two pulses, frame by frame: up to 1.3, down to 0.87, a second at rest, and again.
+    // Frame by frame (60 a second) for four seconds: each pulse grows to 1.3 in 0.3 s and shrinks
+    // back to 0.87 in 0.3 s, and the next one starts 1 s after the shrink began.
     std::vector<float> scales;
-    for (int i = 0; i < 2 * 60 * 2; ++i) {
+    for (int i = 0; i < 4 * 60; ++i) {
         RunFrames(1);
         scales.push_back(open->transform().localScale().x);
     }
-    EXPECT_NEAR(*std::max_element(scales.begin(), scales.begin() + 30), 1.3f, 1e-3f);
-    EXPECT_NEAR(*std::min_element(scales.begin(), scales.begin() + 60), 0.87f, 1e-3f);
-    const auto rested = std::count_if(scales.begin(), scales.begin() + 120, [](float s) { return std::abs(s - 0.87f) < 1e-3f; });
-    EXPECT_GE(rested, 58);
-    EXPECT_LE(rested, 62);
-    EXPECT_NEAR(*std::max_element(scales.begin() + 100, scales.end()), 1.3f, 1e-3f) << "the pulse goes on";
+    std::vector<int> peaks; // frames at which a pulse is at its largest
+    for (int i = 1; i + 1 < static_cast<int>(scales.size()); ++i)
+        if (scales[i] > 1.29f && scales[i] >= scales[i - 1] && scales[i] > scales[i + 1]) peaks.push_back(i);
+    ASSERT_GE(peaks.size(), 3u);
+    for (size_t k = 1; k < peaks.size(); ++k)
+        EXPECT_NEAR((peaks[k] - peaks[k - 1]) / 60.0, 1.3, 2.0 / 60) << "pulse " << k;
+    EXPECT_NEAR(peaks[0] / 60.0, 0.3, 2.0 / 60) << "the first pulse starts with the screen";
+    // Between two pulses the button rests at its small scale for 0.7 s.
+    const auto rested = std::count_if(scales.begin() + peaks[0], scales.begin() + peaks[1],
+                                      [](float x) { return std::abs(x - 0.87f) < 1e-3f; });
+    EXPECT_NEAR(rested / 60.0, 0.7, 3.0 / 60);
     EXPECT_NEAR(Live(intro.WenZi)->transform().localScale().x, 1.0f, 1e-4f) << "the title has scaled in";
+}
+
+TEST_F(NewChaptebPanelTest, TheChapterIntroShowsTheHeroBesideTheBossWithoutAGun) {
+    Record().FirstGame = true;
+    Enter();
+    eng::GameObject* hero = eng::FindWithTag(LevelContract::TagPlayer);
+    ASSERT_NE(hero, nullptr) << "the scene's CreatShooter made the hero";
+    EXPECT_TRUE(hero->activeInHierarchy());
+    Shooter* shooter = hero->GetComponent<Shooter>();
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_EQ(shooter->_gun.Get(), nullptr) << "a picture: no gun in the intro";
+    EXPECT_EQ(eng::FindObjectOfType<Gun>(), nullptr);
 }
 
 TEST_F(NewChaptebPanelTest, OpenAfterLevelHundredPlaysRandomLevelsFromTheLowHalfThenTheHighHalf) {

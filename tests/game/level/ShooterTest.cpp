@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/level/CreatShooter.h"
-#include "game/level/HudSeams.h"
-#include "game/level/LevelContract.h"
+#include "game/level/LevelHero.h"
+#include "game/foundation/LevelContract.h"
 
 using namespace leveltest;
 using eng::GameObject;
@@ -315,7 +315,7 @@ TEST_F(ShooterTest, TheGatlingBlocksFireUntilItsRaiseAndGivesBackTheOwnGun) {
     EXPECT_EQ(Hero()._gun.Get(), Hero()._GunRightHand.Get());
     EXPECT_NE(Hero()._gun.Get(), own);
     RunFrames(1);
-    EXPECT_EQ(Manager()._gun.Get(), Hero()._gun.Get());
+    EXPECT_EQ(Furniture().gun.Get(), Hero()._gun.Get());
 }
 
 TEST_F(ShooterTest, NothingOpensFireOrTheVideoButtonsAfterTheEnd) {
@@ -409,17 +409,19 @@ TEST_F(ShooterTest, CreatShooterPlacesTheHeroAndChangesHeroAndGun) {
     RunFrames(1);
     CreatShooter::Instance()->ChangeGun(14);
     EXPECT_EQ(SaveDataCom::Instance().CurrentGunId, 1);
-    EXPECT_EQ(Hero()._gun->gameObject().name(), GameManager2::GetGunPrefabName(1) + "(Clone)");
+    EXPECT_EQ(Hero()._gun->gameObject().name(), "Gun_Sparrow(Clone)") << "gun 1 of the shipped table";
 }
 
-TEST_F(ShooterTest, TheHudsGrantsReachTheHero) {
+TEST_F(ShooterTest, TheHudsGrantsReachTheHeroThroughTheScenesFurniture) {
     LoadLevel();
     PlayEntrance();
-    HudSeams::Call(HudSeams::Get().hero.ShouLei);
+    LevelHero* hero = LevelFurniture::Hero(*Furniture().hud);
+    ASSERT_EQ(hero, static_cast<LevelHero*>(&Hero()));
+    hero->ShouLei();
     EXPECT_EQ(Shared().CurrentGunId, 15);
-    HudSeams::Call(HudSeams::Get().hero.BuQiang);
+    hero->BuQiang();
     EXPECT_EQ(Shared().CurrentGunId, 1);
-    HudSeams::Call(HudSeams::Get().hero.Gatling);
+    hero->Gatling();
     EXPECT_EQ(Shared().CurrentGunId, 14);
     EXPECT_EQ(HeroState(), "gatling");
 }

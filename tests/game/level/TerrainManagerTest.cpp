@@ -1,7 +1,7 @@
 #include "LevelFixture.h"
 
 #include "engine/render/PathTerrain.h"
-#include "game/level/LevelContract.h"
+#include "game/foundation/LevelContract.h"
 #include "game/level/TerrainManager.h"
 
 using namespace leveltest;

@@ -2,8 +2,8 @@
 // A level scene in code for the HUD and the victory screen: the foundation's start-up scene with the
 // real services on the engine's stand-ins (save store, shared state, rewarded videos, analytics),
 // the panel stack, small stage and chapter tables of the test's own, the shipped hero and gun tables,
-// and every call the two screens make to the pieces they drive (and every panel they open),
-// recorded in order.
+// the real level manager, stand-ins for the hero and the boss that record what the two screens ask
+// of them, and every panel they open, in order.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -33,9 +33,12 @@
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/UIEventListener.h"
-#include "game/level/HudSeams.h"
-#include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesC.h"
+#include "game/level/BossTarget.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/LevelHero.h"
+#include "game/level/TerrainManager.h"
+#include "game/level/HudTypes.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
 #include "game/foundation/AdManagerFixture.h"
@@ -54,17 +57,44 @@ public:
     }
 };
 
+// Writes each call into the fixture's list.
+inline std::vector<std::string>*& HudCalls() {
+    static std::vector<std::string>* calls = nullptr;
+    return calls;
+}
+inline void NoteHudCall(const std::string& call) {
+    if (HudCalls()) HudCalls()->push_back(call);
+}
+
+// The hero as the HUD reaches it through the scene's furniture.
+class HudHero : public eng::Component, public LevelHero {
+public:
+    void PlayEndAni(bool win) override { NoteHudCall(win ? "PlayEndAni(true)" : "PlayEndAni(false)"); }
+    void ShouLei() override { NoteHudCall("ShouLei"); }
+    void Gatling() override { NoteHudCall("Gatling"); }
+    void BuQiang() override { NoteHudCall("BuQiang"); }
+
+private:
+    void Awake() override { LevelFurniture::Of(*this)->hero = this; }
+};
+
+// The boss of "Boss", on the object tagged "Boss".
+class HudBoss : public eng::Component, public BossTarget {
+public:
+    void OnHit(eng::Vec3, bool) override {}
+    void BossEscape() override { NoteHudCall("BossEscape"); }
+    void SetRoute(std::vector<eng::Transform*>, eng::Transform*, eng::Transform*) override {}
+};
+
 class UIManagerFixture : public AdManagerFixture {
 protected:
     void SetUp() override {
         AdManagerFixture::SetUp();
         eng::RegisterUiTypes();
         RegisterFoundationUiTypes();
-        RegisterLevelTypesC();
+        RegisterHudTypes();
         if (!eng::TypeRegistry::Global().Find("RecordPanel"))
             eng::TypeRegistry::Global().Register<RecordPanel>("RecordPanel").Field("label", &RecordPanel::label);
-        HudSeams::Reset();
-        LevelSeamsB::Reset();
         eng::Random::Seed(7);
         stageRows = nlohmann::json::array();
         for (int id = 1; id <= 100; ++id)
@@ -76,22 +106,20 @@ protected:
                                    {"boss", i % 16 + 1}, {"note", ""}, {"star", 10 + i}, {"blood", 100 + 10 * i},
                                    {"box", i % 3}, {"coin", 1000 + 100 * i}, {"boxcount", 3}});
         ServeTables();
-        Hook();
+        HudCalls() = &calls;
         LoadStart();
         eng::CreateObject("PanelManager")->AddComponent<PanelManager>();
         eng::Log::SetDiagnosticsEnabled(false);  // as the game runs: the services' start-up lines are off
         RunFrames(60);                           // past the video service's first second
         RecordPanel::Sink() = &calls;
-        // The toasts come to the test rather than to toast panels.
-        FoundationHooks::Get().showTips = [this](const std::string& t) { calls.push_back("tips:" + t); };
-        FoundationHooks::Get().showTips2 = [this](const std::string& t) { calls.push_back("tips2:" + t); };
+        // The toasts come to the test's list rather than to toast panels.
+        eng::Find("Toasts")->GetComponent<RecordingToasts>()->calls = &calls;
     }
 
     void TearDown() override {
         RecordPanel::Sink() = nullptr;
+        HudCalls() = nullptr;
         AdManagerFixture::TearDown();
-        HudSeams::Reset();
-        LevelSeamsB::Reset();
         Tables::SetSource(nullptr);
     }
 
@@ -103,26 +131,6 @@ protected:
             if (path == "DataAssets/ChapterItem") return chapter;
             return Tables::ReadAssetFile(path);
         });
-    }
-
-    void Hook() {
-        HudSeams& s = HudSeams::Get();
-        LevelSeamsB& b = LevelSeamsB::Get();
-        b.level.playEndAni = [this](eng::GameObject&, bool win) {
-            calls.push_back(win ? "PlayEndAni(true)" : "PlayEndAni(false)");
-        };
-        b.level.setCanFire = [this](bool on) {
-            canFire = on;
-            calls.push_back(on ? "canFire=true" : "canFire=false");
-        };
-        s.hero.ShouLei = [this] { calls.push_back("ShouLei"); };
-        s.hero.Gatling = [this] { calls.push_back("Gatling"); };
-        s.hero.BuQiang = [this] { calls.push_back("BuQiang"); };
-        s.BossEscape = [this] {
-            calls.push_back("BossEscape");
-            return bossPresent;
-        };
-        s.addTerrainManager = [this](eng::GameObject& go) { calls.push_back("TerrainManager:" + go.name()); };
     }
 
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -139,7 +147,12 @@ protected:
         Press(button);
         Live(button)->GetComponent<UIEventListener>()->OnMouseUp.Invoke(*Live(button));
     }
-    static UIManager& Hud() { return *UIManager::GetInstance(); }
+    // The running scene's HUD and level manager, as its furniture holds them.
+    static LevelFurniture& Furniture() {
+        return eng::Engine::Current().Scenes().ActiveScene()->EnsureExtension<LevelFurniture>();
+    }
+    static UIManager& Hud() { return *Furniture().hud; }
+    static gameplay::GameManager& LevelManager() { return *Furniture().manager; }
     // The running scene's victory screen, made by the stack.
     static VictoryPanel& Victory() {
         return *static_cast<VictoryPanel*>(PanelManager::Instance()->GetUI(ComPanelType::VictoryPanel));
@@ -312,7 +325,15 @@ protected:
             hudObject = Child(nullptr, "UIManager");
             hudObject->SetActive(false);
             BuildHud(hudObject);
-            Child(nullptr, "Hero")->SetTag("Player");
+            Child(nullptr, "LevelManager")->AddComponent<gameplay::GameManager>();
+            eng::GameObject* hero = Child(nullptr, "Hero");
+            hero->SetTag("Player");
+            hero->AddComponent<HudHero>();
+            if (bossPresent) {
+                eng::GameObject* boss = Child(nullptr, "Boss");
+                boss->SetTag("Boss");
+                boss->AddComponent<HudBoss>();
+            }
             if (more) more(scene);
             Building() = nullptr;
             hudObject->SetActive(true);
@@ -326,7 +347,7 @@ protected:
     nlohmann::json stageRows;
     nlohmann::json chapterRows;
     std::vector<std::string> calls;
+    // Whether a level scene has a boss (the stand-in on the object tagged "Boss").
     bool bossPresent = true;
-    bool canFire = false;
     eng::GameObject* hudObject = nullptr;
 };

@@ -17,16 +17,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/level/LevelTypesE.h"
-#include "game/level/LevelTypesF.h"
+#include "game/level/BoxAndRateTypes.h"
+#include "game/level/ChapterTypes.h"
 
 class UIManagerTemplateFixture : public UIManagerFixture {
 protected:
     void SetUp() override {
         UIManagerFixture::SetUp();
         eng::RegisterAnimTypes();
-        RegisterLevelTypesE();
-        RegisterLevelTypesF();
+        RegisterBoxAndRateTypes();
+        RegisterChapterTypes();
     }
 
     // The level scene `name` holding one copy of the HUD template.
@@ -34,7 +34,10 @@ protected:
         eng::LogCapture log;
         const eng::GameObject* hudTemplate = eng::Resources::LoadTemplate("Prefabs/UI/UIManager");
         EXPECT_NE(hudTemplate, nullptr) << log.Text();
-        LoadScene(name, [hudTemplate](eng::Scene& scene) { scene.AddRoot(eng::CloneTree(*hudTemplate)); });
+        LoadScene(name, [hudTemplate](eng::Scene& scene) {
+            scene.AddRoot(eng::CloneTree(*hudTemplate));
+            scene.AddRoot(std::make_unique<eng::GameObject>("LevelManager"))->AddComponent<gameplay::GameManager>();
+        });
         eng::UiSystem::Get().SetScreenSize({720, 1280});
         RunFrames(1);
         return *eng::FindObjectOfType<UIManager>();

@@ -101,7 +101,7 @@ TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
     Release(v.btn_Get);
     EXPECT_EQ(Record().TotalGoldCount, 1357);
     RunFrames(90);
-    EXPECT_EQ(Live(UIManager::GetInstance()->TopCoinText)->text, "1.36K");
+    EXPECT_EQ(Live(Hud().TopCoinText)->text, "1.36K");
     EXPECT_EQ(Shared().LastCoinCount, 1357);
 
     // Nothing the template names is missing but the posters, which come with the chapter art.
@@ -166,10 +166,31 @@ TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {
     EXPECT_TRUE(eng::EventSystem::Current().IsOverUi(field));
     RunFrames(90);
     ASSERT_TRUE(Shown(hud.btn_Get));
+    LevelManager().canFire = false;
     Release(hud.btn_Get);
     RunFrames(1);
     EXPECT_FALSE(eng::EventSystem::Current().IsOverUi(field));
-    EXPECT_TRUE(canFire);
+    EXPECT_TRUE(LevelManager().canFire) << "the tutorial's button opens fire";
+}
+
+} // namespace
+
+namespace {
+
+// The box and shop screens are not built yet: the shipped HUD's buttons for them say so once each,
+// however often they are pressed, and open nothing.
+TEST_F(UIManagerTemplateTest, TheBoxAndShopButtonsReportTheirMissingScreensOnce) {
+    UIManager& hud = LoadHudScene("3");
+    eng::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Press(hud.btn_Box);
+        Press(hud.btn_AddCoin);
+        Press(hud.btn_AddDiamond);
+        RunFrames(1);
+    }
+    EXPECT_EQ(log.Count("no template \"BoxPanel\""), 1) << log.Text();
+    EXPECT_EQ(log.Count("no template \"StorePanel\""), 1) << log.Text();
+    EXPECT_EQ(PanelManager::Instance()->GetPanelPeek(), nullptr) << "nothing opened";
 }
 
 } // namespace

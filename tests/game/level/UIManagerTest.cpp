@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "UIManagerFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/ComAudio.h"
 #include "game/level/SafeRatio.h"
@@ -67,14 +68,14 @@ TEST_F(UIManagerTest, StartSetsUpTheLevelFromItsStageRow) {
     EXPECT_EQ(Live(hud.LevelText)->text, "LEVEL-7");
     EXPECT_EQ(Live(hud.TopCoinText)->text, "1.50K");
     EXPECT_EQ(Live(hud.TopDiamondText)->text, "40");
-    EXPECT_TRUE(Called("TerrainManager:Hill"));
+    EXPECT_NE(eng::Find("Hill")->GetComponent<TerrainManager>(), nullptr) << "the terrain is dressed";
     EXPECT_EQ(eng::Find("Background")->GetComponent<eng::SpriteRenderer>()->sprite.path(), "Background/Theme2");
     EXPECT_EQ(Sent("LogEnterLevelEvent", R"({"level":7})"), 1);
     // The stack starts empty, with no shop to come back to.
     EXPECT_EQ(PanelManager::Instance()->LastPanelType, ComPanelType::None);
     EXPECT_FALSE(PanelManager::Instance()->open);
     EXPECT_FALSE(Shared().isOpenStorePanel);
-    EXPECT_EQ(UIManager::GetInstance(), &hud);
+    EXPECT_EQ(&Hud(), &hud);
 }
 
 TEST_F(UIManagerTest, StarsComeFromTheBulletsLeftAgainstTheStageThresholds) {
@@ -89,7 +90,7 @@ TEST_F(UIManagerTest, StarsComeFromTheBulletsLeftAgainstTheStageThresholds) {
         Record().CurrentLevel = 3;
         LoadLevel("3");
         Shared()._currentBulletCount = c.left;
-        UIManager::GetInstance()->SetStarResult();
+        Hud().SetStarResult();
         EXPECT_EQ(Shared().GetStarCount, c.stars)
             << c.left << " left of " << c.bullets << ", star3 " << c.star3 << ", star2 " << c.star2;
     }
@@ -150,9 +151,9 @@ TEST_F(UIManagerTest, TheIntroScenesRunTheWholeStartOnABareHud) {
     EXPECT_EQ(log.Count("UIManager in \"BossStart\": no "), 1) << log.Text();
     EXPECT_EQ(Shared()._currentBulletCount, 0);
     RunFrames(200);
-    UIManager::GetInstance()->ShowAdBtn(true);
-    UIManager::GetInstance()->RefreshBullet(0);
-    UIManager::GetInstance()->HideUIManagerBtn();
+    Hud().ShowAdBtn(true);
+    Hud().RefreshBullet(0);
+    Hud().HideUIManagerBtn();
     EXPECT_EQ(log.Count("UIManager in"), 1);
 }
 
@@ -206,7 +207,7 @@ TEST_F(UIManagerTest, TheBannerMarksTheLevelsPlaceAmongItsTen) {
     UIManager& low = LoadLevel("5");
     for (int p = 0; p < 10; ++p) EXPECT_NE(Live(low.PointList[p])->color, green) << p;
     // The banner fades 2.5 s after the start, in 1 s.
-    UIManager& hud = *UIManager::GetInstance();
+    UIManager& hud = Hud();
     RunFrames(150);
     EXPECT_GT(Live(hud.LevelText)->color.a, 0.9f);
     RunFrames(70);
@@ -319,9 +320,10 @@ TEST_F(UIManagerTest, TheGatlingRunsThirtySecondsThenGivesTheGunBack) {
     RunFrames(60 * 28);
     EXPECT_FALSE(Called("BuQiang"));
     EXPECT_EQ(Live(hud.GaltingTimeText)->text.substr(0, 6), "00:00:");
+    LevelManager().canFire = true;
     RunFrames(60 * 2 + 10);
     EXPECT_EQ(Count("BuQiang"), 1);
-    EXPECT_TRUE(Called("canFire=false"));
+    EXPECT_FALSE(LevelManager().canFire);
     EXPECT_TRUE(hud.over1);
     EXPECT_TRUE(hud.canClickAdBtn);
     EXPECT_FALSE(Live(hud.EndlessIcon)->gameObject().activeSelf());
@@ -346,7 +348,7 @@ TEST_F(UIManagerTest, AGatlingWonOnTheBossScreensRunsFromTheStartUncounted) {
     Shared().ClickUseGalting = true;
     LoadLevel("8");
     EXPECT_FALSE(Shared().ClickUseGalting) << "cleared outside the boss fight";
-    EXPECT_TRUE(UIManager::GetInstance()->canClickAdBtn);
+    EXPECT_TRUE(Hud().canClickAdBtn);
 }
 
 TEST_F(UIManagerTest, TheRocketsDamageFollowsTheChapter) {
@@ -405,9 +407,10 @@ TEST_F(UIManagerTest, TheBossTimerCountsDownAndTimeUpLetsTheBossEscape) {
     EXPECT_EQ(hud.nowSeconds, 1);
     EXPECT_EQ(Live(hud.BossTimeText)->text, "00:00:01");
     EXPECT_FALSE(hud.over);
+    LevelManager().canFire = true;
     RunFrames(10);
     EXPECT_TRUE(hud.over);
-    EXPECT_TRUE(Called("canFire=false"));
+    EXPECT_FALSE(LevelManager().canFire);
     EXPECT_EQ(Count("BossEscape"), 1);
     EXPECT_EQ(Count("PlayEndAni(false)"), 1);
     RunFrames(120);
@@ -417,17 +420,24 @@ TEST_F(UIManagerTest, TheBossTimerCountsDownAndTimeUpLetsTheBossEscape) {
     bossPresent = false;
     calls.clear();
     Record().LastBossHp = 40;
-    UIManager& noBoss = LoadLevel("Boss");
-    noBoss.nowSeconds = 0;
-    RunFrames(10);
-    EXPECT_TRUE(Called("BossEscape"));
-    EXPECT_FALSE(Called("PlayEndAni(false)")) << "no boss component, nothing escapes";
+    {
+        eng::LogCapture log;
+        UIManager& noBoss = LoadLevel("Boss", [](eng::Scene& scene) {
+            scene.AddRoot(std::make_unique<eng::GameObject>("BossArt"))->SetTag("Boss");
+        });
+        noBoss.nowSeconds = 0;
+        RunFrames(10);
+        EXPECT_FALSE(Called("PlayEndAni(false)")) << "no boss component, nothing escapes";
+        EXPECT_TRUE(log.Contains("UIManager: 'BossArt' has no Boss")) << log.Text();
+    }
+    bossPresent = true;
 
     calls.clear();
     UIManager& shot = LoadLevel("Boss");
     Shared().BulletOver = true;
+    LevelManager().canFire = true;
     shot.DaoJiShiJieShu();
-    EXPECT_TRUE(Called("canFire=false"));
+    EXPECT_FALSE(LevelManager().canFire);
     EXPECT_FALSE(Called("BossEscape")) << "the last bullet decides";
 
     calls.clear();
@@ -516,8 +526,9 @@ TEST_F(UIManagerTest, TheFirstGameShowsTheGetButtonAndGivesEveryItemItsFirstLeve
     EXPECT_EQ(Record().GetHeroLevel(0), 1);
     EXPECT_EQ(static_cast<int>(Record().GunSkinDic.size()), ItemManager::Instance()->Count());
 
+    EXPECT_FALSE(LevelManager().canFire) << "fire waits for the tutorial's button";
     Release(Hud().btn_Get);
-    EXPECT_TRUE(canFire);
+    EXPECT_TRUE(LevelManager().canFire);
     EXPECT_FALSE(Shown(hud.FirstGameMask));
     EXPECT_FALSE(Shown(hud.UIGirdObj));
     EXPECT_EQ(Named("analytics-first.jsonl", "complete_tutorial").size(), 1u);

@@ -12,7 +12,7 @@ namespace CompoundInterface {
 // destroyed by anything else drops out of its list.
 class ObjectPool : public MonoSingleton<ObjectPool> {
 public:
-    static constexpr const char* SingletonTypeName = "ObjectPool";
+    static constexpr const char* SingletonObjectName = "Velkor Single ofObjectPool";
 
     // Key to the objects made under it, in order of making; an object that is switched off is free.
     std::map<std::string, std::vector<eng::Handle<eng::GameObject>>> cache;
@@ -27,6 +27,9 @@ public:
     // Destroys every object of `key`'s list and forgets the key; an unknown key does nothing.
     void Clear(const std::string& key);
     void ClearAll();
+
+private:
+    void Awake() override { ClaimInstance(); }
 };
 
 } // namespace CompoundInterface

@@ -49,13 +49,11 @@ eng::VideoAds* VideoAdsIfPresent() { return eng::Engine::Current().GetSystem<eng
 
 } // namespace
 
-AdManager::AdManager(const AdManager& other) : eng::Component(other), DebugText(other.DebugText) {}
-
-AdManager* AdManager::Instance() { return Live(Registration<AdManager>()); }
+AdManager::AdManager(const AdManager& other) : MonoSingleton<AdManager>(other), DebugText(other.DebugText) {}
 
 void AdManager::Awake() {
     eng::MarkPersistent(&gameObject());
-    if (!Instance()) Registration<AdManager>() = this;
+    ClaimInstance();
     eng::StartRoutine(*this, StartUp());
 }
 

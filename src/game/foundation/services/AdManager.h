@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/foundation/MonoSingleton.h"
 #include "engine/core/Settings.h"
 #include "engine/services/VideoAdNetworkListener.h"
 #include "game/foundation/services/RewardAdInfo.h"
@@ -24,7 +25,7 @@ struct RewardedVideoNotices;
 // The service starts 1.0 s of game time after it is created: until then every request is refused.
 // It reads the mediation app key and the video network's game id from the build's settings and
 // never writes either of them anywhere.
-class AdManager : public eng::Component, public eng::VideoAdNetworkListener {
+class AdManager : public MonoSingleton<AdManager>, public eng::VideoAdNetworkListener {
 public:
     using OnRewardedSuccess = std::function<void()>;
     using OnRewardedClose = std::function<void()>;
@@ -32,9 +33,6 @@ public:
     AdManager() = default;
     // A copy starts as a new service: only the display reference is copied.
     AdManager(const AdManager& other);
-
-    // The first service created, while it exists.
-    static AdManager* Instance();
 
     // Starts a video of placement `id`. True only when a video really opened: then the music is
     // paused and exactly one close (the close notice, the video network's finished notice, or a

@@ -3,7 +3,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Paths.h"
 #include "engine/services/Analytics.h"
-#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 
@@ -28,31 +27,29 @@ void Send(const char* event, const Parameters& parameters = {}, Reach reach = Re
 
 } // namespace
 
-FBLogManager* FBLogManager::Instance() { return Live(Registration<FBLogManager>()); }
-
 eng::Analytics& FBLogManager::Services() { return eng::Analytics::Install(eng::Paths::PersistentDataPath()); }
 
-void FBLogManager::InstallHooks() {
-    FoundationHooks& hooks = FoundationHooks::Get();
-    hooks.firstAnalytics.isInitialized = [] { return Services().Primary().IsInitialized(); };
-    hooks.firstAnalytics.init = [](std::function<void()> onInitialized) {
-        Services().Primary().Init(std::move(onInitialized));
-    };
-    hooks.firstAnalytics.activateApp = [] { Services().Primary().ActivateApp(); };
-    hooks.firstAnalytics.fetchDeferredAppLink = [](std::function<void(const std::string&)> onLink) {
-        Services().Primary().FetchDeferredAppLink(std::move(onLink));
-    };
-    hooks.launchAppSuccessEvent = &FBLogManager::LaunchAppSuccessEvent;
-    hooks.gameStartEvent = [] { Services().Standard().GameStart(); };
-    hooks.loadingEvent = &FBLogManager::LogLoadingEvent;
-    hooks.levelStartEvent = [](int level) { Services().Standard().LevelStart(level); };
+bool FBLogManager::FirstServiceReady() const { return Services().Primary().IsInitialized(); }
+
+void FBLogManager::StartFirstService(std::function<void()> onReady) { Services().Primary().Init(std::move(onReady)); }
+
+void FBLogManager::ActivateApp() { Services().Primary().ActivateApp(); }
+
+void FBLogManager::FetchDeferredAppLink(std::function<void(const std::string& link)> onLink) {
+    Services().Primary().FetchDeferredAppLink(std::move(onLink));
 }
 
+void FBLogManager::SendLaunchAppSuccess() { LaunchAppSuccessEvent(); }
+
+void FBLogManager::SendGameStart() { Services().Standard().GameStart(); }
+
+void FBLogManager::SendLoading() { LogLoadingEvent(); }
+
+void FBLogManager::SendLevelStart(int level) { Services().Standard().LevelStart(level); }
+
 void FBLogManager::Awake() {
-    if (Instance()) return; // a second catalogue is left alone
-    Registration<FBLogManager>() = this;
+    if (!ClaimInstance()) return; // a second catalogue is left alone
     eng::MarkPersistent(&gameObject());
-    InstallHooks();
 }
 
 void FBLogManager::LaunchAppSuccessEvent() { Send("LaunchAppSuccess", {}, Reach::FirstOnly); }

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/foundation/MonoSingleton.h"
+#include "game/foundation/AnalyticsCatalogue.h"
 
 #include <string>
 
@@ -13,19 +15,14 @@ class Analytics;
 // nothing is read back. The operations are static: they need no state and may be called from any
 // screen at any time on the main thread, with or without a catalogue object.
 //
-// The catalogue object lives in the start-up scene for the whole run. When it is created it also
-// connects the shared game state to the first analytics service, the catalogue's
-// "LaunchAppSuccess" and the engine's game-start event (FoundationHooks). The shared state reads
-// those connections when it is created, so in "Load" the catalogue's object comes before the
-// shared state's object.
-class FBLogManager : public eng::Component {
+// The catalogue object lives in the start-up scene for the whole run. Through it (as an
+// AnalyticsCatalogue) the shared game state starts the first analytics service and the loader and
+// the panel stack send their events; the shared state looks for it when it is created, so in
+// "Load" the catalogue's object comes before the shared state's object.
+class FBLogManager : public MonoSingleton<FBLogManager>, public AnalyticsCatalogue {
 public:
-    // The first catalogue created, or null once it is gone.
-    static FBLogManager* Instance();
     // The analytics services of the running engine, writing to the game's data directory.
     static eng::Analytics& Services();
-    // Connects the shared game state's analytics hooks to the services. Safe to call again.
-    static void InstallHooks();
 
     // First service only: the second gets its own "LaunchAppSuccess" when it becomes ready.
     static void LaunchAppSuccessEvent();
@@ -59,6 +56,15 @@ public:
     static void LogCapsuleGetNewHeroEvent(int id);
     // `isvictory`: 1 the boss was beaten, 0 it escaped.
     static void LogBossLevelEvent(const std::string& name, int isvictory);
+
+    bool FirstServiceReady() const override;
+    void StartFirstService(std::function<void()> onReady) override;
+    void ActivateApp() override;
+    void FetchDeferredAppLink(std::function<void(const std::string& link)> onLink) override;
+    void SendLaunchAppSuccess() override;
+    void SendGameStart() override;
+    void SendLoading() override;
+    void SendLevelStart(int level) override;
 
 private:
     void Awake() override;

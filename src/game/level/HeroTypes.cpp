@@ -1,4 +1,4 @@
-#include "game/level/LevelTypesA.h"
+#include "game/level/HeroTypes.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -16,7 +16,7 @@
 #include "game/level/Shooter.h"
 #include "game/level/TerrainManager.h"
 
-void RegisterLevelTypesA() {
+void RegisterHeroTypes() {
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("gameplay.GameManager")) return;
     using gameplay::GameManager;

@@ -2,4 +2,4 @@
 
 // Registers the chapter box and the rate prompt with their content fields: OpenBoxRewardPanel,
 // RatePanel. Safe to call more than once.
-void RegisterLevelTypesE();
+void RegisterBoxAndRateTypes();

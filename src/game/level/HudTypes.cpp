@@ -1,4 +1,4 @@
-#include "game/level/LevelTypesC.h"
+#include "game/level/HudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -38,7 +38,7 @@ void ConfirmFields(eng::TypeBuilder<P> builder) {
 
 } // namespace
 
-void RegisterLevelTypesC() {
+void RegisterHudTypes() {
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("UIManager")) return;
     r.Register<UIManager>("UIManager")

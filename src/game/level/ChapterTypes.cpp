@@ -1,4 +1,4 @@
-#include "game/level/LevelTypesF.h"
+#include "game/level/ChapterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +7,7 @@
 #include "game/level/NewChaptebPanel.h"
 #include "game/level/PassChapterPanel.h"
 
-void RegisterLevelTypesF() {
+void RegisterChapterTypes() {
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("PassChapterPanel")) return;
     r.Register<PassChapterPanel>("PassChapterPanel")

@@ -1,4 +1,4 @@
-#include "game/level/LevelTypesB.h"
+#include "game/level/CharacterTypes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,7 +13,7 @@
 #include "game/level/Enemy.h"
 #include "game/level/LevelWords.h"
 
-void RegisterLevelTypesB() {
+void RegisterCharacterTypes() {
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("Bullet")) return;
     r.Register<Bullet>("Bullet")

@@ -1,9 +1,10 @@
 #pragma once
 // A headless level for the bullets, the characters and their rigs: physics, drawing and animation
-// types registered, the asset root at tests/data, the shared game state and a hero (tag "Player")
-// in a level scene "1", a save store in a temporary directory, and stand-ins behind every seam of LevelSeamsB that record what the level
-// manager, the hero and the props would have been asked. Each frame is exactly one physics step
-// (0.02 s).
+// types registered, the asset root at tests/data, a save store in a temporary directory, and a
+// level scene "1" with the shared game state, the real level manager and its pool "Bullet" (the
+// bullet and hit-trigger templates of tests/data/level), and a hero (tag "Player") that records
+// the end sequences it is asked for. The boss, the grenade and the breakable box, which the level
+// does not have yet, are stand-ins that record their calls. Each frame is one physics step (0.02 s).
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
@@ -21,7 +22,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTypes.h"
 #include "game/foundation/ComEventCenter.h"
-#include "game/foundation/FoundationHooks.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveStore.h"
@@ -30,8 +30,15 @@
 #include "game/level/BulletHitTrigger.h"
 #include "game/level/CheckPanel.h"
 #include "game/level/Enemy.h"
-#include "game/level/LevelSeamsB.h"
-#include "game/level/LevelTypesB.h"
+#include "engine/core/SpawnPool.h"
+#include "game/foundation/LevelContract.h"
+#include "game/level/Blast.h"
+#include "game/level/BossTarget.h"
+#include "game/level/GameManager.h"
+#include "game/level/HeroTypes.h"
+#include "game/level/LevelFurniture.h"
+#include "game/level/LevelHero.h"
+#include "game/level/CharacterTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "ShippedAssets.h"
@@ -41,17 +48,51 @@
 #include <utility>
 #include <vector>
 
-namespace levelb {
+namespace characters {
 
-class LevelFixtureB : public testsupport::EngineFixture {
+// The hero, as the level asks it: each end sequence asked for, in order. It takes its place in
+// the scene's furniture as the hero controller does.
+class RecordingHero : public eng::Component, public LevelHero {
+public:
+    std::vector<bool>* asked = nullptr;
+    void PlayEndAni(bool isVectory) override {
+        if (asked) asked->push_back(isVectory);
+    }
+    void ShouLei() override {}
+    void Gatling() override {}
+    void BuQiang() override {}
+
+private:
+    void Awake() override { LevelFurniture::Of(*this)->hero = this; }
+};
+
+// The exploding shell's grenade: counts its blasts.
+class FakeGrenade : public eng::Component, public Blast {
+public:
+    int* blasts = nullptr;
+    void PlayExplose() override {}
+    void PlayExploseFor12() override {
+        if (blasts) ++*blasts;
+    }
+};
+
+// The boss: records its hits.
+class FakeBoss : public eng::Component, public BossTarget {
+public:
+    std::vector<std::pair<eng::Component*, bool>>* hits = nullptr;
+    void OnHit(eng::Vec3, bool isRocket) override {
+        if (hits) hits->emplace_back(this, isRocket);
+    }
+    void BossEscape() override {}
+    void SetRoute(std::vector<eng::Transform*>, eng::Transform*, eng::Transform*) override {}
+};
+
+class CharacterFixture : public testsupport::EngineFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
-    // What the seams were asked.
-    std::vector<bool> endAni;           // PlayEndAni(isVectory), in order
-    std::vector<bool> canFireSets;      // GameManager.canFire = value, in order
-    int despawnedBullets = 0;
-    std::vector<eng::Handle<eng::GameObject>> hitTriggers;
+    // What the hero and the stand-ins were asked.
+    std::vector<bool> endAni; // PlayEndAni(isVectory), in order
     int grenadeExplosions = 0;
     std::vector<std::pair<eng::Component*, bool>> bossHits;
 
@@ -61,13 +102,13 @@ protected:
         eng::RegisterRenderTypes();
         eng::RegisterAnimTypes();
         RegisterFoundationTypes();
-        RegisterLevelTypesB();
-        FoundationHooks::Reset();
+        RegisterCharacterTypes();
+        RegisterHeroTypes();
         ComEventCenter::Reset();
-        LevelSeamsB::Reset();
         eng::Random::Seed(7);
         SaveStore::Install(std::make_unique<SaveStore>(m_dataDir.str(), TestSettings(), m_clock));
-        InstallSeams();
+        // A played first game: the level manager opens fire at once.
+        SaveDataCom::Instance().FirstGame = true;
         m_oldRoot = eng::Resources::Root();
         eng::Resources::SetRoot(RICOCHET_TEST_DATA);
         eng::Resources::ClearCache();
@@ -76,8 +117,11 @@ protected:
         LoadScene("1", [](eng::Scene&) {});
         eng::GameObject* shared = eng::CreateObject("GameManager");
         shared->AddComponent<GameManager2>();
+        manager = eng::CreateObject("LevelManager")->AddComponent<gameplay::GameManager>();
+        manager->_bulletHitTriggerPrefab = eng::AssetRef<eng::GameObject>("level/BulletHitTrigger");
         hero = eng::CreateObject("Hero");
         hero->SetTag("Player");
+        hero->AddComponent<RecordingHero>()->asked = &endAni;
     }
 
     void TearDown() override {
@@ -86,9 +130,7 @@ protected:
         eng::Resources::SetRoot(m_oldRoot);
         Tables::SetSource({});
         SaveStore::Install(nullptr);
-        LevelSeamsB::Reset();
         ComEventCenter::Reset();
-        FoundationHooks::Reset();
         eng::Log::SetDiagnosticsEnabled(true);
     }
 
@@ -96,17 +138,20 @@ protected:
     void Steps(int n) { RunFrames(n, kStep); }
     void Seconds(float s) { Steps(static_cast<int>(std::lround(s / kStep))); }
 
-    // The class table of the level manager.
-    static LevelSeamsB::GunState ClassOf(int id) {
-        using G = LevelSeamsB::GunState;
-        switch (id) {
-        case 1: case 2: case 3: case 9: case 10: return G::handGun;
-        case 4: case 5: return G::shotgun;
-        case 13: return G::rocket;
-        case 14: return G::gatlin;
-        case 15: return G::grenade;
-        default: return G::rifle;
-        }
+    static eng::SpawnPool& Pool() {
+        return eng::SpawnPool::Get(*eng::Engine::Current().Scenes().ActiveScene(), LevelContract::PoolBullet);
+    }
+    static const eng::GameObject& BulletTemplate() { return *eng::Resources::LoadTemplate("level/Bullet"); }
+    // Bullets back in the pool "Bullet".
+    int DespawnedBullets() { return Pool().FreeCount(BulletTemplate()); }
+    // The hit triggers the pool has made, in the order it made them (a trigger back in the pool is
+    // lent again before a new one is made).
+    std::vector<eng::GameObject*> HitTriggers() {
+        std::vector<eng::GameObject*> out;
+        for (eng::GameObject* root : eng::Engine::Current().Scenes().ActiveScene()->Roots())
+            for (BulletHitTrigger* t : root->GetComponentsInChildren<BulletHitTrigger>(true))
+                out.push_back(&t->gameObject());
+        return out;
     }
 
     eng::GameObject* Wall(const std::string& name, eng::Vec2 pos, eng::Vec2 size) {
@@ -138,20 +183,10 @@ protected:
         return e;
     }
 
-    // A bullet at `pos` facing `degrees`, fired in that direction as the gun does.
+    // A bullet from the pool "Bullet" at `pos` facing `degrees`, fired in that direction as the gun does.
     Bullet* Fire(eng::Vec2 pos, float degrees) {
-        eng::GameObject* g = eng::CreateObject("Bullet");
-        g->SetLayer(eng::Layers::NameToLayer("Bullet"));
-        g->transform().SetPosition({pos.x, pos.y, 0});
-        g->transform().SetEulerAngles({0, 0, degrees});
-        auto* rb = g->AddComponent<eng::Rigidbody2D>();
-        rb->SetGravityScale(0);
-        rb->SetBullet(true);
-        auto* circle = g->AddComponent<eng::CircleCollider2D>();
-        circle->SetRadius(0.1f);
-        circle->SetFriction(0);
-        circle->SetBounciness(0);
-        Bullet* b = g->AddComponent<Bullet>();
+        eng::GameObject* g = Pool().Spawn(BulletTemplate(), {pos.x, pos.y, 0}, {0, 0, degrees});
+        Bullet* b = g->GetComponent<Bullet>();
         const float rad = degrees * 3.14159265f / 180;
         b->SetDirection({std::cos(rad) * 5, std::sin(rad) * 5});
         return b;
@@ -162,46 +197,12 @@ protected:
     static std::string Playing(Enemy& e) { return AnimatorOf(e).GetCurrentAnimatorStateInfo().name; }
 
     eng::GameObject* hero = nullptr;
+    gameplay::GameManager* manager = nullptr;
 
 private:
     std::string m_oldRoot;
     testsupport::TempDir m_dataDir;
     eng::FakeClock m_clock{TestDate(2024, 5, 1, 10, 0, 0), 0};
-
-    void InstallSeams() {
-        LevelSeamsB& s = LevelSeamsB::Get();
-        s.level.getGunType = [] {
-            const GameManager2* gm = GameManager2::Instance();
-            return ClassOf(gm ? gm->CurrentGunId : 1);
-        };
-        s.level.setCanFire = [this](bool v) { canFireSets.push_back(v); };
-        s.level.playEndAni = [this](eng::GameObject& h, bool v) {
-            EXPECT_EQ(&h, hero);
-            endAni.push_back(v);
-        };
-        s.level.deSpawnBullet = [this](eng::GameObject& bullet) {
-            ++despawnedBullets;
-            bullet.SetActive(false);
-        };
-        s.level.spawnBulletTrigger = [this]() -> eng::GameObject* {
-            eng::GameObject* g = eng::CreateObject("BulletHitTrigger", nullptr, false);
-            auto* rb = g->AddComponent<eng::Rigidbody2D>();
-            rb->SetGravityScale(0);
-            rb->SetMass(1);
-            auto* c = g->AddComponent<eng::CircleCollider2D>();
-            c->SetRadius(0.05f);
-            c->SetIsTrigger(true);
-            g->AddComponent<BulletHitTrigger>();
-            hitTriggers.emplace_back(g);
-            return g;
-        };
-        s.level.bulletPoolDespawn = [](eng::GameObject& g) { g.SetActive(false); };
-        s.level.particlePoolSpawn = [](const eng::GameObject& original, eng::Vec3 p, eng::Vec3 e,
-                                       eng::GameObject* parent) { return eng::Instantiate(original, p, e, parent); };
-        s.props.playExploseFor12 = [this](eng::GameObject&) { ++grenadeExplosions; };
-        s.props.bossOnHit = [this](eng::Component& boss, eng::Vec3, bool rocket) { bossHits.emplace_back(&boss, rocket); };
-
-    }
 };
 
-} // namespace levelb
+} // namespace characters

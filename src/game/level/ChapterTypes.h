@@ -2,4 +2,4 @@
 
 // Registers the chapter screens with their content fields: PassChapterPanel, NewChaptebPanel.
 // Safe to call more than once.
-void RegisterLevelTypesF();
+void RegisterChapterTypes();

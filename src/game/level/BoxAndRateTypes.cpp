@@ -1,4 +1,4 @@
-#include "game/level/LevelTypesE.h"
+#include "game/level/BoxAndRateTypes.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
@@ -6,7 +6,7 @@
 #include "game/level/OpenBoxRewardPanel.h"
 #include "game/level/RatePanel.h"
 
-void RegisterLevelTypesE() {
+void RegisterBoxAndRateTypes() {
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("OpenBoxRewardPanel")) return;
     r.Register<OpenBoxRewardPanel>("OpenBoxRewardPanel")

@@ -3,4 +3,4 @@
 // Registers the bullets', characters' and rigs' components and their content fields: Bullet,
 // BulletHitTrigger, Enemy, CheckPanel, BodySkinCtrl, BodyPhysicsCtrl, LevelWords. Safe to call
 // more than once.
-void RegisterLevelTypesB();
+void RegisterCharacterTypes();

@@ -1,8 +1,0 @@
-#include "game/foundation/FoundationHooks.h"
-
-FoundationHooks& FoundationHooks::Get() {
-    static FoundationHooks hooks;
-    return hooks;
-}
-
-void FoundationHooks::Reset() { Get() = FoundationHooks{}; }
