@@ -207,7 +207,9 @@ bool UiSystem::PassesFilters(GameObject& go, const GameObject& layerRoot, Vec2 s
             Component* c = handle.Get();
             if (!c || !c->isActiveAndEnabled()) continue;
             bool valid = true;
-            Lifecycle::Call(*c, "IsRaycastLocationValid", [&] { valid = filter->IsRaycastLocationValid(screen); });
+            // Named in the capture: clang 14 cannot capture a structured binding.
+            Lifecycle::Call(*c, "IsRaycastLocationValid",
+                            [&, &f = filter] { valid = f->IsRaycastLocationValid(screen); });
             if (!valid) return false;
         }
         if (g == &layerRoot) break;
