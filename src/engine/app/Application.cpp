@@ -6,11 +6,13 @@
 #include <iostream>
 #include <random>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/EngineTypes.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/ScreenLayers.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
+#include "engine/async/RoutineScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -22,11 +24,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/input/SdlInputTranslator.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/VideoAds.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -129,6 +133,12 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     Input& input = Input::Get();
     input.SetScreenSize(renderer->Size());
     engine.AddSystem<UiInputBridge>();
+    // Every other module now, before any scene, so that none is first made in the middle of a frame.
+    UiSystem::Get();
+    PhysicsSystem::Get();
+    RoutineScheduler::Get();
+    AnimationSystem::Get();
+    TweenManager::Get();
     VideoAds::Get().Overlay().SetScreenSize(renderer->Width(), renderer->Height());
     if (game.start) game.start(engine);
     // With a start-up scene, it runs as usual and the override replaces its choice.

@@ -34,8 +34,8 @@ class Analytics;
 class RenderSystem;
 
 /// The one order of the engine's modules. Within each phase of the frame they run in this order,
-/// whenever each was made (some are made at start-up, others on first use), so the order never
-/// depends on which module was used first:
+/// whenever each was made (the app makes them all at start-up; tests make theirs on first use), so
+/// the order never depends on which module was used first:
 ///   10 VideoOverlayBridge  a showing video takes the pointer first (Input phase)
 ///   20 Input               touches of the frame
 ///   30 UiInputBridge       pointer events to the UI
