@@ -76,6 +76,19 @@ void BM_EncodeRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeRecord)->Unit(benchmark::kMicrosecond);
 
+// A record whose dictionary has grown far beyond any real player's: the save must stay linear in
+// its size, since it runs on the main thread (100,000 keys should take well under 50 ms).
+void BM_EncodeLargeDictionary(benchmark::State& state) {
+    eng::FakeClock clock(*eng::DateTime::FromCivil(2024, 5, 1, 12, 0, 0, 1234567, eng::DateKind::Local), 3600);
+    eng::Settings settings = eng::Settings::Load();
+    SaveDataCom record = PlayedRecord(clock);
+    const int keys = static_cast<int>(state.range(0));
+    for (int i = 0; i < keys; ++i) record.SetBoxOrKeyDic(i, i % 3 == 0);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveCodec::Encode(record, settings.SaveKey(), clock));
+    state.SetComplexityN(keys);
+}
+BENCHMARK(BM_EncodeLargeDictionary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 } // namespace
 
 BENCHMARK_MAIN();

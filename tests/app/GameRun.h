@@ -6,25 +6,35 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/Settings.h"
 #include "engine/core/SystemClock.h"
 #include "game/foundation/SaveCodec.h"
 
 namespace gamerun {
 
-/// The exit code of `ricochet --headless <args>`; -1 when it did not exit normally.
-inline int RunGame(const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RICOCHET_BINARY +
-                      "' --headless " + args + " > /dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 inline std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+/// The exit code of `ricochet --headless <args>`; -1 when it did not exit normally. With
+/// `output`, what it wrote to stdout and stderr goes there.
+inline int RunGame(const std::string& args, std::string* output = nullptr) {
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / ("ricochet-run-" + std::to_string(::getpid()) + ".log");
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RICOCHET_BINARY +
+                      "' --headless " + args + " > '" + (output ? log.string() : std::string("/dev/null")) + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    if (output) {
+        *output = ReadAll(log);
+        std::error_code ignored;
+        std::filesystem::remove(log, ignored);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// The save file of a data folder, deciphered with the game's own settings.

@@ -59,6 +59,56 @@ TEST(Startup, ABrokenSaveFileIsSetAsideAndTheGameStillStarts) {
     EXPECT_TRUE(now.record) << "a readable default record took its place";
 }
 
+// A build moved elsewhere, run with --assets: its settings sit beside its content folder.
+class MovedBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root.path() / "config");
+        fs::create_directory_symlink(RICOCHET_ASSET_DIR, root.path() / "assets");
+    }
+    void WriteSettings(const std::string& key, const std::string& adAppKey) {
+        std::ofstream(root.path() / "config" / "settings.json")
+            << R"({"SaveKeyText":")" << key << R"(","AdAppKey":")" << adAppKey
+            << R"(","VideoAdGameId":"1234567","StoreUrl":"https://example.com/store"})";
+    }
+    int Run(std::string& output) {
+        return RunGame("--frames 60 --assets '" + (root.path() / "assets").string() + "' --data-dir '" + data.str() + "'",
+                       &output);
+    }
+    fs::path SaveFile() const { return data.path() / "ComData" / "ComSave"; }
+
+    testsupport::TempDir root, data;
+    const std::string key = "MovedBuildKey-0123456789abcdefgh";
+};
+
+TEST_F(MovedBuild, ReadsTheSettingsBesideItsContentAndSavesWithTheirKey) {
+    WriteSettings(key, "0a1b2c3d");
+    std::string output;
+    ASSERT_EQ(Run(output), 0) << output;
+    auto saved = SaveCodec::Decode(ReadAll(SaveFile()), key, eng::SystemClock::Instance());
+    EXPECT_TRUE(saved.record) << "written with the key of the moved build's settings: " << saved.detail;
+}
+
+TEST_F(MovedBuild, ABadAdKeyIsReportedOnItsOwnAndTheGameStillSaves) {
+    WriteSettings(key, "NOT-HEX!");
+    std::string output;
+    ASSERT_EQ(Run(output), 0) << output;
+    EXPECT_NE(output.find("AdAppKey"), std::string::npos) << output;
+    auto saved = SaveCodec::Decode(ReadAll(SaveFile()), key, eng::SystemClock::Instance());
+    EXPECT_TRUE(saved.record) << "saving stays on: " << saved.detail;
+}
+
+TEST_F(MovedBuild, ABadSaveKeyStopsStartUpNamingTheFileButNotTheKey) {
+    const std::string shortKey = key.substr(0, 31);
+    WriteSettings(shortKey, "0a1b2c3d");
+    std::string output;
+    EXPECT_EQ(Run(output), 2) << output;
+    EXPECT_NE(output.find("SaveKeyText"), std::string::npos) << output;
+    EXPECT_NE(output.find((root.path() / "config" / "settings.json").string()), std::string::npos) << output;
+    EXPECT_EQ(output.find(shortKey), std::string::npos) << "the key is never shown";
+    EXPECT_FALSE(fs::exists(SaveFile())) << "nothing was played";
+}
+
 TEST(Startup, UnknownSceneIsAClearErrorWithExitCodeTwo) {
     testsupport::TempDir data;
     EXPECT_EQ(RunGame("--scene NoSuchScene --data-dir '" + data.str() + "'"), 2);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/app/EngineTypes.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/ScreenLayers.h"
 #include "engine/app/UiInputBridge.h"
 #include "engine/app/VideoOverlayBridge.h"
@@ -64,6 +65,11 @@ int Application::Run(int argc, char** argv, const Game& game) {
 }
 
 int Application::Run(const CommandLine& cmd, const Game& game) {
+    if (std::string problem = cmd.Problem(); !problem.empty()) {
+        std::cerr << "ricochet: " << problem << "\n";
+        return 2;
+    }
+    QuitSignals quitSignals;  // before SDL starts
     g_headless = cmd.headless;
     if (!cmd.assets.empty()) Resources::SetRoot(cmd.assets);
     Paths::SetPersistentDataPath(cmd.dataDir.empty() ? DefaultDataDir() : cmd.dataDir);
@@ -148,6 +154,10 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine.QuitRequested() && (!cmd.frames || frame < *cmd.frames)) {
+        if (QuitSignals::Raised()) {
+            engine.RequestQuit();
+            break;
+        }
         float dt = kHeadlessFrame;
         if (!cmd.headless) {
             SDL_Event ev;

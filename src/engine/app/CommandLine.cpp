@@ -1,6 +1,7 @@
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace eng {
 
@@ -14,6 +15,15 @@ template <class T> bool ParseNumber(const std::string& s, T& out) {
 const char* CommandLine::Usage() {
     return "usage: ricochet [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene NAME]\n"
            "                [--screenshot FILE] [--script FILE] [--assets DIR]\n";
+}
+
+std::string CommandLine::Problem() const {
+    if (!screenshot.empty() && frames && *frames == 0) return "--screenshot needs at least one frame; --frames 0 draws none";
+    std::error_code error;
+    // A directory opens as an empty script, so the run would go on with no touches at all.
+    if (!script.empty() && std::filesystem::exists(script, error) && !std::filesystem::is_regular_file(script, error))
+        return "--script " + script + " is not a file";
+    return {};
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

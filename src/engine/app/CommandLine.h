@@ -23,6 +23,9 @@ struct CommandLine {
     /// Parses argv (without the program name). On a bad argument returns nullopt and sets `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    /// What makes a parsed command line impossible to honour, found before the run starts (a
+    /// screenshot of no frame, a script path that is no file); empty when there is nothing.
+    std::string Problem() const;
 };
 
 } // namespace eng

@@ -34,8 +34,9 @@ void LoadContext::RunDeferred() {
 }
 
 float ReadFloat(const nlohmann::json& j, LoadContext& c) {
-    if (!j.is_number()) c.Fail("expected a number");
-    return j.get<float>();
+    float v = 0;
+    FieldCodec<float>::Read(j, v, c);
+    return v;
 }
 
 void FieldCodec<Vec2>::Read(const nlohmann::json& j, Vec2& v, LoadContext& c) {

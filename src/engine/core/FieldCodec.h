@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -69,29 +72,50 @@ template <> struct FieldCodec<bool> {
     }
 };
 
+/// Whole numbers fail unless they fit T: converting a number beyond T's range (an int given 1e10)
+/// would be undefined.
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool HasRefs = false;
     static void Read(const nlohmann::json& j, T& v, LoadContext& c) {
-        if (j.is_number_integer()) {
-            v = j.get<T>();
-            return;
-        }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
+        using Limits = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            const auto n = j.get<std::uint64_t>();
+            if (n <= static_cast<std::uint64_t>(Limits::max())) {
+                v = static_cast<T>(n);
+                return;
+            }
+        } else if (j.is_number_integer()) {
+            const auto n = j.get<std::int64_t>();
+            if (n >= static_cast<std::int64_t>(Limits::min()) &&
+                (n < 0 || static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(Limits::max()))) {
+                v = static_cast<T>(n);
+                return;
+            }
+        } else if (j.is_number_float()) {
+            // T's range as doubles, both ends exact: [min, 2^digits).
+            const double d = j.get<double>();
+            const double top = std::ldexp(1.0, Limits::digits);
+            if (d == std::trunc(d) && d >= static_cast<double>(Limits::min()) && d < top) {
                 v = static_cast<T>(d);
                 return;
             }
+            if (d != std::trunc(d)) c.Fail("expected a whole number");
+        } else {
+            c.Fail("expected a whole number");
         }
-        c.Fail("expected a whole number");
+        c.Fail("expected a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()));
     }
 };
 
+/// Fails for a number beyond T's range, which the conversion would not survive.
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr bool HasRefs = false;
     static void Read(const nlohmann::json& j, T& v, LoadContext& c) {
         if (!j.is_number()) c.Fail("expected a number");
-        v = j.get<T>();
+        const double d = j.get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+            c.Fail("a number beyond the range of a float");
+        v = static_cast<T>(d);
     }
 };
 
@@ -99,7 +123,9 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr bool HasRefs = false;
     static void Read(const nlohmann::json& j, T& v, LoadContext& c) {
         if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<int>());
+            std::underlying_type_t<T> raw{};
+            FieldCodec<std::underlying_type_t<T>>::Read(j, raw, c);
+            v = static_cast<T>(raw);
             return;
         }
         if constexpr (EnumNames<T>::defined) {
@@ -125,6 +151,7 @@ template <> struct FieldCodec<std::string> {
     }
 };
 
+/// A number that fits a float; fails naming the key otherwise.
 float ReadFloat(const nlohmann::json& j, LoadContext& c);
 
 template <> struct FieldCodec<Vec2> {

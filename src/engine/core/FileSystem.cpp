@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -13,6 +14,27 @@ namespace eng {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// errno has no word for "something other than a regular file is there".
+class NotRegularFileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+std::error_code NotRegularFile() {
+    static const NotRegularFileCategory category;
+    return {1, category};
+}
+
+int OpenForReading(const std::string& path) {
+    for (;;) {
+        // Without O_NONBLOCK a FIFO would wait for a writer for ever; what it opens is looked at
+        // before a single byte is read.
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
 
 bool WriteAll(int fd, std::string_view content) {
     const char* p = content.data();
@@ -65,9 +87,18 @@ bool FileSystem::Exists(const std::string& path) {
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path, std::error_code& error) {
     error.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenForReading(path);
     if (fd < 0) {
         error = LastError();
+        return std::nullopt;
+    }
+    struct stat info {};
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode)) {
+        error = !statted                ? LastError()
+                : S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                        : NotRegularFile();
+        ::close(fd);
         return std::nullopt;
     }
     std::string content;
@@ -76,7 +107,7 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& path, std::er
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = LastError();  // also EISDIR for a directory
+            error = LastError();
             ::close(fd);
             return std::nullopt;
         }

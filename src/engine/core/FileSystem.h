@@ -18,7 +18,8 @@ public:
     static bool CreateDirectories(const std::string& dir, std::error_code& error);
     /// Whether anything exists at `path`.
     static bool Exists(const std::string& path);
-    /// The whole content of the file at `path`, as bytes.
+    /// The whole content of the regular file at `path`, as bytes. Anything else there (a FIFO, a
+    /// device, a directory) is an error ("not a regular file"), found without waiting on it.
     static std::optional<std::string> ReadFile(const std::string& path, std::error_code& error);
 
     /// Replaces the file at `path` with exactly `content` (no byte-order mark, nothing added):

@@ -90,7 +90,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     if (!text) return std::nullopt;
     try {
         return nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double
         throw ContentError(path + ".json: " + e.what());
     }
 }

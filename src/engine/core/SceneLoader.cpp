@@ -7,36 +7,112 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace eng {
 
 using nlohmann::json;
 
 namespace {
 
+// A float keeps about seven digits: beyond a million units (or degrees, or times) nothing in the
+// physics or the drawing has any precision left, and Box2D asserts on what such values become.
+constexpr float MaxTransformValue = 1e6f;
+
+float TransformValue(const json& v, LoadContext& ctx) {
+    const float f = ReadFloat(v, ctx);
+    if (!(std::fabs(f) <= MaxTransformValue)) ctx.Fail("expected a number from -1000000 to 1000000");
+    return f;
+}
+
+// A number, [x, y] or [x, y, z] (`missing` for an absent z).
+Vec3 TransformVector(const json& v, LoadContext& ctx, float missing) {
+    if (!v.is_array() || (v.size() != 2 && v.size() != 3)) ctx.Fail("expected [x, y] or [x, y, z]");
+    return {TransformValue(v[0], ctx), TransformValue(v[1], ctx), v.size() == 3 ? TransformValue(v[2], ctx) : missing};
+}
+
 void ReadTransformKey(GameObject& go, const std::string& key, const json& v, LoadContext& ctx) {
     Transform& t = go.transform();
     if (key == "position") {
-        Vec3 p;
-        FieldCodec<Vec3>::Read(v, p, ctx);
-        t.SetLocalPosition(p);
+        t.SetLocalPosition(TransformVector(v, ctx, 0.0f));
     } else if (key == "rotation") {
         if (v.is_number()) {
             Vec3 e = t.localEulerAngles();
-            t.SetLocalEulerAngles({e.x, e.y, v.get<float>()});
+            t.SetLocalEulerAngles({e.x, e.y, TransformValue(v, ctx)});
         } else {
-            Vec3 e;
-            FieldCodec<Vec3>::Read(v, e, ctx);
-            t.SetLocalEulerAngles(e);
+            t.SetLocalEulerAngles(TransformVector(v, ctx, 0.0f));
         }
     } else if (key == "scale") {
         if (v.is_number()) {
-            float s = v.get<float>();
+            float s = TransformValue(v, ctx);
             t.SetLocalScale({s, s, s});
         } else {
-            if (!v.is_array() || (v.size() != 2 && v.size() != 3)) ctx.Fail("expected a number, [x, y] or [x, y, z]");
-            t.SetLocalScale({ReadFloat(v[0], ctx), ReadFloat(v[1], ctx), v.size() == 3 ? ReadFloat(v[2], ctx) : 1.0f});
+            if (!v.is_array()) ctx.Fail("expected a number, [x, y] or [x, y, z]");
+            t.SetLocalScale(TransformVector(v, ctx, 1.0f));
         }
     }
+}
+
+// How deep objects may nest in what one load builds, the trees of its templates included. Far
+// beyond any content, and far below what would overflow the stack of the walks over a tree
+// (building, copying, waking, destroying).
+constexpr int MaxObjectDepth = 200;
+
+// The templates being built on this thread, outermost first, and how deep the objects being
+// built sit. Template loads nest through Resources, which starts each file afresh.
+struct Building {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+Building& Current() {
+    thread_local Building building;
+    return building;
+}
+
+struct DepthScope {
+    DepthScope(LoadContext& ctx, int levels = 1) : added(levels) {
+        Current().depth += added;
+        if (Current().depth > MaxObjectDepth) {
+            Current().depth -= added;
+            ctx.Fail("objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
+        }
+    }
+    ~DepthScope() { Current().depth -= added; }
+    int added;
+};
+
+struct TemplateScope {
+    explicit TemplateScope(const std::string& file) { Current().templates.push_back(file); }
+    ~TemplateScope() { Current().templates.pop_back(); }
+};
+
+// Levels below the root of `go`'s tree, walked without recursion.
+int Height(const GameObject& go) {
+    int height = 0;
+    std::vector<std::pair<const GameObject*, int>> open{{&go, 0}};
+    while (!open.empty()) {
+        auto [node, depth] = open.back();
+        open.pop_back();
+        height = std::max(height, depth);
+        for (int i = 0; i < node->childCount(); ++i) open.emplace_back(node->GetChild(i), depth + 1);
+    }
+    return height;
+}
+
+void RefuseCycle(const std::string& path, LoadContext& ctx) {
+    const std::optional<std::string> norm = Resources::Normalise(path);
+    if (!norm) return;  // refused later with its own message
+    const std::string file = *norm + ".json";
+    const std::vector<std::string>& open = Current().templates;
+    if (std::find(open.begin(), open.end(), file) == open.end()) return;
+    std::string chain;
+    for (auto it = std::find(open.begin(), open.end(), file); it != open.end(); ++it) chain += *it + ", ";
+    ctx.Fail("template \"" + path + "\" includes itself (" + chain + file + ")");
 }
 
 } // namespace
@@ -142,12 +218,16 @@ void SceneLoader::ApplyObjectKeys(GameObject& go, const json& desc, LoadContext&
 
 std::unique_ptr<GameObject> SceneLoader::BuildObject(const json& desc, LoadContext& ctx) {
     if (!desc.is_object()) ctx.Fail("expected an object");
+    DepthScope depth(ctx);
     std::unique_ptr<GameObject> go;
     if (auto t = desc.find("template"); t != desc.end()) {
         LoadContext::KeyScope k(ctx, "template");
         if (!t->is_string()) ctx.Fail("expected a resource path");
+        RefuseCycle(t->get<std::string>(), ctx);
         GameObject* tmpl = Resources::LoadTemplate(t->get<std::string>());
         if (!tmpl) ctx.Fail("missing or broken template \"" + t->get<std::string>() + "\"");
+        // A template built elsewhere brings its whole tree along.
+        DepthScope copied(ctx, Height(*tmpl));
         go = CloneTree(*tmpl);
     } else {
         go = std::make_unique<GameObject>();
@@ -184,6 +264,7 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildScene(const json& doc
 }
 
 std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const json& doc, LoadContext& ctx) {
+    TemplateScope building(ctx.file());
     auto go = BuildObject(doc, ctx);
     ctx.RunDeferred();
     return go;

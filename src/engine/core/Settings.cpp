@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include "engine/core/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -9,14 +11,25 @@ namespace eng {
 
 namespace {
 
-[[noreturn]] void Fail(std::string_view source, std::string_view what) {
-    throw SettingsError("settings " + std::string(source) + ": " + std::string(what));
+namespace fs = std::filesystem;
+
+std::string Message(std::string_view source, std::string_view what) {
+    return "settings " + std::string(source) + ": " + std::string(what);
 }
 
-std::string RequireText(const nlohmann::json& root, const char* key, std::string_view source) {
+[[noreturn]] void Fail(std::string_view source, std::string_view what) { throw SettingsError(Message(source, what)); }
+
+// The text under `key`, or why there is none.
+std::string ReadText(const nlohmann::json& root, const char* key, std::string& problem) {
     auto it = root.find(key);
-    if (it == root.end()) Fail(source, std::string("\"") + key + "\" is missing");
-    if (!it->is_string()) Fail(source, std::string("\"") + key + "\" is not a string");
+    if (it == root.end()) {
+        problem = std::string("\"") + key + "\" is missing";
+        return {};
+    }
+    if (!it->is_string()) {
+        problem = std::string("\"") + key + "\" is not a string";
+        return {};
+    }
     return it->get<std::string>();
 }
 
@@ -28,9 +41,30 @@ bool IsLowerHex(std::string_view text) {
 
 } // namespace
 
-std::filesystem::path Settings::DefaultPath() { return std::filesystem::path(RICOCHET_CONFIG_DIR) / "settings.json"; }
+const std::string& Settings::Optional::Get() const {
+    if (!problem.empty()) throw SettingsError(problem);
+    return value;
+}
 
-Settings Settings::Load(const std::filesystem::path& path) {
+std::vector<fs::path> Settings::SearchPaths() {
+    fs::path root = fs::path(Resources::Root()).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();  // "assets/" names the folder too
+    return {root.parent_path() / "config" / "settings.json", fs::path(RICOCHET_CONFIG_DIR) / "settings.json"};
+}
+
+fs::path Settings::Locate(const std::vector<fs::path>& candidates) {
+    std::string looked;
+    for (const fs::path& candidate : candidates) {
+        std::error_code ignored;
+        if (fs::exists(candidate, ignored)) return candidate;
+        looked += (looked.empty() ? "" : ", ") + candidate.string();
+    }
+    throw SettingsError("no settings file; looked at " + looked);
+}
+
+Settings Settings::Load() { return Load(Locate(SearchPaths())); }
+
+Settings Settings::Load(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail(path.string(), "cannot be opened");
     std::ostringstream text;
@@ -47,21 +81,38 @@ Settings Settings::Parse(std::string_view jsonText, std::string_view source) {
         // The library's message quotes the text it stopped at, which may be the key; only the
         // position goes into ours.
         Fail(source, "is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        Fail(source, "is not valid JSON (a number out of range)");
     }
     if (!root.is_object()) Fail(source, "is not a JSON object");
 
     Settings s;
-    s.m_saveKey = RequireText(root, "SaveKeyText", source);
+    std::string problem;
+    s.m_saveKey = ReadText(root, "SaveKeyText", problem);
+    if (!problem.empty()) Fail(source, problem);
     if (s.m_saveKey.size() != SaveKeyBytes)
         Fail(source, "\"SaveKeyText\" must be exactly 32 bytes, it has " + std::to_string(s.m_saveKey.size()));
-    s.m_adAppKey = RequireText(root, "AdAppKey", source);
-    if (s.m_adAppKey.size() != 8 || !IsLowerHex(s.m_adAppKey))
-        Fail(source, "\"AdAppKey\" must be 8 lower-case hexadecimal characters");
-    s.m_videoAdGameId = RequireText(root, "VideoAdGameId", source);
-    if (s.m_videoAdGameId.empty()) Fail(source, "\"VideoAdGameId\" is empty");
-    s.m_storeUrl = RequireText(root, "StoreUrl", source);
-    if (s.m_storeUrl.empty()) Fail(source, "\"StoreUrl\" is empty");
+
+    auto read = [&](Optional& setting, const char* key, auto isGood, const char* rule) {
+        setting.value = ReadText(root, key, setting.problem);
+        if (setting.problem.empty() && !isGood(setting.value)) setting.problem = std::string("\"") + key + "\" " + rule;
+        if (!setting.problem.empty()) {
+            setting.problem = Message(source, setting.problem);
+            setting.value.clear();
+        }
+    };
+    read(s.m_adAppKey, "AdAppKey", [](const std::string& v) { return v.size() == 8 && IsLowerHex(v); },
+         "must be 8 lower-case hexadecimal characters");
+    read(s.m_videoAdGameId, "VideoAdGameId", [](const std::string& v) { return !v.empty(); }, "is empty");
+    read(s.m_storeUrl, "StoreUrl", [](const std::string& v) { return !v.empty(); }, "is empty");
     return s;
+}
+
+std::vector<std::string> Settings::Problems() const {
+    std::vector<std::string> out;
+    for (const Optional* setting : {&m_adAppKey, &m_videoAdGameId, &m_storeUrl})
+        if (!setting->problem.empty()) out.push_back(setting->problem);
+    return out;
 }
 
 } // namespace eng

@@ -448,11 +448,42 @@ PixelBuffer Renderer::ReadPixels() {
     return out;
 }
 
+namespace {
+
+// SDL_image ignores its writes' results and the file's close, so a full disk gave a "saved"
+// picture. The PNG is made in memory here and written with every result checked.
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    rw->hidden.unknown.data1 = &png;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    const bool closed = SDL_RWclose(file) == 0;
+    if (written && !closed) SDL_SetError("could not finish writing %s", path.c_str());
+    return written && closed;
+}
+
+} // namespace
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     PixelBuffer pixels = ReadPixels();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width, pixels.height, 32,
                                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    std::string png;
+    bool ok = s && EncodePng(s, png) && WriteWhole(path, png);
     if (!ok) m_lastError = SDL_GetError();
     if (s) SDL_FreeSurface(s);
     return ok;

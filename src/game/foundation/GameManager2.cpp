@@ -15,6 +15,7 @@
 #include "game/foundation/ScenePart.h"
 #include "game/foundation/ToastSink.h"
 #include "game/foundation/TableLookups.h"
+#include "game/foundation/SaturatingAdd.h"
 
 #include <cmath>
 
@@ -135,7 +136,7 @@ void GameManager2::CheckShowLoginRewardPanel() {
         record.LoginShowCount = LoginDayDone;
         record.LastLoginRewardDay = now;
     } else if (record.SignLoginRewardDay <= 2 && newDay) {
-        ++record.LoginShowCount;
+        record.LoginShowCount = SaturatingAdd(record.LoginShowCount, 1);
         if (PanelManager* panels = PanelManager::Instance())
             panels->PushPanel(ComPanelType::LoginRewardPanel);
         else

@@ -14,51 +14,21 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 template <class T>
 inline constexpr bool IsDic = std::is_same_v<T, SaveDataCom::IntDic> || std::is_same_v<T, SaveDataCom::BoolDic>;
 
-// nlohmann writes floats as doubles, so 0.1f would come out as 0.10000000149011612; every other
-// value is written by the library.
-void Dump(const Json& value, std::string& out) {
-    switch (value.type()) {
-    case Json::value_t::object: {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, member] : value.items()) {
-            if (!first) out += ',';
-            first = false;
-            out += Json(key).dump();
-            out += ':';
-            Dump(member, out);
-        }
-        out += '}';
-        break;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i) out += ',';
-            Dump(value[i], out);
-        }
-        out += ']';
-        break;
-    }
-    case Json::value_t::number_float:
-        out += SaveCodec::FormatFloat(static_cast<float>(value.get<double>()));
-        break;
-    // The library's dump() sets up a serializer per call; these are most of the values.
-    case Json::value_t::number_integer:
-        out += std::to_string(value.get<std::int64_t>());
-        break;
-    case Json::value_t::boolean:
-        out += value.get<bool>() ? "true" : "false";
-        break;
-    default:
-        out += value.dump();
-    }
+// The text is written straight out: a JSON object of the library searches its members one by one
+// on every insert, which made a save quadratic in a dictionary's size. Member names and dates are
+// plain ASCII and need no escaping; the library still quotes them, so nothing relies on that.
+void AppendString(std::string& out, const std::string& text) { out += nlohmann::json(text).dump(); }
+
+void AppendInt(std::string& out, long long value) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, end);
 }
+
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
 struct NotRecord : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -130,6 +100,17 @@ struct Reader {
     }
 };
 
+// An editor, a file copied through another system or a hand fix leaves a byte-order mark, a line
+// end or blanks around the one line; none of them is part of the Base64 text.
+std::string_view TrimLine(std::string_view text) {
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    constexpr std::string_view Blanks = " \t\r\n";
+    if (text.substr(0, Bom.size()) == Bom) text.remove_prefix(Bom.size());
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
 SaveCodec::Decoded Fail(SaveCodec::Failure failure, std::string detail) {
     SaveCodec::Decoded d;
     d.failure = failure;
@@ -149,26 +130,54 @@ std::string SaveCodec::FormatFloat(float value) {
 }
 
 std::string SaveCodec::ToJson(const SaveDataCom& record, const eng::Clock& clock) {
-    Json root = Json::object();
-    SaveDataCom::VisitMembers(record, [&](const char* name, const auto& member) {
-        using T = std::decay_t<decltype(member)>;
-        if constexpr (std::is_same_v<T, eng::DateTime>) {
-            root[name] = member.ToIso8601(clock);
-        } else if constexpr (std::is_same_v<T, float>) {
-            root[name] = static_cast<double>(member);
-        } else if constexpr (std::is_same_v<T, SaveDataCom::IdList>) {
-            root[name] = member ? Json(*member) : Json(nullptr);
-        } else if constexpr (IsDic<T>) {
-            Json dic = Json::object();
-            for (const auto& [key, value] : member) dic[std::to_string(key)] = value;
-            root[name] = std::move(dic);
-        } else {
-            root[name] = member;
-        }
-    });
     std::string out;
     out.reserve(4096);
-    Dump(root, out);
+    out += '{';
+    bool first = true;
+    SaveDataCom::VisitMembers(record, [&](const char* name, const auto& member) {
+        using T = std::decay_t<decltype(member)>;
+        if (!first) out += ',';
+        first = false;
+        AppendString(out, name);
+        out += ':';
+        if constexpr (std::is_same_v<T, eng::DateTime>) {
+            AppendString(out, member.ToIso8601(clock));
+        } else if constexpr (std::is_same_v<T, float>) {
+            out += FormatFloat(member);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            AppendBool(out, member);
+        } else if constexpr (std::is_same_v<T, int>) {
+            AppendInt(out, member);
+        } else if constexpr (std::is_same_v<T, SaveDataCom::IdList>) {
+            if (!member) {
+                out += "null";
+                return;
+            }
+            out += '[';
+            for (std::size_t i = 0; i < member->size(); ++i) {
+                if (i) out += ',';
+                AppendInt(out, (*member)[i]);
+            }
+            out += ']';
+        } else {
+            static_assert(IsDic<T>);
+            out += '{';
+            bool firstKey = true;
+            for (const auto& [key, value] : member) {
+                if (!firstKey) out += ',';
+                firstKey = false;
+                out += '"';
+                AppendInt(out, key);
+                out += "\":";
+                if constexpr (std::is_same_v<T, SaveDataCom::BoolDic>)
+                    AppendBool(out, value);
+                else
+                    AppendInt(out, value);
+            }
+            out += '}';
+        }
+    });
+    out += '}';
     return out;
 }
 
@@ -178,6 +187,10 @@ SaveCodec::Decoded SaveCodec::FromJson(std::string_view json, const eng::Clock& 
         root = nlohmann::json::parse(json);
     } catch (const nlohmann::json::parse_error& e) {
         return Fail(Failure::NotRecord, "not JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception&) {
+        // A number beyond a double, anywhere in the text, even in a member the record does not
+        // have. The library's message quotes the number, which is the file's content.
+        return Fail(Failure::NotRecord, "holds a number beyond the range of a double");
     }
     if (!root.is_object()) return Fail(Failure::NotRecord, "JSON is not an object");
     SaveDataCom record;
@@ -185,6 +198,9 @@ SaveCodec::Decoded SaveCodec::FromJson(std::string_view json, const eng::Clock& 
         SaveDataCom::VisitMembers(record, Reader{root, clock});
     } catch (const NotRecord& e) {
         return Fail(Failure::NotRecord, e.what());
+    } catch (const std::exception&) {
+        // Whatever else goes wrong in reading is still a text that gives no record.
+        return Fail(Failure::NotRecord, "a member cannot be read");
     }
     Decoded d;
     d.record = std::move(record);
@@ -196,6 +212,7 @@ std::string SaveCodec::Encode(const SaveDataCom& record, std::string_view key, c
 }
 
 SaveCodec::Decoded SaveCodec::Decode(std::string_view fileText, std::string_view key, const eng::Clock& clock) {
+    fileText = TrimLine(fileText);
     if (fileText.empty()) return Fail(Failure::Empty, "the file is empty");
     std::optional<std::string> cipher = eng::Cipher::Base64Decode(fileText);
     if (!cipher) return Fail(Failure::NotBase64, "the text is not Base64");

@@ -1,6 +1,7 @@
 #include "game/foundation/SaveDataCom.h"
 
 #include "game/foundation/SaveStore.h"
+#include "game/foundation/SaturatingAdd.h"
 
 #include <stdexcept>
 
@@ -9,7 +10,7 @@ namespace {
 template <class Dic>
 void AddTo(Dic& dic, int id, int num) {
     auto [it, inserted] = dic.try_emplace(id, num);
-    if (!inserted) it->second += num;
+    if (!inserted) it->second = SaturatingAdd(it->second, num);
 }
 
 template <class Dic, class V>

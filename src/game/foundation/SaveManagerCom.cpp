@@ -4,7 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/LevelContract.h"
+#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveStore.h"
+#include "game/foundation/TipsPanel.h"
 
 namespace {
 
@@ -19,6 +22,9 @@ bool InBossFight() {
     return shared && shared->isBossLevel;
 }
 
+// Short enough for the toast's backdrop; the log line says where the old file went.
+constexpr const char* UnreadableSaveText = "Save unreadable: new game";
+
 } // namespace
 
 void SaveManagerCom::Save() {
@@ -31,11 +37,26 @@ void SaveManagerCom::Awake() {
 }
 
 void SaveManagerCom::Update() {
+    TellOfUnreadableSave();
     timer += eng::Time::deltaTime();
     if (timer >= timer1) {
         timer = 0;
         Save();
     }
+}
+
+// The loading screen shows no toasts; the notice waits for the first scene whose panels have one.
+void SaveManagerCom::TellOfUnreadableSave() {
+    SaveStore* store = SaveStore::Shared();
+    if (!store || !store->UnreadableNoticePending()) return;
+    const std::string& scene = eng::Engine::Current().Scenes().ActiveSceneName();
+    if (scene == "Load" || scene == m_noticeTriedIn) return;
+    m_noticeTriedIn = scene;
+    PanelManager* manager = PanelManager::Instance();
+    if (!manager || !manager->GetPanel(ComPanelType::TipsPanel)) return;
+    TipsPanel::tipsStr = UnreadableSaveText;
+    manager->PushTips(ComPanelType::TipsPanel);
+    store->UnreadableNoticeShown();
 }
 
 void SaveManagerCom::OnApplicationQuit() {
@@ -45,7 +66,7 @@ void SaveManagerCom::OnApplicationQuit() {
 }
 
 void SaveManagerCom::OnApplicationFocus(bool state) {
-    if (eng::Engine::Current().Scenes().ActiveSceneName() == "Load") return;
+    if (eng::Engine::Current().Scenes().ActiveSceneName() == LevelContract::SceneLoad) return;
     if (state) {
         // A gain that answers no recorded loss leaves everything as it is.
         if (!b) return;

@@ -111,13 +111,20 @@ SaveDataCom SaveStore::ReadOrStartOver() {
     std::error_code error;
     std::string reason;
     if (std::optional<std::string> text = eng::FileSystem::ReadFile(m_fileName, error)) {
-        SaveCodec::Decoded decoded = SaveCodec::Decode(*text, m_key, m_clock);
-        if (decoded.record) return std::move(*decoded.record);
-        reason = decoded.detail;
+        // Every way of failing to read the record is an unreadable file; none may escape to
+        // the loading screen, which would wait for the record for ever.
+        try {
+            SaveCodec::Decoded decoded = SaveCodec::Decode(*text, m_key, m_clock);
+            if (decoded.record) return std::move(*decoded.record);
+            reason = decoded.detail;
+        } catch (const std::exception&) {
+            reason = "it cannot be decoded";
+        }
     } else {
         reason = "it cannot be read: " + error.message();
     }
 
+    m_unreadableNotice = true;
     std::optional<std::string> aside = eng::FileSystem::RenameAside(m_fileName, AsideSuffix(m_clock.Now()), error);
     if (!aside) {
         // Any write now would destroy the only copy of the old progress.

@@ -52,6 +52,11 @@ public:
     // unreadable file could not be moved aside, so that file survives.
     bool Save(const SaveDataCom& record);
 
+    // True from the moment the record started over because the file could not be read, until
+    // UnreadableNoticeShown(): the player is to be told once, on screen.
+    bool UnreadableNoticePending() const { return m_unreadableNotice; }
+    void UnreadableNoticeShown() { m_unreadableNotice = false; }
+
 private:
     SaveDataCom ReadOrStartOver();
     SaveDataCom WriteDefaultAndReadBack();
@@ -62,4 +67,5 @@ private:
     const eng::Clock& m_clock;
     std::optional<SaveDataCom> m_record;
     bool m_savesOff = false;
+    bool m_unreadableNotice = false;
 };

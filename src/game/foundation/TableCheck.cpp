@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -27,6 +28,9 @@ constexpr int TemporaryGuns = 2;            // the gatling and the grenade close
 constexpr int MaxBullets = 10;              // the level display's bullet row
 constexpr int LevelsPerChapter = 10;        // the ten-point chapter strip; the chapter box ends it
 constexpr int MaxStars = 3;
+// The most one grant may add to a stored count: a video doubles a level's reward, and the sum
+// must still be something a save holds (a 32-bit int).
+constexpr int MaxGrant = std::numeric_limits<int>::max() / 2;
 
 // The rows whose fragment cost prices a whole colour in the fragment shop and the merges.
 constexpr std::array<std::size_t, 5> HeroColourCostRows{0, 3, 5, 10, 15};
@@ -101,6 +105,20 @@ public:
             return "has " + std::string(column) + " " + std::to_string(r);
         });
     }
+
+    // Columns whose value the game adds to (or takes from) a stored count.
+    template <class RowT>
+    void Amounts(const DataTable<RowT>& t, std::initializer_list<std::pair<const char*, int RowT::*>> columns) {
+        EachRow(t, "amount within what a save holds", [&](const RowT& row) -> std::optional<std::string> {
+            for (const auto& [name, member] : columns) {
+                if (!WithinGrant(row.*member)) return "has " + std::string(name) + " " + std::to_string(row.*member);
+            }
+            return std::nullopt;
+        });
+    }
+    static bool WithinGrant(int amount) { return amount >= -MaxGrant && amount <= MaxGrant; }
+    // The whole part of a price is charged, so it must convert to an int that a save holds.
+    static bool PriceWithinGrant(float price) { return price >= 0 && price <= static_cast<float>(MaxGrant); }
 
     template <class RowT>
     void NotEmpty(const DataTable<RowT>& t,
@@ -195,6 +213,12 @@ public:
             }
             return std::nullopt;
         });
+        EachRow(t, "amount within what a save holds", [](const BoxT& row) -> std::optional<std::string> {
+            for (int amount : row.countList) {
+                if (!WithinGrant(amount)) return "has the amount " + std::to_string(amount);
+            }
+            return std::nullopt;
+        });
     }
 
     template <class OfferT, class ItemT>
@@ -207,6 +231,9 @@ public:
         EachRow(t, "offer has a price", [](const OfferT& row) -> std::optional<std::string> {
             if ((row.buytype != 1 && row.buytype != 2) || row.price >= 1) return std::nullopt;
             return "is offered (buytype " + std::to_string(row.buytype) + ") for " + std::to_string(row.price);
+        });
+        EachRow(t, "amount within what a save holds", [](const OfferT& row) -> std::optional<std::string> {
+            return PriceWithinGrant(row.price) ? std::nullopt : std::optional("has price " + std::to_string(row.price));
         });
     }
 
@@ -227,6 +254,7 @@ void CheckGuns(Checker& c, const DataTable<GunItem>& t) {
         return "has Fragment " + std::to_string(row.Fragment);
     });
     c.MergeCosts(t, &GunItem::Raity, &GunItem::Fragment, "Fragment", GunColourCostRows);
+    c.Amounts(t, {{"Fragment", &GunItem::Fragment}, {"resolve", &GunItem::resolve}});
 }
 
 void CheckHeroes(Checker& c, const DataTable<HeroItem>& t) {
@@ -239,6 +267,7 @@ void CheckHeroes(Checker& c, const DataTable<HeroItem>& t) {
         return "has fragment " + std::to_string(row.fragment);
     });
     c.MergeCosts(t, &HeroItem::raity, &HeroItem::fragment, "fragment", HeroColourCostRows);
+    c.Amounts(t, {{"fragment", &HeroItem::fragment}, {"resolve", &HeroItem::resolve}});
 }
 
 void CheckStages(Checker& c, const DataTable<StageItem>& t) {
@@ -257,6 +286,7 @@ void CheckStages(Checker& c, const DataTable<StageItem>& t) {
         if (row.coin >= 0 && row.diamond >= 0) return std::nullopt;
         return "pays coin " + std::to_string(row.coin) + ", diamond " + std::to_string(row.diamond);
     });
+    c.Amounts(t, {{"coin", &StageItem::coin}, {"diamond", &StageItem::diamond}});
 }
 
 void CheckChapters(Checker& c, const DataTable<ChapterItem>& t, const std::optional<DataTable<HeroItem>>& heroes) {
@@ -286,6 +316,7 @@ void CheckChapters(Checker& c, const DataTable<ChapterItem>& t, const std::optio
         if (row.coin >= 0 && row.boxcount >= 0) return std::nullopt;
         return "pays coin " + std::to_string(row.coin) + ", boxcount " + std::to_string(row.boxcount);
     });
+    c.Amounts(t, {{"coin", &ChapterItem::coin}, {"boxcount", &ChapterItem::boxcount}, {"star", &ChapterItem::star}});
     if (!heroes) return;
     c.EachRow(t, "boss is a hero", [&](const ChapterItem& row) -> std::optional<std::string> {
         if (row.boss >= 1 && row.boss <= heroes->Count()) return std::nullopt;
@@ -294,6 +325,11 @@ void CheckChapters(Checker& c, const DataTable<ChapterItem>& t, const std::optio
 }
 
 void CheckStore(Checker& c, const DataTable<storeItem>& t) {
+    c.Amounts(t, {{"coin", &storeItem::coin}});
+    c.EachRow(t, "amount within what a save holds", [](const storeItem& row) -> std::optional<std::string> {
+        return Checker::PriceWithinGrant(row.price) ? std::nullopt
+                                                    : std::optional("has price " + std::to_string(row.price));
+    });
     c.AtLeast(t, MinStoreRows, "rows 1 and 2 are the coin packs");
     c.IdsInOrder(t, &storeItem::Id);
     for (std::size_t i = 1; i < MinStoreRows && i < t.dataArray.size(); ++i) {
@@ -308,6 +344,7 @@ void CheckStore(Checker& c, const DataTable<storeItem>& t) {
 }
 
 void CheckCapsules(Checker& c, const DataTable<EggCapsuleItem>& t) {
+    c.Amounts(t, {{"MinValue", &EggCapsuleItem::MinValue}, {"MaxValue", &EggCapsuleItem::MaxValue}});
     c.Exactly(t, CapsuleRows, "one row per rarity, 1 to 5");
     c.EachRow(t, "fragment amounts", [](const EggCapsuleItem& row) -> std::optional<std::string> {
         if (0 < row.MinValue && row.MinValue <= row.MaxValue) return std::nullopt;

@@ -15,6 +15,7 @@
 #include "game/level/Gun.h"
 #include "game/level/LevelFurniture.h"
 #include "game/foundation/LevelContract.h"
+#include "game/foundation/SaturatingAdd.h"
 
 namespace gameplay {
 
@@ -38,7 +39,7 @@ void GameManager::Awake() {
     const SaveDataCom& save = SaveDataCom::Instance();
     const HeroItem* hero = HeroRowOrFallback(save.HeroId);
     PlayerName = hero ? hero->prefab : std::string();
-    PlayerSkinId = save.HeroSkinDic.empty() ? "00" : "0" + std::to_string(save.GetHeroSkin(save.HeroId - 1));
+    PlayerSkinId = save.HeroSkinDic.empty() ? "00" : "0" + std::to_string(save.GetHeroSkin(SaturatingAdd(save.HeroId, -1)));
     if (!save.FirstGame) canFire = false;
 }
 

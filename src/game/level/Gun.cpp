@@ -35,6 +35,7 @@
 #include "game/level/LevelFurniture.h"
 #include "game/level/Shooter.h"
 #include "game/level/UIManager.h"
+#include "game/foundation/SaturatingAdd.h"
 
 using gameplay::GameManager;
 
@@ -91,7 +92,7 @@ void Gun::Awake() {
     if (hand && !save.GunSkinDic.empty()) {
         const HeroItem* hero = HeroRowOrFallback(save.HeroId);
         hand->SetCategoryAndLabel((hero ? hero->name : std::string()) + "0" +
-                                      std::to_string(save.GetGunSkin(save.CurrentGunId - 1)),
+                                      std::to_string(save.GetGunSkin(SaturatingAdd(save.CurrentGunId, -1))),
                                   "00");
     }
 }
@@ -431,7 +432,7 @@ void Gun::ChangeSkin(const std::string& skingName) {
 void Gun::ChangeSkin() {
     SaveDataCom& save = SaveDataCom::Instance();
     if (save.GunSkinDic.empty()) return;
-    const int index = save.CurrentGunId - 1;
+    const int index = SaturatingAdd(save.CurrentGunId, -1);
     int value = save.GetGunSkin(index);
     if (value > 1) {
         save.GunSkinDic[index] = 1;

@@ -11,6 +11,7 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/level/HudElements.h"
 #include "game/level/PanelSteps.h"
+#include "game/foundation/SaturatingAdd.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void OpenBoxRewardPanel::ClickDoubleCallBack() {
 }
 
 void OpenBoxRewardPanel::Claim(int coins) {
-    SaveDataCom::Instance().TotalGoldCount += coins;
+    SaveDataCom::Instance().TotalGoldCount = SaturatingAdd(SaveDataCom::Instance().TotalGoldCount, coins);
     if (GameManager2* shared = GameManager2::Instance()) shared->GetCoinCount = coins;
     ComEventCenter::Broadcast(ComEventTypeEnum::FlyCoinTween, coins, true);
     // The wait runs here: a closed panel stays active at scale 0.

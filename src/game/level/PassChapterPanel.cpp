@@ -17,6 +17,7 @@
 #include "game/level/HudElements.h"
 #include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
+#include "game/foundation/SaturatingAdd.h"
 
 namespace {
 
@@ -36,15 +37,15 @@ void PlayZuoLun() {
 void PayBoxes(SaveDataCom& record, int kind, int count) {
     switch (kind) {
     case 0:
-        record.GoldBoxCount += count;
+        record.GoldBoxCount = SaturatingAdd(record.GoldBoxCount, count);
         record.GetNewGoldBox = true;
         break;
     case 1:
-        record.SilverBoxCount += count;
+        record.SilverBoxCount = SaturatingAdd(record.SilverBoxCount, count);
         record.GetNewSilverBox = true;
         break;
     default:
-        record.IronBoxCount += count;
+        record.IronBoxCount = SaturatingAdd(record.IronBoxCount, count);
         record.GetNewIronBox = true;
         break;
     }
@@ -75,7 +76,7 @@ void PassChapterPanel::OnCreate() {
         SetText(BoxCount, "X" + std::to_string(chapter->boxcount));
         SetText(RewardCount, Money(chapter->coin));
 
-        record.TotalGoldCount += chapter->coin;
+        record.TotalGoldCount = SaturatingAdd(record.TotalGoldCount, chapter->coin);
         PayBoxes(record, chapter->box, chapter->boxcount);
     }
 
@@ -90,8 +91,8 @@ void PassChapterPanel::OnCreate() {
     }
 
     // Stars beyond the requirement count toward the next chapter.
-    if (chapter) record.GetTotalStarCount -= chapter->star;
-    record.BossId += 1;
+    if (chapter) record.GetTotalStarCount = SaturatingAdd(record.GetTotalStarCount, -static_cast<long long>(chapter->star));
+    record.BossId = SaturatingAdd(record.BossId, 1);
 }
 
 void PassChapterPanel::OnEnter() {

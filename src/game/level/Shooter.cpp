@@ -30,6 +30,7 @@
 #include "game/level/LevelPopulation.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/UIManager.h"
+#include "game/foundation/SaturatingAdd.h"
 
 using gameplay::GameManager;
 namespace lc = LevelContract;
@@ -323,7 +324,7 @@ void Shooter::PlayGunLoad() {
 void Shooter::ChangeSkin() {
     SaveDataCom& save = SaveDataCom::Instance();
     if (save.HeroSkinDic.empty()) return;
-    const int index = save.HeroId - 1;
+    const int index = SaturatingAdd(save.HeroId, -1);
     int value = save.GetHeroSkin(index);
     if (value > 1) {
         save.HeroSkinDic[index] = 1;

@@ -37,6 +37,7 @@
 #include "game/level/LevelFurniture.h"
 #include "game/level/TerrainManager.h"
 #include "game/level/SafeRatio.h"
+#include "game/foundation/SaturatingAdd.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ void UIManager::ShowLevelBanner(GameManager2& shared) {
     eng::StartRoutine(*this, BannerRoutine());
     SetText(LevelText, "LEVEL-" + std::to_string(record.LevelToShow));
     // The point of this level among its ten; the tenth is a chapter-box level.
-    const int i = (record.LevelToShow - 1) % 10;
+    const int i = SaturatingAdd(record.LevelToShow, -1) % 10;
     shared.openBox = i == 9;
     for (int p = 0; p < i; ++p) SetColor(PointList, p, eng::Color::Bytes(110, 238, 76));
     SetColor(PointList, i, eng::Color::Bytes(255, 240, 0));

@@ -24,6 +24,7 @@
 #include "game/foundation/LevelContract.h"
 #include "game/level/PanelSteps.h"
 #include "game/level/SafeRatio.h"
+#include "game/foundation/SaturatingAdd.h"
 
 namespace {
 
@@ -225,9 +226,9 @@ void VictoryPanel::Claim(bool doubled) {
     GameManager2* shared = GameManager2::Instance();
     const int stars = shared ? shared->GetStarCount : 0;
 
-    ++record.LevelToShow;
+    record.LevelToShow = SaturatingAdd(record.LevelToShow, 1);
     if (record.CurrentLevel >= ContentIds::FirstBoxLevel) {
-        ++record.BoxLevelInterval;
+        record.BoxLevelInterval = SaturatingAdd(record.BoxLevelInterval, 1);
         if (record.BoxLevelInterval == record.BoxLevel) {
             record.isBoxLevel = true;
             record.BoxLevelInterval = 0;
@@ -236,13 +237,13 @@ void VictoryPanel::Claim(bool doubled) {
             record.isBoxLevel = false;
         }
     }
-    if (record.CurrentLevel <= LastFixedLevel) ++record.CurrentLevel;
-    if (record.CurrentLevel <= LastFixedLevel) record.GetTotalStarCount += stars;
-    if (!record.LevelTaskCD) ++record.TaskLevelCount;
+    if (record.CurrentLevel <= LastFixedLevel) record.CurrentLevel = SaturatingAdd(record.CurrentLevel, 1);
+    if (record.CurrentLevel <= LastFixedLevel) record.GetTotalStarCount = SaturatingAdd(record.GetTotalStarCount, stars);
+    if (!record.LevelTaskCD) record.TaskLevelCount = SaturatingAdd(record.TaskLevelCount, 1);
 
     const int times = doubled ? 2 : 1;
-    record.TotalGoldCount += m_coin * times;
-    record.TotalDiamondCount += m_diamond * times;
+    record.TotalGoldCount = SaturatingAdd(record.TotalGoldCount, static_cast<long long>(m_coin) * times);
+    record.TotalDiamondCount = SaturatingAdd(record.TotalDiamondCount, static_cast<long long>(m_diamond) * times);
     RefreshTop();
 
     const int coins = (shared ? shared->GetCoinCountInLevel : m_coin) * times;

@@ -1,7 +1,8 @@
 #include "game/rewards/RewardTypes.h"
 
+#include "game/foundation/SaturatingAdd.h"
+
 #include <algorithm>
-#include <climits>
 
 std::string_view RefusalToast(Refusal refusal) {
     switch (refusal) {
@@ -16,10 +17,7 @@ std::string_view RefusalToast(Refusal refusal) {
     return {};
 }
 
-void GrantTo(int& total, int amount) {
-    long long sum = static_cast<long long>(total) + amount;
-    total = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
+void GrantTo(int& total, int amount) { total = SaturatingAdd(total, amount); }
 
 bool Owns(const SaveDataCom::IdList& list, int id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();

@@ -126,12 +126,74 @@ TEST_F(SceneLoadingTest, BrokenContentFailsNamingTheFileAndTheKey) {
         {R"({"objects": [{"components": [{"type": "Gun", "cursor": "@nobody"}]}]})", "no object \"@nobody\""},
         {R"({"objects": [{"components": [{"type": "Gun", "kind": "Laser"}]}]})", "unknown value \"Laser\""},
         {R"({"objects": [{"layer": "Nowhere"}]})", "unknown layer \"Nowhere\""},
+        // Transforms that no physics or drawing can use, and numbers beyond their field's type.
+        {R"({"objects": [{"name": "a", "position": [1e39, 0]}]})", "Scenes/Broken.json: objects[0].position: "},
+        {R"({"objects": [{"name": "a", "position": [1e400, 0]}]})", "Scenes/Broken.json: "},
+        {R"({"objects": [{"name": "a", "position": [0, 2e6, 0]}]})", "Scenes/Broken.json: objects[0].position: "},
+        {R"({"objects": [{"name": "a", "rotation": 1e39}]})", "Scenes/Broken.json: objects[0].rotation: "},
+        {R"({"objects": [{"name": "a", "rotation": [0, 0, -1e30]}]})", "Scenes/Broken.json: objects[0].rotation: "},
+        {R"({"objects": [{"name": "a", "scale": -1e38}]})", "Scenes/Broken.json: objects[0].scale: "},
+        {R"({"objects": [{"name": "a", "scale": [1, 1e39]}]})", "Scenes/Broken.json: objects[0].scale: "},
+        {R"({"objects": [{"template": "Prefabs/Gun", "overrides": {"Muzzle": {"position": [3e7, 0]}}}]})",
+         "objects[0].overrides.\"Muzzle\".position: "},
+        {R"({"objects": [{"components": [{"type": "Gun", "ammo": 1e10}]}]})",
+         "objects[0].components[0].ammo: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"components": [{"type": "Gun", "ammo": 1e300}]}]})",
+         "objects[0].components[0].ammo: expected a whole number from"},
+        {R"({"objects": [{"components": [{"type": "Gun", "ammo": 3000000000}]}]})",
+         "objects[0].components[0].ammo: expected a whole number from"},
+        {R"({"objects": [{"components": [{"type": "Gun", "ammo": -18446744073709551615}]}]})",
+         "objects[0].components[0].ammo: "},
+        {R"({"objects": [{"components": [{"type": "Gun", "kind": 5000000000}]}]})",
+         "objects[0].components[0].kind: expected a whole number from"},
+        {R"({"objects": [{"components": [{"type": "Gun", "speed": 1e39}]}]})",
+         "objects[0].components[0].speed: a number beyond the range of a float"},
+        {R"({"objects": [{"components": [{"type": "Gun", "muzzle": [0, -1e39]}]}]})",
+         "objects[0].components[0].muzzle: a number beyond the range of a float"},
+        {R"({"objects": [{"layer": 1e10}]})", "objects[0].layer: expected a whole number from"},
     };
     for (const Case& c : cases) {
         dir.Write("Scenes/Broken.json", c.scene);
         LogCapture cap;
         EXPECT_FALSE(engine->Scenes().LoadSceneNow("Broken")) << c.scene;
         EXPECT_TRUE(cap.Contains(c.expect)) << "wanted: " << c.expect << "\ngot: " << cap.Text();
+    }
+}
+
+TEST_F(SceneLoadingTest, TemplatesThatIncludeThemselvesFailNamingTheCycle) {
+    dir.Write("Prefabs/Loop.json", R"({"name": "Loop", "children": [{"template": "Prefabs/Loop"}]})");
+    dir.Write("Prefabs/Ping.json", R"({"name": "Ping", "children": [{"template": "Prefabs/Pong"}]})");
+    dir.Write("Prefabs/Pong.json", R"({"name": "Pong", "children": [{"name": "x", "children": [{"template": "Prefabs/Ping"}]}]})");
+    struct Case { const char* tmpl; const char* expect; };
+    const Case cases[] = {
+        {"Prefabs/Loop", "Prefabs/Loop.json: children[0].template: template \"Prefabs/Loop\" includes itself"},
+        {"Prefabs/Ping", "Prefabs/Pong.json: children[0].children[0].template: template \"Prefabs/Ping\" includes itself"
+                         " (Prefabs/Ping.json, Prefabs/Pong.json, Prefabs/Ping.json)"},
+    };
+    for (const Case& c : cases) {
+        dir.Write("Scenes/Cycle.json", std::string(R"({"objects": [{"template": ")") + c.tmpl + R"("}]})");
+        LogCapture cap;
+        EXPECT_FALSE(engine->Scenes().LoadSceneNow("Cycle"));
+        EXPECT_TRUE(cap.Contains(c.expect)) << "wanted: " << c.expect << "\ngot: " << cap.Text();
+        Resources::ClearCache();
+    }
+}
+
+TEST_F(SceneLoadingTest, ObjectsNestedThousandsDeepFailInsteadOfOverflowingTheStack) {
+    std::string deep;
+    const int levels = 100000;
+    for (int i = 0; i < levels; ++i) deep += R"({"children": [)";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    dir.Write("Scenes/Deep.json", R"({"objects": [)" + deep + "]}");
+    // Through a template too: the depth counts across the files.
+    dir.Write("Prefabs/Deep.json", deep);
+    dir.Write("Scenes/DeepTemplate.json", R"({"objects": [{"template": "Prefabs/Deep"}]})");
+    for (const char* scene : {"Deep", "DeepTemplate"}) {
+        LogCapture cap;
+        EXPECT_FALSE(engine->Scenes().LoadSceneNow(scene));
+        EXPECT_TRUE(cap.Contains("objects nest deeper than")) << cap.Text().substr(0, 500);
+        EXPECT_TRUE(cap.Contains(std::string(scene) == "Deep" ? "Scenes/Deep.json" : "Prefabs/Deep.json"))
+            << cap.Text().substr(0, 500);
     }
 }
 

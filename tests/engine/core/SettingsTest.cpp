@@ -1,10 +1,12 @@
 #include "engine/core/Settings.h"
 
+#include "engine/core/Resources.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using eng::Settings;
 using eng::SettingsError;
@@ -62,24 +64,79 @@ TEST(Settings, KeyMustBeExactly32Bytes) {
               std::string::npos);
 }
 
-TEST(Settings, OtherFaultsAreNamedWithoutShowingTheKey) {
-    struct Case { std::string text; const char* named; };
-    const Case cases[] = {
-        {SettingsText(TestKey, "0A1B2C3D"), "AdAppKey"},
-        {SettingsText(TestKey, "0a1b2c3"), "AdAppKey"},
-        {SettingsText(TestKey, "0a1b2c3g"), "AdAppKey"},
-        {R"({"SaveKeyText":")" + TestKey + R"(","AdAppKey":"0a1b2c3d","StoreUrl":"u"})", "VideoAdGameId"},
-        {R"({"SaveKeyText":")" + TestKey + R"(","AdAppKey":"0a1b2c3d","VideoAdGameId":"1"})", "StoreUrl"},
+TEST(Settings, AFileThatIsNoSettingsObjectIsAnError) {
+    const std::string texts[] = {
         // The JSON library quotes the text around a syntax error; the key sits right there.
-        {R"({"SaveKeyText":")" + TestKey + R"(" "AdAppKey":"0a1b2c3d"})", "not valid JSON"},
-        {R"({"SaveKeyText":")" + TestKey, "not valid JSON"},
-        {"[1,2]", "not a JSON object"},
+        R"({"SaveKeyText":")" + TestKey + R"(" "AdAppKey":"0a1b2c3d"})",
+        R"({"SaveKeyText":")" + TestKey,
+        R"({"SaveKeyText":")" + TestKey + R"(","Later":1e400})",
+        "[1,2]",
     };
-    for (const Case& c : cases) {
-        std::string message = ErrorFor(c.text, TestKey);
-        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+    for (const std::string& text : texts) {
+        std::string message = ErrorFor(text, TestKey);
         EXPECT_NE(message.find("test.json"), std::string::npos) << message;
     }
+}
+
+// One bad setting other than the key leaves the key, and so saving, alone.
+TEST(Settings, EachOtherSettingFailsOnItsOwnWithItsOwnMessage) {
+    const std::string key = R"({"SaveKeyText":")" + TestKey + R"(",)";
+    auto ad = [](const Settings& s) { return s.AdAppKey(); };
+    auto game = [](const Settings& s) { return s.VideoAdGameId(); };
+    auto store = [](const Settings& s) { return s.StoreUrl(); };
+    const struct {
+        std::string text;
+        const char* named;
+        std::function<std::string(const Settings&)> broken;
+        std::function<std::string(const Settings&)> fine;
+    } cases[] = {
+        {SettingsText(TestKey, "0A1B2C3D"), "AdAppKey", ad, store},
+        {SettingsText(TestKey, "0a1b2c3"), "AdAppKey", ad, game},
+        {SettingsText(TestKey, "0a1b2c3g"), "AdAppKey", ad, store},
+        {key + R"("AdAppKey":"0a1b2c3d","StoreUrl":"u"})", "VideoAdGameId", game, ad},
+        {key + R"("AdAppKey":"0a1b2c3d","VideoAdGameId":"","StoreUrl":"u"})", "VideoAdGameId", game, store},
+        {key + R"("AdAppKey":"0a1b2c3d","VideoAdGameId":"1"})", "StoreUrl", store, ad},
+        {key + R"("AdAppKey":"0a1b2c3d","VideoAdGameId":"1","StoreUrl":""})", "StoreUrl", store, game},
+        {key + R"("AdAppKey":7,"VideoAdGameId":"1","StoreUrl":"u"})", "AdAppKey", ad, game},
+    };
+    for (const auto& c : cases) {
+        Settings s = Settings::Parse(c.text, "test.json");
+        EXPECT_EQ(s.SaveKey(), TestKey) << c.text;
+        ASSERT_EQ(s.Problems().size(), 1u) << c.text;
+        EXPECT_NE(s.Problems()[0].find(c.named), std::string::npos) << s.Problems()[0];
+        EXPECT_NE(s.Problems()[0].find("test.json"), std::string::npos) << s.Problems()[0];
+        try {
+            c.broken(s);
+            ADD_FAILURE() << c.named << " gave a value";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.what(), s.Problems()[0]);
+        }
+        EXPECT_NO_THROW(c.fine(s)) << c.text;
+    }
+    EXPECT_TRUE(Settings::Parse(SettingsText(TestKey), "test.json").Problems().empty());
+}
+
+TEST(Settings, TheFileIsFoundBesideTheContentFolderOrTheSearchSaysWhereItLooked) {
+    testsupport::TempDir dir;
+    const std::string oldRoot = eng::Resources::Root();
+    eng::Resources::SetRoot((dir.path() / "moved" / "assets").string() + "/");
+    std::vector<std::filesystem::path> paths = Settings::SearchPaths();
+    eng::Resources::SetRoot(oldRoot);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], dir.path() / "moved" / "config" / "settings.json");
+    EXPECT_EQ(paths[1], std::filesystem::path(RICOCHET_CONFIG_DIR) / "settings.json");
+
+    const std::vector<std::filesystem::path> nowhere = {dir.path() / "a" / "settings.json", dir.path() / "b.json"};
+    try {
+        Settings::Locate(nowhere);
+        ADD_FAILURE() << "found a file that is not there";
+    } catch (const SettingsError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(nowhere[0].string()), std::string::npos) << message;
+        EXPECT_NE(message.find(nowhere[1].string()), std::string::npos) << message;
+    }
+    std::ofstream(dir.path() / "b.json") << SettingsText(TestKey);
+    EXPECT_EQ(Settings::Locate(nowhere), nowhere[1]);
 }
 
 TEST(Settings, MissingFileIsAnError) {

@@ -120,12 +120,20 @@ TEST_F(GameManager2Test, ToastsGoToTheToastPanelsAndTheShowTipsEventReachesTheFi
     EXPECT_FALSE(ComEventCenter::HasEntry(ComEventTypeEnum::ShowTips)) << "it leaves the event";
 }
 
-TEST_F(GameManager2Test, WithoutServicesEveryHelperStillRuns) {
-    LoadStartScene();
+TEST_F(GameManager2Test, WithoutServicesEveryHelperStillRunsAndSaysOnceWhatIsMissing) {
+    eng::LogCapture log;
+    // A scene of its own name: what is missing is said once per scene.
+    LoadScene("Bare", [](eng::Scene& scene) {
+        scene.AddRoot(std::make_unique<eng::GameObject>("GameManager"))->AddComponent<GameManager2>();
+    });
     RunFrames(1);
     GameManager2& shared = *GameManager2::Instance();
     shared.ShowTips("No Box!");
     shared.ShowTips2("x");
+    shared.ShowTips("No Key!");
+    EXPECT_EQ(log.Count("GameManager2: scene \"Bare\" has no toast panels (PanelManager); no toast shows"), 1)
+        << log.Text();
+    EXPECT_EQ(log.Count("has no analytics catalogue (FBLogManager)"), 1) << log.Text();
     GameManager2::CheckShowLoginRewardPanel();
     eng::GameObject* button = eng::CreateObject("Button");
     shared.BtnToBig(*button); // no sound service in "Load"

@@ -8,8 +8,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <type_traits>
+#include <vector>
 
 using eng::DateKind;
 using eng::DateTime;
@@ -221,9 +223,19 @@ TEST_F(SaveCodecTest, JsonThatIsNoRecordIsRefused) {
         R"({"EndActiveDay":637000000000000000})",
         R"({"UnLockGunIdList":[1,"2"]})",
         R"({"UnLockGunIdList":{}})",
+        // Numbers beyond a double, wherever they stand, even in a member the record does not have.
+        R"({"BoxLevel":1e400})",
+        R"({"BgmVolume":-1e400})",
+        R"({"NoSuchMember":1e400})",
+        R"({"NoSuchMember":[{"a":[1e999]}]})",
+        R"({"GunLevelDic":{"1":1e400}})",
     };
-    for (const char* text : texts) {
-        SaveCodec::Decoded d = SaveCodec::FromJson(text, clock);
+    const std::string digits400 = R"({"TotalGoldCount":)" + std::string(400, '9') + "}";
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(digits400);
+    for (const std::string& text : all) {
+        SaveCodec::Decoded d;
+        EXPECT_NO_THROW(d = SaveCodec::FromJson(text, clock)) << text.substr(0, 60);
         EXPECT_FALSE(d.record) << text;
         EXPECT_EQ(d.failure, Failure::NotRecord) << text;
         EXPECT_FALSE(d.detail.empty());
@@ -241,7 +253,10 @@ TEST_F(SaveCodecTest, FileTextThatIsNoRecordSaysWhy) {
         {"", Failure::Empty},
         {"not Base64!", Failure::NotBase64},
         {noise, Failure::NotBase64},
-        {SaveCodec::Encode(SaveDataCom::GetDefaultSaveData(), TestSaveKey, clock) + "\n", Failure::NotBase64},
+        {"\r\n \t", Failure::Empty},
+        {"\xEF\xBB\xBF", Failure::Empty},
+        // Blanks belong around the line, never inside it.
+        {"QUJD\nREVG", Failure::NotBase64},
         {eng::Cipher::Base64Encode(noise), Failure::NotDecipherable},
         {eng::Cipher::Base64Encode(noise.substr(0, 20)), Failure::NotDecipherable},
         {SaveCodec::Encode(SaveDataCom::GetDefaultSaveData(), otherKey, clock), Failure::NotDecipherable},
@@ -253,5 +268,20 @@ TEST_F(SaveCodecTest, FileTextThatIsNoRecordSaysWhy) {
         SaveCodec::Decoded d = SaveCodec::Decode(c.text, TestSaveKey, clock);
         EXPECT_FALSE(d.record);
         EXPECT_EQ(d.failure, c.failure) << d.detail;
+    }
+}
+
+TEST_F(SaveCodecTest, BlanksAndAByteOrderMarkAroundTheLineAreRead) {
+    SaveDataCom played = SaveDataCom::GetDefaultSaveData();
+    played.TotalGoldCount = 4321;
+    const std::string line = SaveCodec::Encode(played, TestSaveKey, clock);
+    const std::string texts[] = {
+        line + "\n", line + "\r\n", "\xEF\xBB\xBF" + line, "  " + line + " \t\r\n", "\n" + line,
+        "\xEF\xBB\xBF" + line + "\r\n",
+    };
+    for (const std::string& text : texts) {
+        SaveCodec::Decoded d = SaveCodec::Decode(text, TestSaveKey, clock);
+        ASSERT_TRUE(d.record) << d.detail;
+        EXPECT_EQ(d.record->TotalGoldCount, 4321);
     }
 }

@@ -1,9 +1,11 @@
 #include "game/foundation/SaveDataCom.h"
 
+#include "game/foundation/SaturatingAdd.h"
 #include "SaveTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 
 using eng::DateTime;
@@ -113,4 +115,24 @@ TEST(SaveDataCom, ResetSignPetStartsTheLoginRewardOver) {
     d.ResetSignPet();
     EXPECT_EQ(d.SignLoginRewardDay, 0);
     EXPECT_EQ(d.LastLoginRewardDay, DateTime::Never);
+}
+
+// Stored counters stop at the ends of an int instead of wrapping, whatever is added.
+TEST(SaveDataCom, CountersAndDictionaryAddsSaturate) {
+    struct Case { int value; long long amount; int sum; };
+    const Case cases[] = {
+        {INT_MAX, 1, INT_MAX},           {INT_MAX - 5, 10, INT_MAX},      {INT_MIN, -1, INT_MIN},
+        {INT_MIN + 1, -7, INT_MIN},      {5, -3, 2},                      {-5, 3, -2},
+        {0, 2LL * INT_MAX, INT_MAX},     {0, -2LL * INT_MAX, INT_MIN},    {INT_MAX, INT_MIN, -1},
+        {1, LLONG_MAX, INT_MAX},         {-1, LLONG_MIN, INT_MIN},        {INT_MIN, INT_MAX, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+
+    SaveDataCom d;
+    d.SetGunLevelDic(1, INT_MAX);
+    d.SetGunLevelDic(1, 1);
+    d.SetHeroSkinlDic(2, INT_MIN);
+    d.SetHeroSkinlDic(2, -1);
+    EXPECT_EQ(d.GunLevelDic.at(1), INT_MAX);
+    EXPECT_EQ(d.HeroSkinDic.at(2), INT_MIN);
 }

@@ -10,6 +10,14 @@
 
 #include <filesystem>
 #include <random>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -110,6 +118,7 @@ TEST_F(SaveStoreTest, UnreadableFileIsMovedAsideAndTheDefaultWritten) {
         eng::Cipher::Base64Encode(noise),
         eng::Cipher::Base64Encode(eng::Cipher::EncryptAes256Ecb(TestSaveKey, "null")),
         SaveCodec::Encode(SaveDataCom::GetDefaultSaveData(), "0123456789abcdef0123456789ABCDEX", clock),
+        eng::Cipher::Base64Encode(eng::Cipher::EncryptAes256Ecb(TestSaveKey, R"({"BoxLevel":5,"Later":1e400})")),
     };
     for (const std::string& content : unreadable) {
         testsupport::TempDir fresh;
@@ -124,12 +133,58 @@ TEST_F(SaveStoreTest, UnreadableFileIsMovedAsideAndTheDefaultWritten) {
         std::string log = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(loaded, SaveDataCom::GetDefaultSaveData());
+        EXPECT_TRUE(store.UnreadableNoticePending()) << "the player is yet to be told";
         EXPECT_EQ(FileText(file + ".unreadable-20240501-102030"), content);
         EXPECT_EQ(SaveCodec::Decode(FileText(file), TestSaveKey, clock).record, SaveDataCom::GetDefaultSaveData());
         EXPECT_NE(log.find("unreadable"), std::string::npos) << log;
         EXPECT_NE(log.find(".unreadable-20240501-102030"), std::string::npos) << log;
         EXPECT_EQ(log.find(TestSaveKey), std::string::npos);
     }
+}
+
+TEST_F(SaveStoreTest, ALineWithBlanksAroundItIsReadAndWrittenBackBare) {
+    SaveDataCom mine = SaveDataCom::GetDefaultSaveData();
+    mine.TotalGoldCount = 777;
+    // As an editor or a copy through another system leaves it.
+    PutFile("\xEF\xBB\xBF" + SaveCodec::Encode(mine, TestSaveKey, clock) + "\r\n");
+    SaveStore store(dir.str(), settings, clock);
+    EXPECT_EQ(store.Load().TotalGoldCount, 777);
+    EXPECT_FALSE(store.UnreadableNoticePending());
+    EXPECT_FALSE(fs::exists(SaveFile() + ".unreadable-20240501-102030"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(FileText(SaveFile()), SaveCodec::Encode(mine, TestSaveKey, clock));
+}
+
+TEST_F(SaveStoreTest, OnlyARegularFileIsASaveAndAFifoDoesNotBlock) {
+    fs::create_directories(dir.path() / "ComData");
+    ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0644), 0);
+    // A watchdog, so that a store that waits for a writer fails the test instead of hanging it.
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false, unblocked = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        if (cv.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
+        unblocked = true;
+        int fd = ::open(SaveFile().c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    SaveStore store(dir.str(), settings, clock);
+    testing::internal::CaptureStderr();
+    SaveDataCom loaded = store.Load();
+    std::string log = testing::internal::GetCapturedStderr();
+    {
+        std::lock_guard lock(m);
+        done = true;
+    }
+    cv.notify_one();
+    watchdog.join();
+    EXPECT_FALSE(unblocked) << "the store waited for a writer";
+    EXPECT_EQ(loaded, SaveDataCom::GetDefaultSaveData());
+    EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_fifo(SaveFile() + ".unreadable-20240501-102030")) << "set aside like any unreadable file";
+    EXPECT_TRUE(fs::is_regular_file(SaveFile()));
+    EXPECT_EQ(FileRecord(), SaveDataCom::GetDefaultSaveData());
 }
 
 TEST_F(SaveStoreTest, EarlierSetAsideFilesAreKept) {

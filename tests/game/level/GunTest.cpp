@@ -407,4 +407,12 @@ TEST_F(GunTest, SkinsChangeOnlyTheResolversThatHaveTheLabel) {
     EXPECT_EQ(body.GetLabel(), "00");
     gun.ChangeSkinForMessage(1, 1);
     EXPECT_EQ(body.GetLabel(), "01");
+
+    // A stored gun id at the bottom of an int reads the skin of index INT_MIN; `id - 1` must not wrap.
+    save.CurrentGunId = INT_MIN;
+    save.GunSkinDic[INT_MIN] = 2;
+    gun.ChangeSkin();
+    EXPECT_EQ(save.GunSkinDic.at(INT_MIN), 1);
+    EXPECT_EQ(save.GunSkinDic.count(INT_MAX), 0u);
+    EXPECT_EQ(body.GetLabel(), "01");
 }

@@ -409,7 +409,7 @@ TEST_F(ShooterTest, CreatShooterPlacesTheHeroAndChangesHeroAndGun) {
     RunFrames(1);
     CreatShooter::Instance()->ChangeGun(14);
     EXPECT_EQ(SaveDataCom::Instance().CurrentGunId, 1);
-    EXPECT_EQ(Hero()._gun->gameObject().name(), GameManager2::GetGunPrefabName(1) + "(Clone)");
+    EXPECT_EQ(Hero()._gun->gameObject().name(), "Gun_Sparrow(Clone)") << "gun 1 of the shipped table";
 }
 
 TEST_F(ShooterTest, TheHudsGrantsReachTheHeroThroughTheScenesFurniture) {

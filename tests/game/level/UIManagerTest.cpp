@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UIManagerFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -200,6 +202,10 @@ TEST_F(UIManagerTest, TheBannerMarksTheLevelsPlaceAmongItsTen) {
         EXPECT_EQ(Shared().openBox, here == 9) << shown;
         EXPECT_TRUE(Shown(hud.LevelMessage));
     }
+    // A stored level below any real one marks no point as done; `LevelToShow - 1` must not wrap.
+    Record().LevelToShow = INT_MIN;
+    UIManager& low = LoadLevel("5");
+    for (int p = 0; p < 10; ++p) EXPECT_NE(Live(low.PointList[p])->color, green) << p;
     // The banner fades 2.5 s after the start, in 1 s.
     UIManager& hud = Hud();
     RunFrames(150);

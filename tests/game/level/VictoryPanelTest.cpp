@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UIManagerFixture.h"
 
 namespace {
@@ -106,6 +108,36 @@ TEST_F(VictoryPanelTest, TheClaimAdvancesProgressOnceAndTheContinueRuleFollowsTw
     Release(Victory().btn_Get);
     EXPECT_EQ(Flights(), (std::vector<Fly>{{"coin", 114, true}}));
     EXPECT_EQ(Record().TaskLevelCount, 2);
+}
+
+// A stored record at the top of an int (hand-edited, or grown over years) stays there: no counter
+// wraps to a negative amount.
+TEST_F(VictoryPanelTest, TheClaimsCountersStopAtTheLargestStoredValue) {
+    for (bool doubled : {false, true}) {
+        Record().TotalGoldCount = INT_MAX;
+        Record().TotalDiamondCount = INT_MAX;
+        Record().LevelToShow = INT_MAX;
+        Record().GetTotalStarCount = INT_MAX - 2;
+        Record().TaskLevelCount = INT_MAX;
+        Record().LevelTaskCD = false;
+        Record().BoxLevelInterval = INT_MAX;
+        WinLevel(20, 3);
+        if (doubled) {
+            Release(Victory().btn_Double);
+            WatchVideo();
+            engine->Queue().Drain();
+            RunFrames(1);
+        } else {
+            Release(Victory().btn_Get);
+        }
+        EXPECT_EQ(Record().TotalGoldCount, INT_MAX) << doubled;
+        EXPECT_EQ(Record().TotalDiamondCount, INT_MAX) << doubled;
+        EXPECT_EQ(Record().LevelToShow, INT_MAX);
+        EXPECT_EQ(Record().GetTotalStarCount, INT_MAX);
+        EXPECT_EQ(Record().TaskLevelCount, INT_MAX);
+        EXPECT_EQ(Record().BoxLevelInterval, INT_MAX);
+        EXPECT_EQ(Record().CurrentLevel, 21);
+    }
 }
 
 TEST_F(VictoryPanelTest, WinningLevelHundredStartsTheRandomLevelsWithoutStars) {

@@ -10,6 +10,7 @@
 #include "game/foundation/services/AdManager.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/foundation/services/Language.h"
+#include "game/foundation/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void RewardVideoButton::RunGrant(std::size_t index) {
     if (slot.button.sendsRewardEvent) FBLogManager::LogGetAdVideoRewardEvent(slot.button.label);
     if (slot.button.countsAdTask) {
         SaveDataCom& record = SaveDataCom::Instance();
-        if (!record.AdTaskCD) ++record.WatchAdCount;
+        if (!record.AdTaskCD) record.WatchAdCount = SaturatingAdd(record.WatchAdCount, 1);
     }
     if (slot.grant) slot.grant();
 }
