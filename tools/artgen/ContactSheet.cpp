@@ -140,8 +140,8 @@ std::string ContactSheet::Kit(const std::filesystem::path& assetDir, const std::
     float y = 16;
     label("Display: VICTORY!  LEVEL 12  1234  +3  x2", 0, y, width, 64, 50, "Display");
     label("Body: Tap the enemies to shoot. Free coins every day!", 0, y + 70, width, 40, 30, "Body", eng::Color::White(), 2);
-    label("BodyBold: Watch a video to get 2 skips   Regular (DejaVu): 0123", 0, y + 112, width, 40, 28, "BodyBold",
-          eng::Color::White(), 2);
+    label("BodyBold: Watch a video to get 2 skips", 0, y + 112, width * 0.6f, 40, 28, "BodyBold", eng::Color::White(), 2);
+    label("Regular (DejaVu): 0123", width * 0.6f, y + 112, width * 0.4f, 40, 28, "Regular", eng::Color::White(), 2);
     y += 170;
 
     // Buttons: each colour at its own size, pressed, then wide and small (sliced).

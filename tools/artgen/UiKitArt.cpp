@@ -345,15 +345,17 @@ Picture RocketIcon() {
 
 Picture GatlingIcon() {
     Picture p = IconBoard();
-    auto turn = p.With(Xform::Rotate(20) * Xform::Move({4, -4}));
-    const Colour steel = C("#8E99A8"), light = C("#C8D0DA"), dark = C("#58606C");
-    // Three barrels bound by two rings, the drum, the grip and the carry handle.
-    for (double y : {-9.0, 0.0, 9.0}) p.Box({14, y}, {56, 8}, 3, y == 0 ? light : steel, O(3.5));
-    for (double x : {0.0, 34.0}) p.Box({x, 0}, {8, 32}, 3, dark, O(3.5));
-    p.Box({-24, 0}, {30, 36}, 8, C("#FFB020"), O(5));
-    p.Box({-28, 8}, {18, 8}, 4, C("#FFE08A"));
-    p.Polygon({{-34, -14}, {-22, -14}, {-26, -38}, {-38, -38}}, C("#7A4A2A"), O(4));
-    p.Polyline({{-34, 18}, {-30, 28}, {-12, 28}, {-8, 18}}, 5, Ink);
+    auto turn = p.With(Xform::Rotate(18) * Xform::Move({2, 2}));
+    const Colour steel = C("#8E99A8"), light = C("#D0D8E2"), dark = C("#4A525E");
+    // Three long barrels bound by two rings, the motor block with its stripe, the carry handle
+    // over it and the grip under it.
+    for (double y : {-10.0, 10.0, 0.0}) p.Box({16, y}, {62, 8}, 3, y == 0 ? light : steel, O(3.5));
+    for (double x : {4.0, 42.0}) p.Box({x, 0}, {8, 36}, 3, dark, O(3.5));
+    p.Polygon({{-40, -8}, {-26, -8}, {-30, -34}, {-44, -34}}, C("#7A4A2A"), O(4));
+    p.Box({-22, 0}, {40, 40}, 8, C("#5E6876"), O(5));
+    p.Box({-22, 4}, {40, 9}, 0, C("#FFB020"));
+    p.Box({-26, 12}, {20, 5}, 2.5, C("#8A96A6"));
+    p.Polyline({{-36, 20}, {-32, 30}, {-12, 30}, {-8, 20}}, 6, Ink);
     return p;
 }
 

@@ -56,14 +56,16 @@ void Image::PopulateDraw(UiDrawBuilder& out) const {
     const UiRect& r = out.rect();
     float amount = type != Type::Simple ? m_fillAmount : 1.0f;
     if (amount <= 0) return;
-    if (type == Type::Sliced && !sprite.empty()) {
+    if (type == Type::Sliced) {
         float w = r.width * amount;
         UiRect part{fillOrigin == 1 ? r.xMax() - w : r.x, r.y, w, r.height};
         // The rectangle in canvas units is the sprite's own units at native size; a smaller
         // border scale draws the corners as if the rectangle were that much larger.
         float scale = out.pixelScale() * std::max(borderScale, 1e-3f);
-        out.Quad(part, {0, 0, 1, 1}, color, tex, material(),
-                 UiSlice{border.left, border.bottom, border.right, border.top, scale > 0 ? 1 / scale : 1});
+        std::optional<UiSlice> slice;
+        if (!sprite.empty())
+            slice = UiSlice{border.left, border.bottom, border.right, border.top, scale > 0 ? 1 / scale : 1};
+        out.Quad(part, {0, 0, 1, 1}, color, tex, material(), slice);
         return;
     }
     if (amount >= 1) {

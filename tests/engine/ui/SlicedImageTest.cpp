@@ -142,6 +142,13 @@ TEST_F(SlicedUi, ASlicedImageSendsItsBorderAndAShorterSliceForAFill) {
     EXPECT_NEAR(list[0].corners[0].x, 460 - 50, 1e-3f) << "a quarter, kept at the right";
     EXPECT_NEAR(list[0].corners[2].x, 460, 1e-3f);
 
+    img->sprite.clear();
+    list = Draw();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].slice) << "a plain colour has nothing to slice";
+    EXPECT_NEAR(list[0].corners[0].x, 460 - 50, 1e-3f) << "but its fill still shortens it";
+
+    img->sprite = "UI/Kit/button_green";
     img->type = Image::Type::Simple;
     list = Draw();
     EXPECT_FALSE(list[0].slice) << "a simple image stretches";
