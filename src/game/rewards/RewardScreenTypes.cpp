@@ -1,0 +1,45 @@
+#include "game/rewards/RewardScreenTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/rewards/DailyPanel.h"
+#include "game/rewards/StorePanel.h"
+#include "game/rewards/TaskPanel.h"
+
+void RegisterRewardScreenTypes() {
+    auto& r = eng::TypeRegistry::Global();
+    if (r.Find("StorePanel")) return;
+    r.Register<StorePanel>("StorePanel")
+        .Field("TwoItemCountText", &StorePanel::TwoItemCountText)
+        .Field("TwoItemPriceText", &StorePanel::TwoItemPriceText)
+        .Field("btn_Two", &StorePanel::btn_Two)
+        .Field("ThreeItemCountText", &StorePanel::ThreeItemCountText)
+        .Field("ThreeItemPriceText", &StorePanel::ThreeItemPriceText)
+        .Field("btn_Three", &StorePanel::btn_Three)
+        .Field("btn_Close", &StorePanel::btn_Close)
+        .Field("CoinText", &StorePanel::CoinText)
+        .Field("DiamondText", &StorePanel::DiamondText)
+        .Field("vec12", &StorePanel::vec12);
+    r.Register<DailyPanel>("DailyPanel")
+        .Field("btn_Close", &DailyPanel::btn_Close)
+        .Field("btn_SignIn", &DailyPanel::btn_SignIn)
+        .Field("btn_Double", &DailyPanel::btn_Double)
+        .Field("text_Welcome", &DailyPanel::text_Welcome)
+        .Field("SignInPool", &DailyPanel::SignInPool)
+        .Field("DayText", &DailyPanel::DayText);
+    r.Register<TaskPanel>("TaskPanel")
+        .Field("btn_Close", &TaskPanel::btn_Close)
+        .Field("AdFillImage", &TaskPanel::AdFillImage)
+        .Field("AdUndone", &TaskPanel::AdUndone)
+        .Field("btn_AdGet", &TaskPanel::btn_AdGet)
+        .Field("AdObj", &TaskPanel::AdObj)
+        .Field("AdTimeObj", &TaskPanel::AdTimeObj)
+        .Field("AdTimeText", &TaskPanel::AdTimeText)
+        .Field("LevelFillImage", &TaskPanel::LevelFillImage)
+        .Field("LevelUndone", &TaskPanel::LevelUndone)
+        .Field("btn_LevelGet", &TaskPanel::btn_LevelGet)
+        .Field("LevelObj", &TaskPanel::LevelObj)
+        .Field("LevelTimeObj", &TaskPanel::LevelTimeObj)
+        .Field("LevelTimeText", &TaskPanel::LevelTimeText);
+}
