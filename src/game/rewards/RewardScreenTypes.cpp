@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/DailyPanel.h"
+#include "game/rewards/FreeCoins.h"
 #include "game/rewards/StorePanel.h"
 #include "game/rewards/TaskPanel.h"
 
@@ -28,6 +29,13 @@ void RegisterRewardScreenTypes() {
         .Field("text_Welcome", &DailyPanel::text_Welcome)
         .Field("SignInPool", &DailyPanel::SignInPool)
         .Field("DayText", &DailyPanel::DayText);
+    r.Register<FreeCoins>("FreeCoins")
+        .Field("btn_GetFreeCoin", &FreeCoins::btn_GetFreeCoin)
+        .Field("FreeCoinCountText", &FreeCoins::FreeCoinCountText)
+        .Field("FreeCoinTimeText", &FreeCoins::FreeCoinTimeText)
+        .Field("GreyBg", &FreeCoins::GreyBg)
+        .Field("CoinText", &FreeCoins::CoinText)
+        .Field("vec12", &FreeCoins::vec12);
     r.Register<TaskPanel>("TaskPanel")
         .Field("btn_Close", &TaskPanel::btn_Close)
         .Field("AdFillImage", &TaskPanel::AdFillImage)

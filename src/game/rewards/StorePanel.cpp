@@ -1,7 +1,5 @@
 #include "game/rewards/StorePanel.h"
 
-#include <cmath>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,30 +14,9 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/level/HudElements.h"
 #include "game/rewards/BindPress.h"
+#include "game/rewards/CountUpText.h"
 #include "game/rewards/ShopRules.h"
 
-namespace {
-
-constexpr float PulseSeconds = 0.2f;
-constexpr float CountSeconds = 0.2f;
-
-// A number counted from `from` to `to` in 0.2 s on `text`, each step rounded down and shortened
-// as the counters shorten money; `done` runs at the end.
-void CountUp(const eng::Handle<eng::Text>& text, int from, int to, std::function<void()> done) {
-    eng::Text* shown = Live(text);
-    if (!shown) return;
-    auto value = std::make_shared<float>(static_cast<float>(from));
-    eng::Tweens::To(
-        shown, [value] { return *value; },
-        [value, text](float v) {
-            *value = v;
-            SetText(text, GameManager2::GetString(std::floor(v)));
-        },
-        static_cast<float>(to), CountSeconds)
-        .OnComplete(std::move(done));
-}
-
-} // namespace
 
 void StorePanel::OnCreate() {
     eng::StandardAnalytics::Get().StoreOpened(eng::StoreType::Premium);
@@ -102,24 +79,15 @@ void StorePanel::Close() {
     if (PanelManager* panels = PanelManager::Instance()) panels->PopPanel(ComPanelType::StorePanel);
 }
 
-void StorePanel::Pulse(const eng::Handle<eng::Text>& text) {
-    eng::Text* shown = Live(text);
-    if (!shown) return;
-    const eng::Handle<eng::Text> held = text;
-    eng::Tweens::Scale(shown->gameObject(), vec12, PulseSeconds).SetEase(eng::Ease::OutQuad).OnComplete([held] {
-        if (eng::Text* t = Live(held)) eng::Tweens::Scale(t->gameObject(), 1.0f, PulseSeconds).SetEase(eng::Ease::Linear);
-    });
-}
-
 void StorePanel::FreshCoin() {
-    Pulse(CoinText);
+    PulseText(CoinText, vec12);
     const GameManager2* shared = GameManager2::Instance();
     const int total = SaveDataCom::Instance().TotalGoldCount;
     if (shared && shared->LastCoinCount != total) IncreaseCoinAnim(shared->LastCoinCount, total);
 }
 
 void StorePanel::FreshDiamonds() {
-    Pulse(DiamondText);
+    PulseText(DiamondText, vec12);
     const GameManager2* shared = GameManager2::Instance();
     const int total = SaveDataCom::Instance().TotalDiamondCount;
     if (shared && shared->LastDiamondCount != total) IncreaseDiamondAnim(shared->LastDiamondCount, total);
@@ -127,7 +95,7 @@ void StorePanel::FreshDiamonds() {
 
 void StorePanel::IncreaseCoinAnim(int startValue, int targetValue) {
     const eng::Handle<StorePanel> self(this);
-    CountUp(CoinText, startValue, targetValue, [self] {
+    CountUpText(CoinText, startValue, targetValue, [self] {
         const SaveDataCom& record = SaveDataCom::Instance();
         if (GameManager2* shared = GameManager2::Instance()) shared->LastCoinCount = record.TotalGoldCount;
         // The diamonds show in full here, not shortened as the counters shorten money.
@@ -136,7 +104,7 @@ void StorePanel::IncreaseCoinAnim(int startValue, int targetValue) {
 }
 
 void StorePanel::IncreaseDiamondAnim(int startValue, int targetValue) {
-    CountUp(DiamondText, startValue, targetValue, [] {
+    CountUpText(DiamondText, startValue, targetValue, [] {
         if (GameManager2* shared = GameManager2::Instance())
             shared->LastDiamondCount = SaveDataCom::Instance().TotalDiamondCount;
     });

@@ -43,7 +43,6 @@ protected:
 
 private:
     void OnDestroy() override;
-    void Pulse(const eng::Handle<eng::Text>& text);
 
     bool m_listening = false;
 };
