@@ -53,6 +53,8 @@ void TaskPanel::Show(DailyTask task, const TaskView& view) {
     const Row row = RowOf(task);
     if (view.coolingDown) {
         *row.initSeconds = view.secondsLeft;
+        // Before the first tick the clock shows the time left as computed.
+        SetText(*row.timeText, "Start again: " + ConverToTimeStr(view.secondsLeft));
         SetShown(*row.timeObj, true);
         SetShown(*row.obj, false);
         m_clocks[Index(task)].Start(view.secondsLeft);
@@ -78,6 +80,7 @@ void TaskPanel::Claim(DailyTask task) {
     SetShown(*row.obj, false);
     SetShown(*row.timeObj, true);
     *row.initSeconds = claim.secondsLeft;
+    SetText(*row.timeText, "Start again: " + ConverToTimeStr(claim.secondsLeft));
     if (claim.countdown) m_clocks[Index(task)].Start(claim.secondsLeft);
 }
 
