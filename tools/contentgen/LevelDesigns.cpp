@@ -4,9 +4,9 @@ namespace content {
 namespace {
 
 // The play field is what the fitted camera shows at z 0: x within ±6.2, y within ±11. The HUD's bar
-// covers the top (above y 6) and its video buttons the right edge (x above 3.9, y from -1 to 5.7),
-// so play stays low and to the left of them; the ground's top is y -8. Ground pieces reach past the
-// sides so no edge shows.
+// covers the top (above y 6) and its rail of video buttons the right edge (x above 3.8, y from
+// -3.8 to 5.8), so the characters stay low or to the left of it; the ground's top is y -8. Ground
+// pieces reach past the sides so no edge shows.
 TerrainPiece Rect(const std::string& name, double x0, double y0, double x1, double y1) {
     return {name, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
 }
@@ -50,9 +50,9 @@ std::vector<LevelDesign> Make() {
     v.push_back({7,
                  "an enemy between two hostages on a shelf; drop the shot on it from the ceiling.",
                  {-4.5, -8},
-                 {Ground(), Rect("Shelf", 0.3, -4.6, 6.2, -4), Rect("Ceiling", -7, 2, 7, 3.5)},
-                 {{3.1, -4}},
-                 {{2, {1.7, -4}}, {3, {4.5, -4}}}});
+                 {Ground(), Rect("Shelf", -1.1, -4.6, 6.2, -4), Rect("Ceiling", -7, 2, 7, 3.5)},
+                 {{1.7, -4}},
+                 {{2, {0.3, -4}}, {3, {3.1, -4}}}});
     v.push_back({8,
                  "three enemies down a staircase; find the one line through all of them.",
                  {-5, 0},

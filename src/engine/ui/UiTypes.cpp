@@ -50,6 +50,12 @@ template <> struct EnumNames<ScrollRect::MovementType> {
          {ScrollRect::MovementType::Elastic, "Elastic"},
          {ScrollRect::MovementType::Clamped, "Clamped"}}};
 };
+template <> struct EnumNames<CanvasScaler::ScreenMatchMode> {
+    static constexpr bool defined = true;
+    static constexpr std::array<std::pair<CanvasScaler::ScreenMatchMode, const char*>, 2> names{
+        {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+         {CanvasScaler::ScreenMatchMode::Expand, "Expand"}}};
+};
 
 namespace {
 
@@ -87,7 +93,8 @@ void RegisterUiTypes() {
         .Field("modal", &Canvas::modal);
     reg.Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode);
 
     RegisterGraphic<Image>("Image")
         .Field("sprite", &Image::sprite)

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/CreatHeroMessageShow.h"
@@ -109,5 +110,7 @@ void RegisterFoundationUiTypes() {
         .Field("Bg", &LoadManager::Bg)
         .Field("Text1", &LoadManager::Text1)
         .Field("Text2", &LoadManager::Text2)
-        .Field("value", &LoadManager::value);
+        .Field("value", &LoadManager::value)
+        .Field("ProgressFill", &LoadManager::ProgressFill)
+        .Field("tips", &LoadManager::tips);
 }

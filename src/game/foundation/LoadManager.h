@@ -5,12 +5,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 class AsyncOperation;
 class Button;
+class Image;
 class Text;
 }
+class SaveDataCom;
 
 // The start-up loader of "Load": chooses the first real scene from the stored record, loads it
 // in the background with activation held, and lets it take over once the progress display,
@@ -40,6 +43,10 @@ public:
     int nowProcess = 0;
     // The part of the bar already shown at the start; the display runs from value * 100 to 100.
     float value = 0;
+    // The bar under the percentage, filled to the shown part.
+    eng::Handle<eng::Image> ProgressFill;
+    // Lines for `Text2`, one per start: the shown level picks it, so a player sees them in turn.
+    std::vector<std::string> tips;
 
     // The first real scene: "Main" once the first game was played, else "NewChapteb"; a non-empty
     // `sceneOverride` wins.
@@ -49,6 +56,10 @@ public:
     static int TargetStep(float progress);
     // The display text for a step: "60.00%" for value 0.2 at step 50.
     static std::string ProgressText(float value, int step);
+    // The shown part of the bar, 0 to 1, for a step.
+    static float ProgressFraction(float value, int step);
+    // The tip for the shown level `levelToShow` (1 and up), or empty without tips.
+    static std::string TipFor(const std::vector<std::string>& tips, int levelToShow);
 
     // Shows the loading texts and background, hides the request dialog and starts loading again.
     void ClickNo();
@@ -58,4 +69,6 @@ private:
     void Start() override;
     void Update() override;
     void BeginLoad();
+    // The chapter's background behind the loading display, and the tip line.
+    void Dress(const SaveDataCom& record);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/level/OpenBoxRewardPanel.h"
 #include "game/level/RatePanel.h"
 
@@ -14,7 +15,8 @@ void RegisterBoxAndRateTypes() {
         .Field("BoxAnimator", &OpenBoxRewardPanel::BoxAnimator)
         .Field("CoinImage", &OpenBoxRewardPanel::CoinImage)
         .Field("Effect1", &OpenBoxRewardPanel::Effect1)
-        .Field("Effect2", &OpenBoxRewardPanel::Effect2);
+        .Field("Effect2", &OpenBoxRewardPanel::Effect2)
+        .Field("CoinCount", &OpenBoxRewardPanel::CoinCount);
     r.Register<RatePanel>("RatePanel")
         .Field("btn_like", &RatePanel::btn_like)
         .Field("btn_No", &RatePanel::btn_No)

@@ -1,9 +1,13 @@
 #include "game/level/OpenBoxRewardPanel.h"
 
+#include <cmath>
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/GameManager2.h"
@@ -68,6 +72,20 @@ void OpenBoxRewardPanel::Update() {
 void OpenBoxRewardPanel::Reveal() {
     if (eng::Animator* animator = Live(BoxAnimator)) animator->gameObject().SetActive(false);
     for (const auto* shown : {&btn_Double, &btn_Get, &CoinImage, &Effect1, &Effect2}) SetShown(*shown, true);
+    eng::Text* count = Live(CoinCount);
+    if (!count) return;
+    count->text = "0";
+    // The tween owns the running amount; the text shows it rounded.
+    auto amount = std::make_shared<float>(0.0f);
+    eng::Handle<eng::Text> shown(count);
+    eng::Tweens::To(
+        this, [amount] { return *amount; },
+        [amount, shown](float v) {
+            *amount = v;
+            if (eng::Text* text = Live(shown)) text->text = std::to_string(std::lround(v));
+        },
+        static_cast<float>(CoinReward), CountUpSeconds)
+        .SetEase(eng::Ease::OutQuad);
 }
 
 void OpenBoxRewardPanel::ClickGet() {

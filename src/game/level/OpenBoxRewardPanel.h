@@ -6,6 +6,7 @@
 namespace eng {
 class Animator;
 class GameObject;
+class Text;
 }
 
 // The chapter box that every tenth shown level ends with, before the victory screen. The box
@@ -18,6 +19,8 @@ public:
     // The coins of the claim, and of the claim after a video.
     static constexpr int CoinReward = 500;
     static constexpr int DoubleCoinReward = 1000;
+    // How long the shown amount takes to count up.
+    static constexpr float CountUpSeconds = 0.6f;
     // The state the box animator plays on layer 0 as the screen shows.
     static constexpr const char* OpeningState = "ChapterBox";
 
@@ -29,6 +32,8 @@ public:
     eng::Handle<eng::GameObject> CoinImage;
     eng::Handle<eng::GameObject> Effect1;
     eng::Handle<eng::GameObject> Effect2;
+    // The amount under the coin, counted up from 0 to the claim's coins as the coin is shown.
+    eng::Handle<eng::Text> CoinCount;
     // The box was claimed; cleared on enter.
     bool isClickBtn = false;
     // The double's video: its double-tap guard and clock (clickAdBtn, time1) and reward flags.

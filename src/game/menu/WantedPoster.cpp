@@ -10,6 +10,15 @@
 #include "game/level/HudElements.h"
 #include "game/level/SafeRatio.h"
 
+namespace {
+
+// The star bar is a sliced fill in the kit's look, its round end kept: only its amount changes.
+void SetBar(const eng::Handle<eng::Image>& bar, float amount) {
+    if (eng::Image* image = Live(bar)) image->SetFillAmount(amount);
+}
+
+} // namespace
+
 void WantedPoster::Fill(int index, LaterCoins laterCoins) {
     const SaveDataCom& record = SaveDataCom::Instance();
     const ChapterItem* chapter = ChapterRowOrLast(index);
@@ -26,12 +35,12 @@ void WantedPoster::Fill(int index, LaterCoins laterCoins) {
     SetShown(ReachText, passed);
     SetShown(Reward, !passed);
     if (passed) {
-        SetFill(CollectFill, 1);
+        SetBar(CollectFill, 1);
     } else {
         const int stars = current ? record.GetTotalStarCount : 0;
         SetText(CurrentCollectText, std::to_string(stars));
         SetText(TotalCollectText, "/" + std::to_string(chapter->star));
-        SetFill(CollectFill, current ? SafeRatio(stars, chapter->star) : 0);
+        SetBar(CollectFill, current ? SafeRatio(stars, chapter->star) : 0);
         if (const std::string* box = CheckedAt(BoxList, chapter->box, "WantedPoster.BoxList"))
             if (eng::Image* image = Live(BoxImage)) image->sprite = *box;
         SetText(BoxCount, "X" + std::to_string(chapter->boxcount));

@@ -16,19 +16,25 @@ TEST_F(CanvasTest, ScalesTheReferenceLayoutToTheScreen) {
         float match;
         float factor;
         Vec2 size;
+        CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     };
+    constexpr auto Expand = CanvasScaler::ScreenMatchMode::Expand;
     const Case cases[] = {
         {{720, 1280}, 0, 2 / 3.0f, {1080, 1920}},        // the game's screen: width fits exactly
         {{720, 1440}, 0, 2 / 3.0f, {1080, 2160}},        // a taller phone gets more height
         {{720, 1440}, 1, 0.75f, {960, 1920}},            // matching height instead
         {{1440, 2560}, 0.5f, 4 / 3.0f, {1080, 1920}},    // same shape: any match agrees
         {{1080, 2160}, 0.5f, 1.0606602f, {1018.2338f, 2036.4675f}}, // log-scale blend
+        // Expand keeps the whole reference on screen, whatever the match says.
+        {{1080, 2340}, 1, 1.0f, {1080, 2340}, Expand},   // tall: the width decides
+        {{960, 1280}, 0, 2 / 3.0f, {1440, 1920}, Expand}, // 3:4: the height decides
     };
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     auto* c = canvas->GetComponent<Canvas>();
     auto* rt = canvas->GetComponent<RectTransform>();
     for (const Case& k : cases) {
         scaler->matchWidthOrHeight = k.match;
+        scaler->screenMatchMode = k.mode;
         UiSystem::Get().SetScreenSize(k.screen);
         EXPECT_NEAR(c->scaleFactor(), k.factor, 1e-5f) << k.screen.x << "x" << k.screen.y << " match " << k.match;
         EXPECT_NEAR(rt->rect().width, k.size.x, 1e-2f);

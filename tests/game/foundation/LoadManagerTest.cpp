@@ -3,6 +3,9 @@
 #include "FoundationUiFixture.h"
 #include "RecordingServices.h"
 #include "engine/app/Application.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,26 @@ TEST_F(LoadManagerTest, APlayedFirstGameGoesToTheMainMenuWithoutTheLoadingEvent)
     EXPECT_EQ(LoadingEvents(), 0);
 }
 
+TEST_F(LoadManagerTest, TheScreenShowsTheChaptersBackgroundATipForTheLevelAndABarThatFollowsTheText) {
+    SaveDataCom::Instance().FirstGame = false;
+    SaveDataCom::Instance().BossId = 2;
+    SaveDataCom::Instance().LevelToShow = 7;
+    LoadLoader(0.2f);
+    eng::GameObject* bg = eng::CreateObject("Background");
+    auto* picture = bg->AddComponent<eng::SpriteRenderer>();
+    auto* tip = eng::CreateObject("Tip")->AddComponent<eng::Text>();
+    auto* fill = eng::CreateObject("Fill")->AddComponent<eng::Image>();
+    loader->Bg = bg;
+    loader->Text2 = &tip->gameObject();
+    loader->ProgressFill = fill;
+    loader->tips = {"one", "two", "three"};
+    RunFrames(50);
+    EXPECT_EQ(picture->sprite.path(), "Background/Riverbank") << "chapter row 2";
+    EXPECT_EQ(tip->text, "one") << "level 7 of three tips in turn";
+    EXPECT_EQ(text->text, "60.00%");
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.6f);
+}
+
 TEST(LoadManagerSteps, ProgressCountsHeldLoadsAsCompleteAndTheTextRunsFromValue) {
     const std::pair<float, int> steps[] = {{0, 0}, {0.45f, 45}, {0.899f, 89}, {0.9f, 100}, {1, 100}};
     for (auto [progress, step] : steps) EXPECT_EQ(LoadManager::TargetStep(progress), step) << progress;
@@ -68,6 +91,10 @@ TEST(LoadManagerSteps, ProgressCountsHeldLoadsAsCompleteAndTheTextRunsFromValue)
     EXPECT_EQ(LoadManager::ProgressText(0.2f, 0), "20.00%");
     EXPECT_EQ(LoadManager::ProgressText(0, 100), "100.00%");
     EXPECT_EQ(LoadManager::ProgressText(0.25f, 33), "49.75%");
+    EXPECT_EQ(LoadManager::TipFor({"a", "b"}, 1), "a");
+    EXPECT_EQ(LoadManager::TipFor({"a", "b"}, 4), "b");
+    EXPECT_EQ(LoadManager::TipFor({"a", "b"}, 0), "a") << "a record before its first level";
+    EXPECT_EQ(LoadManager::TipFor({}, 3), "");
 }
 
 TEST(LoadManagerSteps, TheChoiceFollowsTheRecordUnlessASceneIsAskedFor) {

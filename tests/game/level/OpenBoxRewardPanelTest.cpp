@@ -6,6 +6,7 @@
 
 #include "UIManagerTemplateFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 
 namespace {
@@ -91,10 +92,16 @@ TEST_F(OpenBoxRewardPanelTest, TheButtonsComeOnlyASecondAfterTheBoxHasOpened) {
         EXPECT_TRUE(Shown(*shown));
     EXPECT_FALSE(Live(box.BoxAnimator)->gameObject().activeSelf());
     EXPECT_EQ(Played(AudioType::GainBox03), 1) << "once";
+    // The coins count up under the coin as it shows.
+    const eng::Text* count = Live(box.CoinCount);
+    ASSERT_NE(count, nullptr);
+    EXPECT_LT(std::stoi(count->text), OpenBoxRewardPanel::CoinReward);
+    RunFrames(40);
+    EXPECT_EQ(count->text, "500");
     Draw("ricochet-chapter-box.png");
     // The green double button, the coin in the middle.
-    EXPECT_EQ(At({290, -300}), (eng::Rgba8{47, 179, 90, 255}));
-    EXPECT_EQ(At({113, 160}), (eng::Rgba8{255, 201, 60, 255}));
+    EXPECT_EQ(FamilyAt({280, -345}), "green");
+    EXPECT_EQ(FamilyAt({-50, 290}), "gold");
 }
 
 TEST_F(OpenBoxRewardPanelTest, CollectPaysFiveHundredOnceAndTheVictoryScreenFollows) {

@@ -115,10 +115,10 @@ TEST_F(RatePanelTest, TheTemplateDrawsTheCardOverTheVictoryScreen) {
     RunFrames(90);  // the victory's coins have landed
     for (const auto* button : {&rate.btn_like, &rate.btn_No, &rate.btn_Close}) EXPECT_TRUE(Shown(*button));
     Draw("ricochet-rate-prompt.png");
-    // The green RATE US button, the red close box, a star of the five.
-    EXPECT_EQ(At({-240, -200}), (eng::Rgba8{47, 179, 90, 255}));
-    EXPECT_EQ(At({350, 445}), (eng::Rgba8{216, 69, 58, 255}));
-    EXPECT_EQ(At({0, 150}), (eng::Rgba8{255, 233, 138, 255}));
+    // The green RATE US button, the red round close button, a star of the five.
+    EXPECT_EQ(FamilyAt({-230, -175}), "green");
+    EXPECT_EQ(FamilyAt({450, 450}), "red");
+    EXPECT_EQ(FamilyAt({0, 150}), "gold");
     for (const std::string& line : log.Lines())
         if (line.find("error") != std::string::npos) {
             EXPECT_NE(line.find("UI/Wanted"), std::string::npos) << line;

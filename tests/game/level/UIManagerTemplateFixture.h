@@ -56,7 +56,8 @@ protected:
         auto renderer = eng::Renderer::Headless(720, 1280);
         eng::SpriteCache sprites(*renderer);
         eng::TextRenderer text(*renderer);
-        eng::UiSystem::Get().SetTextMeasure([&](std::string_view s, int px) { return text.Measure(s, px); });
+        eng::UiSystem::Get().SetTextMeasure(
+            [&](std::string_view s, int px, const std::string& face) { return text.MeasureFace(s, px, face); });
         RunFrames(1);
         eng::UiDrawList list;
         eng::UiSystem::Get().BuildDrawList(list);
@@ -66,6 +67,18 @@ protected:
         // Kept for a person to look at.
         renderer->SaveScreenshot((std::filesystem::temp_directory_path() / file).string());
     }
+    // The colour family at a point: the kit's pictures are shaded, so a test names the family of
+    // a face ("green", "orange", "gold", "red", "blue"), not one exact colour.
+    static std::string Family(eng::Rgba8 c) {
+        const int r = c.r, g = c.g, b = c.b;
+        if (g > r + 40 && g > b + 40) return "green";
+        if (b > r + 40 && b > g) return "blue";
+        if (r > 180 && g < 120 && b < 120) return "red";
+        if (r > 180 && g >= 170 && b < 150) return "gold";
+        if (r > 180 && g >= 90 && b < 90) return "orange";
+        return "other";
+    }
+    std::string FamilyAt(eng::Vec2 canvas) const { return Family(At(canvas)); }
     // The colour at a point of the 1080 x 1920 canvas (origin at the centre, y up).
     eng::Rgba8 At(eng::Vec2 canvas) const {
         return pixels.At(static_cast<int>(360 + canvas.x * 2 / 3), static_cast<int>(640 - canvas.y * 2 / 3));

@@ -58,8 +58,8 @@ TEST_F(UIManagerTemplateTest, TheHudTemplateCarriesEveryReferenceAndStartsALevel
     hud.ShowAdBtn(true);
     hud.RefreshBullet(5);
     Draw("ricochet-level-hud.png");
-    // The skip button's face on the right, the coin counter's back in the top bar.
-    EXPECT_EQ(At({425, 410}), (eng::Rgba8{47, 179, 90, 255}));
+    // The skip button's orange face in the rail on the right.
+    EXPECT_EQ(FamilyAt({505, 410}), "orange");
     EXPECT_EQ(Live(hud.TopCoinText)->text, "1.25K");
 }
 
@@ -93,8 +93,8 @@ TEST_F(UIManagerTemplateTest, TheVictoryTemplateRunsItsWholeSequence) {
     EXPECT_EQ(Live(v.FlyText)->GetComponent<eng::Text>()->text, "+3");
     Draw("ricochet-victory.png");
     // The collect-double button in the lower block, the title ribbon on top.
-    EXPECT_EQ(At({120, -575}), (eng::Rgba8{47, 179, 90, 255}));
-    EXPECT_EQ(At({-300, 650}), (eng::Rgba8{232, 163, 23, 255}));
+    EXPECT_EQ(FamilyAt({290, -575}), "green");
+    EXPECT_EQ(FamilyAt({-300, 650}), "gold");
 
     // Collect: the coins fly from the reward into the HUD's counter, which counts up as they land.
     Shared().LastCoinCount = Record().TotalGoldCount;
@@ -129,27 +129,26 @@ TEST_F(UIManagerTemplateTest, TheDefeatAndExitTemplatesCarryEveryReference) {
         RunFrames(30);
         return panel;
     };
-    const eng::Rgba8 green{47, 179, 90, 255};
 
     auto& fail = static_cast<FailPanel&>(show(ComPanelType::FailPanel, "ricochet-fail.png"));
     for (bool set : {bool(Live(fail.btn_UseRocket)), bool(Live(fail.btn_Back)), bool(Live(fail.btn_Retry)),
                      bool(Live(fail.btn_Ad)), bool(Live(fail.Coin)), bool(Live(fail.Diamond))})
         EXPECT_TRUE(set);
     EXPECT_EQ(Live(fail.Coin)->text, "1250");
-    EXPECT_EQ(At({-300, 75}), green) << "the pass button";
+    EXPECT_EQ(FamilyAt({-300, 60}), "green") << "the pass button";
 
     auto& hostage = static_cast<HostageDiePanel&>(show(ComPanelType::HostageDiePanel, "ricochet-hostage.png"));
     for (bool set : {bool(Live(hostage.btn_Back)), bool(Live(hostage.btn_Retry)), bool(Live(hostage.btn_Ad)),
                      bool(Live(hostage.Coin)), bool(Live(hostage.Diamond))})
         EXPECT_TRUE(set);
-    EXPECT_EQ(At({-300, -35}), green) << "the pass button";
+    EXPECT_EQ(FamilyAt({-300, -50}), "green") << "the pass button";
 
     for (auto [type, file] : {std::pair{ComPanelType::RetryPanel, "ricochet-retry.png"},
                               std::pair{ComPanelType::ReturnPanel, "ricochet-return.png"}}) {
         auto& confirm = static_cast<ConfirmPanel&>(show(type, file));
         for (bool set : {bool(Live(confirm.btn_Close)), bool(Live(confirm.btn_No)), bool(Live(confirm.btn_Yes))})
             EXPECT_TRUE(set) << file;
-        EXPECT_EQ(At({175, -150}), green) << file << ": YES";
+        EXPECT_EQ(FamilyAt({290, -150}), "green") << file << ": YES";
     }
     EXPECT_EQ(log.Count("error"), 0) << log.Text();
 }
