@@ -6,14 +6,12 @@
 #include "game/foundation/TableCheck.h"
 #include "game/level/GameTypes.h"
 #include "game/menu/MenuTypes.h"
-#include "game/rewards/RewardScreenTypes.h"
 
 int main(int argc, char** argv) {
     eng::Application::Game game;
     game.registerTypes = [] {
         RegisterGameTypes();
         RegisterMenuTypes();
-        RegisterRewardScreenTypes();
     };
     game.check = []() -> std::string {
         try {
