@@ -26,6 +26,8 @@ void WriteReturningSave(const testsupport::TempDir& data) {
     record.CurrentLevel = 3;
     record.LevelToShow = 3;
     record.GetTotalStarCount = 6;
+    // The login reward's hero granted already: no offer opens over the menu.
+    record.SignLoginRewardDay = 4;
     fs::create_directories(data.path() / "ComData");
     const eng::Settings settings = eng::Settings::Load();
     std::ofstream(data.path() / "ComData" / "ComSave", std::ios::binary)

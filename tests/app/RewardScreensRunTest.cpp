@@ -35,6 +35,8 @@ TEST(RewardScreensRun, TheShopSellsAPackAndTheSignInPaysTheFirstDay) {
     SaveDataCom record = SaveDataCom::GetDefaultSaveData();
     record.TotalDiamondCount = 50;
     record.TotalGoldCount = 0;
+    // The login reward's hero is granted already, so the menu opens with no offer over it.
+    record.SignLoginRewardDay = 4;
     fs::create_directories(data.path() / "ComData");
     std::ofstream(data.path() / "ComData" / "ComSave", std::ios::binary)
         << SaveCodec::Encode(record, eng::Settings::Load().SaveKey(), eng::SystemClock::Instance());

@@ -469,6 +469,14 @@ TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
            {{"Dim/Content/AdRow/AdTimeObj/ClockWell/Text", "Start again: 23:59:59"},
             {"Dim/Content/LevelRow/LevelTimeObj/ClockWell/Text", "Start again: 23:59:59"}},
            {}}}},
+        {"LoginRewardPanel",
+         {{"offered", {}, {}, {}, {}},
+          {"claimed",
+           {"Dim/Content/Day1/Day1LingQvGuo", "Dim/Content/Day2/Day2LingQvGuo", "Dim/Content/Day3/Day3LingQv",
+            "Dim/Content/btn_Ad/GreyBtn"},
+           {"Dim/Content/Day1/Day1LingQv"},
+           {},
+           {}}}},
     };
     std::vector<std::string> faults;
     for (const PanelCase& c : cases)

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/rewards/DailyPanel.h"
 #include "game/rewards/FreeCoins.h"
+#include "game/rewards/LoginRewardPanel.h"
 #include "game/rewards/StorePanel.h"
 #include "game/rewards/TaskPanel.h"
 
@@ -36,6 +37,17 @@ void RegisterRewardScreenTypes() {
         .Field("GreyBg", &FreeCoins::GreyBg)
         .Field("CoinText", &FreeCoins::CoinText)
         .Field("vec12", &FreeCoins::vec12);
+    r.Register<LoginRewardPanel>("LoginRewardPanel")
+        .Field<bool>("blackBack", &LoginRewardPanel::blackBack)
+        .Field("btn_Close", &LoginRewardPanel::btn_Close)
+        .Field("btn_Ad", &LoginRewardPanel::btn_Ad)
+        .Field("Day1LingQv", &LoginRewardPanel::Day1LingQv)
+        .Field("Day2LingQv", &LoginRewardPanel::Day2LingQv)
+        .Field("Day3LingQv", &LoginRewardPanel::Day3LingQv)
+        .Field("Day1LingQvGuo", &LoginRewardPanel::Day1LingQvGuo)
+        .Field("Day2LingQvGuo", &LoginRewardPanel::Day2LingQvGuo)
+        .Field("Day3LingQvGuo", &LoginRewardPanel::Day3LingQvGuo)
+        .Field("GreyBtn", &LoginRewardPanel::GreyBtn);
     r.Register<TaskPanel>("TaskPanel")
         .Field("btn_Close", &TaskPanel::btn_Close)
         .Field("AdFillImage", &TaskPanel::AdFillImage)
