@@ -3,9 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/rewards/BoxPanel.h"
 #include "game/rewards/DailyPanel.h"
 #include "game/rewards/FreeCoins.h"
 #include "game/rewards/LoginRewardPanel.h"
+#include "game/rewards/RewardPanel.h"
 #include "game/rewards/StorePanel.h"
 #include "game/rewards/TaskPanel.h"
 
@@ -48,6 +50,39 @@ void RegisterRewardScreenTypes() {
         .Field("Day2LingQvGuo", &LoginRewardPanel::Day2LingQvGuo)
         .Field("Day3LingQvGuo", &LoginRewardPanel::Day3LingQvGuo)
         .Field("GreyBtn", &LoginRewardPanel::GreyBtn);
+    r.Register<BoxPanel>("BoxPanel")
+        .Field("btn_Close", &BoxPanel::btn_Close)
+        .Field("btn_GoldKeyOpen", &BoxPanel::btn_GoldKeyOpen)
+        .Field("btn_SilverKeyOpen", &BoxPanel::btn_SilverKeyOpen)
+        .Field("btn_IronKeyOpen", &BoxPanel::btn_IronKeyOpen)
+        .Field("btn_DiamondOpen", &BoxPanel::btn_DiamondOpen)
+        .Field("btn_CoinOpenSilver", &BoxPanel::btn_CoinOpenSilver)
+        .Field("btn_CoinOpenIron", &BoxPanel::btn_CoinOpenIron)
+        .Field("btn_Free", &BoxPanel::btn_Free)
+        .Field("GoldCount", &BoxPanel::GoldCount)
+        .Field("GoldKeyCount", &BoxPanel::GoldKeyCount)
+        .Field("SilverCount", &BoxPanel::SilverCount)
+        .Field("SilverKeyCount", &BoxPanel::SilverKeyCount)
+        .Field("IronCount", &BoxPanel::IronCount)
+        .Field("IronKeyCount", &BoxPanel::IronKeyCount)
+        .Field("GoldBoxRedPoint", &BoxPanel::GoldBoxRedPoint)
+        .Field("GoldKeyRedPoint", &BoxPanel::GoldKeyRedPoint)
+        .Field("SilverBoxRedPoint", &BoxPanel::SilverBoxRedPoint)
+        .Field("SilverKeyRedPoint", &BoxPanel::SilverKeyRedPoint)
+        .Field("IronBoxRedPoint", &BoxPanel::IronBoxRedPoint)
+        .Field("IronKeyRedPoint", &BoxPanel::IronKeyRedPoint);
+    r.Register<RewardPanel>("RewardPanel")
+        .Field("btn_Close", &RewardPanel::btn_Close)
+        .Field("btn_Get", &RewardPanel::btn_Get)
+        .Field("GoldDiamondText", &RewardPanel::GoldDiamondText)
+        .Field("SilverCoinText", &RewardPanel::SilverCoinText)
+        .Field("IronCoinText", &RewardPanel::IronCoinText)
+        .Field("FragmentText", &RewardPanel::FragmentText)
+        .Field("FragmentImage", &RewardPanel::FragmentImage)
+        .Field("HeroFragmentList", &RewardPanel::HeroFragmentList)
+        .Field("GunFragmentList", &RewardPanel::GunFragmentList)
+        .Field("OrangeEffect", &RewardPanel::OrangeEffect)
+        .Field("BlueEffect", &RewardPanel::BlueEffect);
     r.Register<TaskPanel>("TaskPanel")
         .Field("btn_Close", &TaskPanel::btn_Close)
         .Field("AdFillImage", &TaskPanel::AdFillImage)

@@ -102,3 +102,16 @@ TEST_F(TaskPanelTest, ACoolDownMoreThanADayAheadCountsAsOver) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaskPanelTest, TheRowsShowTheTasksRewards) {
+    TaskPanel& panel = Open();
+    for (auto [row, coins] : {std::pair{&panel.AdObj, DailyTaskRules::VideoCoins}, {&panel.LevelObj, DailyTaskRules::LevelCoins}}) {
+        eng::GameObject* amount = Live(*row)->Find("Reward/Amount");
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->GetComponent<eng::Text>()->text, "+" + std::to_string(coins));
+    }
+}
+
+} // namespace
