@@ -1,12 +1,18 @@
-// A busy level as the game plays it, against Box2D alone on the same world. Level 8 (three enemies
-// on ledges, five pieces of terrain) is won by one ricochet that throws all three as ragdolls; the
-// two seconds after the shot leaves the gun are the game's busiest. BM_LevelFrame times those
-// frames headless (game code, routines, tweens, animation, physics layer; no drawing);
-// BM_BareBox2DStep steps the same world, taken at the same moment, with b2World::Step alone, and
-// BM_PhysicsLayerStep with the engine's fixed step. A frame is 1/60 s and a physics step 0.02 s, so
-// a frame holds 5/6 of a step on average.
-#include <chrono>
+// A busy level as the game plays it, against its own physics. Level 8 (three enemies on ledges, five
+// pieces of terrain) is won by one ricochet that throws all three as ragdolls; the two seconds after
+// the shot leaves the gun are the game's busiest. BM_LevelFrame times those frames headless (game
+// code, routines, tweens, animation, physics layer; no drawing) and, inside the same frames, the
+// physics layer's fixed steps alone. BM_BareBox2DStep steps the world, taken at the moment of the
+// shot, with b2World::Step alone, and BM_PhysicsLayerStep with the engine's fixed step: without the
+// frames around them no enemy falls, so they time a quieter world than the frames do. A frame is
+// 1/60 s and a physics step 0.02 s, so a frame holds 5/6 of a step on average.
+//
+// After the runs it prints "ratio:" lines: the frame over the physics layer's step of the same
+// frames (the goal: at most 2), over Box2D's own step in those frames, and over the standalone
+// step. Times are processor time of the benchmark's thread, but for Box2D's own account.
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,8 +20,47 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "levelcheck/LevelRun.h"
+
+namespace {
+
+// Processor time of the calling thread, in seconds: the machine is shared, and what other work takes
+// of it is no cost of the frame (the game runs on this one thread).
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Clocks the physics module's fixed steps from inside the frame: it stands just before physics in
+// the modules' order, so it runs first in the fixed step (the step begins) and first after it.
+// It also adds up Box2D's own account of each step (b2World's profile, wall time), the part of the
+// layer's step that no engine or game code can shorten.
+class StepClock : public eng::EngineSystem {
+public:
+    double seconds = 0;
+    double box2dSeconds = 0;
+    long steps = 0;
+    bool running = false;
+
+private:
+    void OnPhase(eng::FramePhase p) override {
+        if (p == eng::FramePhase::FixedStep) {
+            m_begin = ThreadSeconds();
+        } else if (p == eng::FramePhase::AfterFixedStep && running) {
+            seconds += ThreadSeconds() - m_begin;
+            if (eng::PhysicsWorld* w = eng::PhysicsWorld::Active()) box2dSeconds += w->Box2D().GetProfile().step * 1e-3;
+            ++steps;
+        }
+    }
+    double m_begin = 0;
+};
+
+} // namespace
+
+template <> inline constexpr int eng::kSystemOrder<StepClock> = eng::kSystemOrder<eng::PhysicsSystem> - 5;
 
 namespace {
 
@@ -23,6 +68,10 @@ constexpr int kLevel = 8;
 const eng::Vec2 kWinningFinger{236, 636}; // the checker's one-bullet shot, screen pixels
 constexpr int kFramesTimed = 120;
 constexpr int kStepsTimed = 100; // the same two seconds of game time in physics steps
+
+struct Results {
+    double frameUs = 0, inFrameStepUs = 0, inFrameBox2DUs = 0, layerStepUs = 0, bareStepUs = 0;
+} g_results;
 
 std::string ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
@@ -45,26 +94,44 @@ std::unique_ptr<levelcheck::LevelRun> FiredLevel(const std::string& dataDir) {
 
 void BM_LevelFrame(benchmark::State& state) {
     const std::string dir = ScratchDir();
+    double frames = 0, frameSeconds = 0, stepSeconds = 0, box2dSeconds = 0;
+    long steps = 0;
     for (auto _ : state) {
         auto run = FiredLevel(dir);
         if (!run) {
             state.SkipWithError("level 8 did not reach the shot");
             break;
         }
-        auto start = std::chrono::steady_clock::now();
+        StepClock& clock = eng::Engine::Current().AddSystem<StepClock>();
+        clock.running = true;
+        double start = ThreadSeconds();
         run->Frames(kFramesTimed);
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / kFramesTimed);
+        double spent = ThreadSeconds() - start;
+        state.SetIterationTime(spent / kFramesTimed);
+        frames += kFramesTimed;
+        frameSeconds += spent;
+        stepSeconds += clock.seconds;
+        box2dSeconds += clock.box2dSeconds;
+        steps += clock.steps;
         // Averaged over the runs: 0 shows the shot did what the timed frames are meant to hold.
         state.counters["enemiesLeft"] = run->EnemiesLeft();
+    }
+    if (frames > 0 && steps > 0) {
+        g_results.frameUs = frameSeconds / frames * 1e6;
+        g_results.inFrameStepUs = stepSeconds / static_cast<double>(steps) * 1e6;
+        g_results.inFrameBox2DUs = box2dSeconds / static_cast<double>(steps) * 1e6;
+        state.counters["physics_step_us"] = g_results.inFrameStepUs;
+        state.counters["box2d_step_us"] = g_results.inFrameBox2DUs;
     }
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // Steps the world of the fired level `steps` times with `step`, timing the steps alone.
-template <class Step> void TimeSteps(benchmark::State& state, Step step) {
+template <class Step> void TimeSteps(benchmark::State& state, Step step, double& result) {
     const std::string dir = ScratchDir();
+    double total = 0;
+    long count = 0;
     for (auto _ : state) {
         auto run = FiredLevel(dir);
         eng::PhysicsWorld* world = run ? eng::PhysicsWorld::Active() : nullptr;
@@ -73,28 +140,52 @@ template <class Step> void TimeSteps(benchmark::State& state, Step step) {
             break;
         }
         state.counters["bodies"] = world->BodyCount();
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadSeconds();
         for (int i = 0; i < kStepsTimed; ++i) step(*world);
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count() / kStepsTimed);
+        double spent = ThreadSeconds() - start;
+        state.SetIterationTime(spent / kStepsTimed);
+        total += spent;
+        count += kStepsTimed;
     }
+    if (count > 0) result = total / static_cast<double>(count) * 1e6;
     std::filesystem::remove_all(dir);
 }
 
 void BM_BareBox2DStep(benchmark::State& state) {
-    TimeSteps(state, [](eng::PhysicsWorld& w) {
-        w.Box2D().Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
-    });
+    TimeSteps(
+        state,
+        [](eng::PhysicsWorld& w) {
+            w.Box2D().Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+        },
+        g_results.bareStepUs);
 }
 BENCHMARK(BM_BareBox2DStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The engine's fixed step of the same world: sync, Box2D's step, write-back and the game's contact
 // handlers, without the rest of the frame.
 void BM_PhysicsLayerStep(benchmark::State& state) {
-    TimeSteps(state, [](eng::PhysicsWorld& w) { w.FixedStep(); });
+    TimeSteps(state, [](eng::PhysicsWorld& w) { w.FixedStep(); }, g_results.layerStepUs);
 }
 BENCHMARK(BM_PhysicsLayerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Results& r = g_results;
+    if (r.frameUs > 0 && r.inFrameStepUs > 0)
+        std::printf("ratio: level-%d frame / physics layer step in the same frames = %.1f us / %.1f us = %.2f (goal: at most 2)\n",
+                    kLevel, r.frameUs, r.inFrameStepUs, r.frameUs / r.inFrameStepUs);
+    if (r.frameUs > 0 && r.inFrameBox2DUs > 0)
+        std::printf("ratio: level-%d frame / Box2D's own step in the same frames = %.1f us / %.1f us = %.2f\n", kLevel,
+                    r.frameUs, r.inFrameBox2DUs, r.frameUs / r.inFrameBox2DUs);
+    if (r.frameUs > 0 && r.layerStepUs > 0)
+        std::printf("ratio: level-%d frame / standalone physics layer step = %.1f us / %.1f us = %.2f\n", kLevel, r.frameUs,
+                    r.layerStepUs, r.frameUs / r.layerStepUs);
+    if (r.layerStepUs > 0 && r.bareStepUs > 0)
+        std::printf("ratio: standalone physics layer step / bare Box2D step = %.2f\n", r.layerStepUs / r.bareStepUs);
+    return 0;
+}

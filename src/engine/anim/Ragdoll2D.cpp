@@ -29,15 +29,23 @@ void Ragdoll2D::SetParts(const std::vector<Rigidbody2D*>& parts) {
     m_parts.clear();
     for (Rigidbody2D* rb : parts)
         if (rb) m_parts.emplace_back(rb);
+    m_sortedVersion = 0;
 }
 
 std::vector<Rigidbody2D*> Ragdoll2D::PartsParentsFirst() const {
+    if (m_sortedVersion != GameObject::StructureVersion()) {
+        m_sortedVersion = GameObject::StructureVersion();
+        std::vector<std::pair<int, Handle<Rigidbody2D>>> byDepth;
+        for (auto& h : m_parts)
+            if (Rigidbody2D* rb = h.Get()) byDepth.emplace_back(Depth(rb->gameObject()), h);
+        std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        m_sorted.clear();
+        for (auto& [depth, h] : byDepth) m_sorted.push_back(h);
+    }
     std::vector<Rigidbody2D*> out;
-    for (auto& h : m_parts)
+    out.reserve(m_sorted.size());
+    for (auto& h : m_sorted)
         if (Rigidbody2D* rb = h.Get()) out.push_back(rb);
-    std::stable_sort(out.begin(), out.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
-        return Depth(a->gameObject()) < Depth(b->gameObject());
-    });
     return out;
 }
 

@@ -36,6 +36,10 @@ private:
 
     std::vector<Handle<Rigidbody2D>> m_parts;
     bool m_ragdoll = false;
+    // The parts in parents-first order, sorted again only when the object structure changed
+    // (bones are held up to three times a frame).
+    mutable std::vector<Handle<Rigidbody2D>> m_sorted;
+    mutable uint64_t m_sortedVersion = 0;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/async/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -102,34 +103,58 @@ void RoutineScheduler::Resume(Entry& e) {
         Component* owner = e.owner.Get();
         Log::Error("routine of ", owner ? owner->TypeName() : std::string("?"), " on '",
                    owner ? owner->gameObject().name() : std::string("?"), "' failed: ", what);
-        e.done = true;
+        Finish(e);
         return;
     }
     if (e.h.done()) {
-        e.done = true;
+        Finish(e);
         return;
     }
     e.registeredFrame = Time::CurrentFrame();
     e.registeredStep = m_stepCount;
-    e.waitStart = p.wait.kind == RoutineWait::Kind::RealSeconds ? Time::unscaledTime() : Time::time();
+    e.kind = p.wait.kind;
+    e.seconds = p.wait.seconds;
+    e.frames = p.wait.frames;
+    e.waitStart = e.kind == RoutineWait::Kind::RealSeconds ? Time::unscaledTime() : Time::time();
+    NoteWait(e);
 }
 
-bool RoutineScheduler::Ready(const Entry& e) const {
-    const RoutineWait& w = e.h.promise().wait;
-    int64_t frame = Time::frameCount();
-    switch (w.kind) {
+void RoutineScheduler::NoteWait(const Entry& e) {
+    switch (e.kind) {
+    case RoutineWait::Kind::Seconds: m_nextDue = std::min(m_nextDue, e.waitStart + e.seconds); break;
+    case RoutineWait::Kind::RealSeconds: m_nextRealDue = std::min(m_nextRealDue, e.waitStart + e.seconds); break;
+    case RoutineWait::Kind::FixedStep: m_anyStepWait = true; break;
+    case RoutineWait::Kind::EndOfFrame: m_anyEndOfFrameWait = true; break;
+    default: m_everyFrame = true; break;
+    }
+}
+
+void RoutineScheduler::ResumeIfOwnerLives(Entry& e) {
+    // Destruction asked for is the end of the routine, not the flush that frees the object.
+    Component* owner = e.owner.Get();
+    if (!owner || owner->IsMarkedDestroyed()) {
+        Finish(e);
+        return;
+    }
+    Resume(e);
+}
+
+bool RoutineScheduler::Ready(const Entry& e, double now, double realNow, int64_t frame) const {
+    switch (e.kind) {
     case RoutineWait::Kind::None:
         return frame > e.registeredFrame;
     case RoutineWait::Kind::Seconds:
-        return frame > e.registeredFrame && Time::time() - e.waitStart >= w.seconds - 1e-9;
+        return frame > e.registeredFrame && now - e.waitStart >= e.seconds - 1e-9;
     case RoutineWait::Kind::RealSeconds:
-        return frame > e.registeredFrame && Time::unscaledTime() - e.waitStart >= w.seconds - 1e-9;
+        return frame > e.registeredFrame && realNow - e.waitStart >= e.seconds - 1e-9;
     case RoutineWait::Kind::Frames:
-        return frame >= e.registeredFrame + w.frames;
-    case RoutineWait::Kind::Until:
+        return frame >= e.registeredFrame + e.frames;
+    case RoutineWait::Kind::Until: {
+        const RoutineWait& w = e.h.promise().wait;
         return frame > e.registeredFrame && w.until && w.until();
+    }
     case RoutineWait::Kind::Routine:
-        return !IsRunning(w.other);
+        return !IsRunning(e.h.promise().wait.other);
     case RoutineWait::Kind::EndOfFrame:
     case RoutineWait::Kind::FixedStep:
         return false;
@@ -139,35 +164,62 @@ bool RoutineScheduler::Ready(const Entry& e) const {
 
 void RoutineScheduler::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Routines) {
+        // Time is read once: nothing a routine does moves game time within the pass.
+        const double now = Time::time(), realNow = Time::unscaledTime();
+        const int64_t frame = Time::frameCount();
+        // Nothing can be due before the earliest end of a wait (with a margin far above rounding,
+        // so the exact test below would refuse every one of them).
+        constexpr double kMargin = 1e-6;
+        if (!m_everyFrame && now < m_nextDue - kMargin && realNow < m_nextRealDue - kMargin) {
+            Sweep();
+            return;
+        }
+        m_everyFrame = false;
+        m_nextDue = m_nextRealDue = std::numeric_limits<double>::infinity();
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];
-            if (e.done) continue;
-            auto kind = e.h.promise().wait.kind;
-            if (kind == RoutineWait::Kind::EndOfFrame || kind == RoutineWait::Kind::FixedStep) continue;
+            if (e.done || e.kind == RoutineWait::Kind::EndOfFrame || e.kind == RoutineWait::Kind::FixedStep) continue;
             bool ready = false;
-            try {
-                ready = Ready(e);
-            } catch (const std::exception& ex) {
-                Log::Error("routine wait condition failed: ", ex.what());
-                e.done = true;
+            if (e.kind != RoutineWait::Kind::Until) {
+                ready = Ready(e, now, realNow, frame);
+            } else {
+                try {
+                    ready = Ready(e, now, realNow, frame);
+                } catch (const std::exception& ex) {
+                    Log::Error("routine wait condition failed: ", ex.what());
+                    Finish(e);
+                }
             }
-            if (ready) Resume(e);
+            if (ready)
+                ResumeIfOwnerLives(e);
+            else if (!e.done)
+                NoteWait(e);
         }
         Sweep();
     } else if (phase == FramePhase::AfterFixedStep) {
         ++m_stepCount;
+        if (!m_anyStepWait) return;
+        m_anyStepWait = false;
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];
-            if (!e.done && e.h.promise().wait.kind == RoutineWait::Kind::FixedStep && m_stepCount > e.registeredStep)
-                Resume(e);
+            if (e.done || e.kind != RoutineWait::Kind::FixedStep) continue;
+            if (m_stepCount > e.registeredStep)
+                ResumeIfOwnerLives(e);
+            else
+                m_anyStepWait = true;
         }
     } else if (phase == FramePhase::EndOfFrame) {
+        if (!m_anyEndOfFrameWait) {
+            Sweep();
+            return;
+        }
+        m_anyEndOfFrameWait = false;
         size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i) {
             Entry& e = *m_entries[i];
-            if (!e.done && e.h.promise().wait.kind == RoutineWait::Kind::EndOfFrame) Resume(e);
+            if (!e.done && e.kind == RoutineWait::Kind::EndOfFrame) ResumeIfOwnerLives(e);
         }
         Sweep();
     } else if (phase == FramePhase::Invokes) {
@@ -179,7 +231,7 @@ void RoutineScheduler::OnPhase(FramePhase phase) {
             if (inv.dead || frame <= inv.registeredFrame || now < inv.due - 1e-9) continue;
             inv.dead = true;
             Component* owner = inv.owner.Get();
-            if (!owner) continue;
+            if (!owner || owner->IsMarkedDestroyed()) continue;
             auto fn = std::move(inv.fn);
             Lifecycle::Call(*owner, "Invoke", fn);
         }
@@ -188,21 +240,26 @@ void RoutineScheduler::OnPhase(FramePhase phase) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (m_depth > 0) return;
-    std::erase_if(m_entries, [](std::unique_ptr<Entry>& e) {
-        if (!e->done || e->running) return false;
+    if (m_depth > 0 || !m_anyDone) return;
+    m_anyDone = false;
+    std::erase_if(m_entries, [this](std::unique_ptr<Entry>& e) {
+        if (!e->done) return false;
+        if (e->running) {
+            m_anyDone = true; // swept once it has returned
+            return false;
+        }
         if (e->h) e->h.destroy();
         return true;
     });
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
-    if (Entry* e = FindEntry(h.id)) e->done = true;
+    if (Entry* e = FindEntry(h.id)) Finish(*e);
 }
 
 void RoutineScheduler::StopWhere(const std::function<bool(const Entry&)>& pred) {
     for (auto& e : m_entries)
-        if (!e->done && pred(*e)) e->done = true;
+        if (!e->done && pred(*e)) Finish(*e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {

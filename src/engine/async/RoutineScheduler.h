@@ -42,6 +42,11 @@ private:
         int64_t registeredFrame = 0;
         int64_t registeredStep = 0;
         double waitStart = 0;
+        // The wait as the routine last set it, copied out of the coroutine frame so the scan over
+        // waiting routines reads one place.
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
+        double seconds = 0;
+        int frames = 0;
         bool done = false;
         bool running = false;
     };
@@ -56,7 +61,13 @@ private:
     };
 
     void Resume(Entry& e);
-    bool Ready(const Entry& e) const;
+    /// Resumes `e` unless its owner was destroyed (or is being), which ends it instead.
+    void ResumeIfOwnerLives(Entry& e);
+    bool Ready(const Entry& e, double now, double realNow, int64_t frame) const;
+    void Finish(Entry& e) {
+        e.done = true;
+        m_anyDone = true;
+    }
     void Sweep();
     void StopWhere(const std::function<bool(const Entry&)>& pred);
     Entry* FindEntry(uint64_t id) const;
@@ -68,6 +79,17 @@ private:
     uint64_t m_nextId = 1;
     int64_t m_stepCount = 0;
     int m_depth = 0;
+    bool m_anyDone = false;
+    // What the routines wait for, kept as they register, so a pass with nothing due is skipped:
+    // the earliest end of a wait in seconds (game and real time), whether any wait must be looked at
+    // every frame (frames, conditions, other routines), and whether any waits for a step or the end
+    // of the frame.
+    double m_nextDue = 0;
+    double m_nextRealDue = 0;
+    bool m_everyFrame = true;
+    bool m_anyStepWait = true;
+    bool m_anyEndOfFrameWait = true;
+    void NoteWait(const Entry& e);
 };
 
 } // namespace eng

@@ -19,7 +19,8 @@ void RegisterAudioTypes() {
     if (r.Find("AudioSource")) return;
     r.Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::m_clip)
-        .Custom("volume", [](AudioSource& s, const nlohmann::json& j, LoadContext& c) { s.SetVolume(ReadFloat(j, c)); })
+        .Custom("volume", [](AudioSource& s, const nlohmann::json& j, LoadContext& c) { s.SetVolume(ReadFloat(j, c)); },
+                [](const AudioSource& from, AudioSource& to) { to.SetVolume(from.volume()); })
         .Field("pitch", &AudioSource::m_pitch)
         .Field("loop", &AudioSource::m_loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)

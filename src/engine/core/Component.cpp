@@ -13,6 +13,7 @@ Transform& Component::transform() const { return m_gameObject->transform(); }
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
+    GameObject::BumpStructureVersion();
     if (!m_gameObject || m_destroyed || !Lifecycle::IsLive(*m_gameObject) || !m_gameObject->activeInHierarchy())
         return;
     if (on)
@@ -21,9 +22,7 @@ void Component::SetEnabled(bool on) {
         Lifecycle::DisableComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return m_enabled && !m_destroyed && m_gameObject && m_gameObject->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return Lifecycle::ActiveAndEnabled(*this); }
 
 std::string Component::TypeName() const { return TypeRegistry::Global().NameOf(*this); }
 

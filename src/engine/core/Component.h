@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,7 +18,9 @@ struct Lifecycle;
 class Component : public Object {
 public:
     Component() = default;
-    /// Copies field values only: the copy belongs to no object yet and has run no hook.
+    /// Copies the enabled flag only. The engine never copies components as C++ objects: a clone is
+    /// made by the type registry from the registered fields (TypeRegistry::Clone), so no run-time
+    /// state comes along by mistake.
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
@@ -46,9 +49,11 @@ private:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The frame hooks' defaults note that the type has no such hook (an override never calls a
+    // base), so the engine leaves the component out of that hook's list from then on.
+    virtual void Update() { m_noHook |= kNoUpdate; }
+    virtual void FixedUpdate() { m_noHook |= kNoFixedUpdate; }
+    virtual void LateUpdate() { m_noHook |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -59,7 +64,10 @@ private:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
+    static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+
     GameObject* m_gameObject = nullptr;
+    uint8_t m_noHook = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enabledState = false; // OnEnable delivered and OnDisable not yet

@@ -11,18 +11,26 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : m_previous(g_current) { g_current = this; }
+Engine::Engine() : m_previous(g_current) {
+    g_current = this;
+    Time::s_current = &m_time;
+}
 
 Engine::~Engine() {
     m_scenes.UnloadAll();
     // Last added first, each taken out of the list before it goes, so a module's destructor can
     // still reach the modules it was added after.
     while (!m_systems.empty()) {
-        auto last = std::move(m_systems.back());
-        m_systems.pop_back();
-        last.reset();
+        size_t last = 0;
+        for (size_t i = 1; i < m_systemOrder.size(); ++i)
+            if (m_systemOrder[i].second > m_systemOrder[last].second) last = i;
+        auto going = std::move(m_systems[last]);
+        m_systems.erase(m_systems.begin() + static_cast<std::ptrdiff_t>(last));
+        m_systemOrder.erase(m_systemOrder.begin() + static_cast<std::ptrdiff_t>(last));
+        going.reset();
     }
     g_current = m_previous;
+    Time::s_current = m_previous ? &m_previous->m_time : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -32,8 +40,23 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+void Engine::InsertSystem(std::unique_ptr<EngineSystem> s, int order) {
+    size_t at = 0;
+    while (at < m_systemOrder.size() && m_systemOrder[at].first <= order) ++at;
+    m_systems.insert(m_systems.begin() + static_cast<std::ptrdiff_t>(at), std::move(s));
+    m_systemOrder.insert(m_systemOrder.begin() + static_cast<std::ptrdiff_t>(at), {order, ++m_systemsAdded});
+    // Made by a module during its own phase: those after it in the order still get this phase,
+    // and the one running is not run again.
+    if (m_inPhase && at <= m_phaseIndex) ++m_phaseIndex;
+}
+
 void Engine::Phase(FramePhase p) {
-    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->OnPhase(p);
+    bool outer = m_inPhase;
+    size_t saved = m_phaseIndex;
+    m_inPhase = true;
+    for (m_phaseIndex = 0; m_phaseIndex < m_systems.size(); ++m_phaseIndex) m_systems[m_phaseIndex]->OnPhase(p);
+    m_inPhase = outer;
+    m_phaseIndex = saved;
 }
 
 void Engine::ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& fn) const {
@@ -57,6 +80,58 @@ std::vector<Component*> Engine::CollectActive(bool startedOnly) const {
         return true;
     });
     return out;
+}
+
+namespace {
+
+// Depth first, node before children, components in order: the order of every frame hook.
+void CollectHooked(const GameObject& g, uint8_t noHookBit, std::vector<Component*>& out) {
+    if (g.IsDestroyed() || !g.activeSelf()) return;
+    for (auto& c : g.Components())
+        if (c->enabled() && !c->IsDestroyed() && Lifecycle::Started(*c) && !Lifecycle::LacksHook(*c, noHookBit))
+            out.push_back(c.get());
+    for (auto& ch : Lifecycle::ChildrenOf(g)) CollectHooked(*ch, noHookBit, out);
+}
+
+} // namespace
+
+void Engine::RebuildHookList(HookListState& state, uint8_t noHookBit) const {
+    state.items.clear();
+    state.version = GameObject::StructureVersion();
+    Scene* scenes[2] = {m_scenes.ActiveScene(), &m_scenes.Persistent()};
+    for (Scene* s : scenes)
+        if (s)
+            for (auto& root : Lifecycle::RootsOf(*s)) CollectHooked(*root, noHookBit, state.items);
+}
+
+void Engine::RunHook(HookList list) {
+    static constexpr uint8_t bits[kHookLists] = {Lifecycle::kNoUpdate, Lifecycle::kNoFixedUpdate, Lifecycle::kNoLateUpdate};
+    static constexpr const char* names[kHookLists] = {"Update", "FixedUpdate", "LateUpdate"};
+    HookListState& state = m_hooks[list];
+    if (state.version != GameObject::StructureVersion()) RebuildHookList(state, bits[list]);
+    // The pass walks its own copy of the list: hooks may create, destroy, enable or disable, which
+    // only moves the version on (pointers stay valid: destruction waits for the flush).
+    std::vector<Component*> items = std::move(state.items);
+    state.items.clear();
+    uint64_t version = state.version;
+    bool lacking = false;
+    for (Component* c : items) {
+        // Every change that could take a component out moves the version on, so while it stands
+        // the list needs no checking.
+        if (GameObject::StructureVersion() != version &&
+            (!Lifecycle::ActiveAndEnabled(*c) || !Lifecycle::IsLive(c->gameObject())))
+            continue;
+        switch (list) {
+        case kUpdateList: Lifecycle::Call(*c, names[list], [&] { Lifecycle::Update(*c); }); break;
+        case kFixedUpdateList: Lifecycle::Call(*c, names[list], [&] { Lifecycle::FixedUpdate(*c); }); break;
+        default: Lifecycle::Call(*c, names[list], [&] { Lifecycle::LateUpdate(*c); }); break;
+        }
+        lacking = lacking || Lifecycle::LacksHook(*c, bits[list]);
+    }
+    if (state.version != version || !state.items.empty()) return; // rebuilt meanwhile: that list stands
+    if (GameObject::StructureVersion() != version) return;        // stale: the next pass rebuilds
+    if (lacking) std::erase_if(items, [&](Component* c) { return Lifecycle::LacksHook(*c, bits[list]); });
+    state.items = std::move(items);
 }
 
 template <class F> void Engine::CallAll(bool startedOnly, F&& hook) {
@@ -93,7 +168,7 @@ void Engine::Frame(float realDt) {
     m_queue.Drain();
     Phase(FramePhase::Input);
     RunPendingStarts();
-    CallAll(true, [](Component& c) { Lifecycle::Call(c, "Update", [&] { Lifecycle::Update(c); }); });
+    RunHook(kUpdateList);
 
     t.fixedAccumulator += dt;
     // A small tolerance so 1/60 s frames give the expected step count despite float rounding.
@@ -101,7 +176,7 @@ void Engine::Frame(float realDt) {
         t.fixedAccumulator -= Time::fixedDeltaTime;
         t.inFixedStep = true;
         RunPendingStarts();
-        CallAll(true, [](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { Lifecycle::FixedUpdate(c); }); });
+        RunHook(kFixedUpdateList);
         Phase(FramePhase::FixedStep);
         Phase(FramePhase::AfterFixedStep);
         t.inFixedStep = false;
@@ -112,7 +187,7 @@ void Engine::Frame(float realDt) {
     Phase(FramePhase::Tweens);
     Phase(FramePhase::Animate);
     RunPendingStarts();
-    CallAll(true, [](Component& c) { Lifecycle::Call(c, "LateUpdate", [&] { Lifecycle::LateUpdate(c); }); });
+    RunHook(kLateUpdateList);
     Phase(FramePhase::PostLateUpdate);
     Phase(FramePhase::EndOfFrame);
     Flush();

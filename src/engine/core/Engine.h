@@ -31,11 +31,12 @@ public:
     MainThreadQueue& Queue() { return m_queue; }
     Time::State& TimeState() { return m_time; }
 
-    /// Adds a module; the engine owns it. Modules get phases in the order they were added.
+    /// Adds a module; the engine owns it. Modules get phases in the one order of kSystemOrder
+    /// (EngineSystem.h), whenever they are added; unlisted ones after those, in the order added.
     template <class T, class... A> T& AddSystem(A&&... args) {
         auto s = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *s;
-        m_systems.push_back(std::move(s));
+        InsertSystem(std::move(s), kSystemOrder<T>);
         return ref;
     }
     template <class T> T* GetSystem() const {
@@ -76,6 +77,22 @@ public:
 private:
     void Phase(FramePhase p);
     template <class F> void CallAll(bool startedOnly, F&& hook);
+    void InsertSystem(std::unique_ptr<EngineSystem> s, int order);
+
+    // The frame hooks' lists: started, enabled components of active objects in scene order
+    // (active scene first, depth first), rebuilt when GameObject::StructureVersion moves on.
+    enum HookList { kUpdateList, kFixedUpdateList, kLateUpdateList, kHookLists };
+    struct HookListState {
+        std::vector<Component*> items;
+        uint64_t version = 0;
+    };
+    void RunHook(HookList list);
+    void RebuildHookList(HookListState& state, uint8_t noHookBit) const;
+    HookListState m_hooks[kHookLists];
+    std::vector<std::pair<int, uint64_t>> m_systemOrder; // kSystemOrder and addition count, parallel to m_systems
+    uint64_t m_systemsAdded = 0;
+    size_t m_phaseIndex = 0;        // the module running a phase now, so one added meanwhile fits in
+    bool m_inPhase = false;
 
     Time::State m_time;
     MainThreadQueue m_queue;

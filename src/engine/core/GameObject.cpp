@@ -20,18 +20,30 @@ GameObject::~GameObject() {
     m_children.clear();
 }
 
-void GameObject::SetLayer(int layer) { m_layer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    int l = std::clamp(layer, 0, 31);
+    if (l == m_layer) return;
+    m_layer = l;
+    BumpStructureVersion(); // what collides with what may change
+}
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->m_parent)
-        if (!g->m_activeSelf) return false;
-    return !m_detachedNow;
+void GameObject::InvalidateActive() {
+    ++s_structureVersion;
+    if (m_activeCache < 0) return;
+    m_activeCache = -1;
+    for (auto& c : m_children) c->InvalidateActive();
+}
+
+void GameObject::ParentChanged() {
+    InvalidateActive();
+    m_transform.MarkWorldDirty();
 }
 
 void GameObject::SetActive(bool on) {
     if (m_activeSelf == on) return;
     bool was = activeInHierarchy();
     m_activeSelf = on;
+    InvalidateActive();
     bool now = activeInHierarchy();
     if (was == now || !Lifecycle::IsLive(*this)) return;
     if (now)
@@ -116,10 +128,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) KeepWorldPose(m_transform, world, worldRot, worldZ, newParent);
     if (newParent) {
         m_parent = newParent;
+        ParentChanged();
         Lifecycle::SetScene(*this, newParent->m_scene);
         newParent->m_children.push_back(std::move(self));
     } else {
         m_parent = nullptr;
+        ParentChanged();
         Scene* target = oldScene;
         if (!target && Engine::HasCurrent()) target = Engine::Current().Scenes().ActiveScene();
         if (!target) {
@@ -139,6 +153,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     Lifecycle::SetGameObject(*raw, this);
     m_components.push_back(std::move(c));
+    BumpStructureVersion();
     if (Lifecycle::IsLive(*this) && activeInHierarchy()) {
         if (!Lifecycle::Awoken(*raw)) {
             raw->m_awoken = true;

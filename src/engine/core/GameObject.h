@@ -31,7 +31,8 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    /// Active itself and every ancestor active (kept, not walked: changes with SetActive and reparenting).
+    bool activeInHierarchy() const { return ActivePath() && !m_detachedNow; }
     /// Activation runs Awake (first time), OnEnable and queues Start for the subtree; deactivation
     /// runs OnDisable and stops the subtree's routines.
     void SetActive(bool on);
@@ -116,9 +117,24 @@ public:
         return true;
     }
 
+    /// Changes whenever any object anywhere is activated, deactivated, reparented, created,
+    /// destroyed or has a component enabled or disabled: cached lists of live components compare it.
+    static uint64_t StructureVersion() { return s_structureVersion; }
+    static void BumpStructureVersion() { ++s_structureVersion; }
+
 private:
     friend class Scene;
+    friend class Transform;
     friend struct Lifecycle;
+
+    bool ActivePath() const {
+        if (m_activeCache < 0) m_activeCache = m_activeSelf && (!m_parent || m_parent->ActivePath()) ? 1 : 0;
+        return m_activeCache != 0;
+    }
+    /// The active flag or the parent changed: forget the cached state of this subtree.
+    void InvalidateActive();
+    /// The parent changed: cached world poses and active states of the subtree are stale.
+    void ParentChanged();
 
     std::string m_name;
     std::string m_tag = "Untagged";
@@ -126,6 +142,8 @@ private:
     bool m_activeSelf = true;
     bool m_destroyed = false;
     bool m_detachedNow = false;
+    mutable int8_t m_activeCache = -1; // -1 unknown; an unknown object has only unknown ones below
+    static inline uint64_t s_structureVersion = 1;
     Transform m_transform{this};
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;

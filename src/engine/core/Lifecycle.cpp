@@ -12,9 +12,8 @@ void Lifecycle::Report(Component& c, const char* hook, const char* what) {
     Log::Error(hook, " of ", c.TypeName(), " on '", obj, "' failed: ", what);
 }
 
-bool Lifecycle::IsLive(const GameObject& go) {
-    return go.m_scene && go.m_scene->IsLive() && !go.m_destroyed && !go.m_detachedNow;
-}
+const std::vector<std::unique_ptr<GameObject>>& Lifecycle::RootsOf(const Scene& s) { return s.m_roots; }
+
 
 void Lifecycle::SetScene(GameObject& go, Scene* s) {
     go.m_scene = s;
@@ -24,6 +23,7 @@ void Lifecycle::SetScene(GameObject& go, Scene* s) {
 GameObject* Lifecycle::AdoptChild(GameObject& parent, std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->m_parent = &parent;
+    raw->ParentChanged();
     SetScene(*raw, parent.m_scene);
     parent.m_children.push_back(std::move(child));
     return raw;
@@ -82,12 +82,16 @@ void MarkTree(GameObject& go) {
 } // namespace
 
 void Lifecycle::MarkDestroyed(GameObject& go) {
+    GameObject::BumpStructureVersion();
     go.m_destroyed = true;
     for (auto& c : go.m_components) c->m_destroyed = true;
     for (auto& ch : go.m_children) MarkDestroyed(*ch);
 }
 
-void Lifecycle::MarkDestroyed(Component& c) { c.m_destroyed = true; }
+void Lifecycle::MarkDestroyed(Component& c) {
+    GameObject::BumpStructureVersion();
+    c.m_destroyed = true;
+}
 
 void Lifecycle::DestroyAtOnce(GameObject& go) {
     if (go.m_destroyed || go.IsTemplate()) return;
@@ -112,6 +116,7 @@ void Lifecycle::DestroyAtOnce(GameObject& go) {
         self = std::move(*it);
         sib.erase(it);
         go.m_parent = nullptr;
+        go.ParentChanged();
     } else {
         self = scene->TakeRoot(&go);
     }
@@ -154,6 +159,8 @@ void Lifecycle::Teardown(GameObject& go, bool wasActive) {
 
 bool Lifecycle::FlushScene(Scene& s) {
     bool any = false;
+    if (!s.m_pendingComponentDestroy.empty() || !s.m_pendingDestroy.empty() || !s.m_graveyard.empty())
+        GameObject::BumpStructureVersion();
     while (!s.m_pendingComponentDestroy.empty()) {
         auto list = std::move(s.m_pendingComponentDestroy);
         s.m_pendingComponentDestroy.clear();
@@ -202,6 +209,7 @@ GameObject* Lifecycle::Place(std::unique_ptr<GameObject> go, Scene& scene, GameO
     GameObject* raw = go.get();
     if (parent) {
         raw->m_parent = parent;
+        raw->ParentChanged();
         SetScene(*raw, parent->m_scene);
         parent->m_children.push_back(std::move(go));
     } else {

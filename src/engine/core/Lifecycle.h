@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -46,7 +47,12 @@ struct Lifecycle {
     static void SetScene(GameObject& go, Scene* s);
     /// Appends a free tree under `parent` without any callback (loading and cloning).
     static GameObject* AdoptChild(GameObject& parent, std::unique_ptr<GameObject> child);
-    static bool IsLive(const GameObject& go);
+    static bool ActiveAndEnabled(const Component& c) {
+        return c.m_enabled && !c.m_destroyed && c.m_gameObject && c.m_gameObject->activeInHierarchy();
+    }
+    static bool IsLive(const GameObject& go) {
+        return go.m_scene && go.m_scene->IsLive() && !go.m_destroyed && !go.m_detachedNow;
+    }
     static void CallHook(Component& c, void (*fn)(Component&), const char* name);
 
     /// Process-wide observers told after every component's OnDestroy (owner-checked listener lists).
@@ -71,8 +77,17 @@ struct Lifecycle {
     static void OnTriggerExit2D(Component& c, Collider2D& k) { c.OnTriggerExit2D(k); }
 
     static bool Started(const Component& c) { return c.m_started; }
+    static constexpr uint8_t kNoUpdate = Component::kNoUpdate, kNoFixedUpdate = Component::kNoFixedUpdate,
+                             kNoLateUpdate = Component::kNoLateUpdate;
+    /// True once the component's type showed it has no such frame hook (its default ran).
+    static bool LacksHook(const Component& c, uint8_t bit) { return (c.m_noHook & bit) != 0; }
+    static const std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const GameObject& g) { return g.m_children; }
+    static const std::vector<std::unique_ptr<GameObject>>& RootsOf(const Scene& s);
     static bool Awoken(const Component& c) { return c.m_awoken; }
-    static void SetStarted(Component& c) { c.m_started = true; }
+    static void SetStarted(Component& c) {
+        c.m_started = true;
+        GameObject::BumpStructureVersion();
+    }
     static void SetGameObject(Component& c, GameObject* go) { c.m_gameObject = go; }
 };
 

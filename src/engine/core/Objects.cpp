@@ -25,7 +25,7 @@ std::unique_ptr<GameObject> CopyNode(const GameObject& src, std::map<Object*, Ob
         auto copy = TypeRegistry::Global().Clone(*c);
         if (!copy) {
             Log::ErrorOnce("clone:" + c->TypeName(), "component ", c->TypeName(), " on '", src.name(),
-                           "' cannot be copied; the copy goes without it");
+                           "' is of no registered type and cannot be copied; the copy goes without it");
             continue;
         }
         map[c.get()] = copy.get();

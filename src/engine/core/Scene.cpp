@@ -8,6 +8,7 @@ namespace eng {
 
 Scene::~Scene() {
     m_live = false;
+    GameObject::BumpStructureVersion();
     m_graveyard.clear();
     m_roots.clear();
 }
@@ -24,6 +25,7 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> go) {
     GameObject* raw = go.get();
     Lifecycle::SetScene(*raw, this);
     m_roots.push_back(std::move(go));
+    GameObject::BumpStructureVersion();
     return raw;
 }
 
@@ -32,6 +34,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
     if (it == m_roots.end()) return nullptr;
     auto out = std::move(*it);
     m_roots.erase(it);
+    GameObject::BumpStructureVersion();
     return out;
 }
 

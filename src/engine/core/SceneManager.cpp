@@ -68,6 +68,7 @@ void SceneManager::Unload(std::unique_ptr<Scene>& scene) {
     for (GameObject* root : scene->Roots()) Lifecycle::Teardown(*root, live && root->activeSelf());
     for (auto& g : scene->m_graveyard) Lifecycle::Teardown(*g, false);
     scene->m_live = false;
+    GameObject::BumpStructureVersion();
     scene.reset();
 }
 
@@ -94,6 +95,7 @@ bool SceneManager::Replace(const std::string& name) {
     m_active = std::move(scene);
     for (auto& o : objects) m_active->AddRoot(std::move(o));
     m_active->m_live = true;
+    GameObject::BumpStructureVersion();
     if (b != m_builders.end()) {
         try {
             b->second(*m_active);

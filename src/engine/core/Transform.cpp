@@ -12,17 +12,13 @@ bool IsMirrored(float eulerY) {
 }
 
 // Rotation-only part of a local transform: F^m * R(z).
-Affine2 LocalRotation(Vec3 euler) {
+Affine2 RotationOf(Vec3 euler) {
     Affine2 r = Affine2::Rotate(euler.z);
     if (IsMirrored(euler.y)) r = Affine2::Scale({-1, 1}) * r;
     return r;
 }
 
-Affine2 WorldRotationOf(const GameObject* go) {
-    Affine2 r;
-    for (; go; go = go->parent()) r = LocalRotation(go->transform().localEulerAngles()) * r;
-    return r;
-}
+Affine2 WorldRotationOf(const GameObject* go) { return go ? go->transform().WorldRotation() : Affine2{}; }
 
 // Orthonormal 2x2 (rotation, possibly mirrored) to Euler (y 0/180, z).
 Vec3 EulerOf(const Affine2& rot) {
@@ -39,21 +35,101 @@ Affine2 Transposed(const Affine2& m) { return {m.a, m.c, m.b, m.d, 0, 0}; }
 
 GameObject* Transform::parent() const { return m_owner->parent(); }
 
+void Transform::SetLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    if (e.y != m_localEuler.y || e.z != m_localEuler.z) m_localRotDirty = true;
+    m_localEuler = e;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    m_localScale = s;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    ++s_changeCount;
+    // Iterative, so a deep rig costs no recursion; stops where the subtree is already dirty.
+    if (m_worldDirty) return;
+    m_worldDirty = true;
+    ++m_worldVersion;
+    GameObject* stack[64];
+    int top = 0;
+    auto pushChildren = [&](GameObject* g) {
+        for (auto& child : g->m_children) {
+            GameObject* ch = child.get();
+            Transform& t = ch->m_transform;
+            if (t.m_worldDirty) continue;
+            t.m_worldDirty = true;
+            ++t.m_worldVersion;
+            if (top < 64)
+                stack[top++] = ch;
+            else
+                t.MarkChildrenDirtyDeep();
+        }
+    };
+    pushChildren(m_owner);
+    while (top > 0) pushChildren(stack[--top]);
+}
+
+void Transform::MarkChildrenDirtyDeep() {
+    for (auto& child : m_owner->m_children) {
+        Transform& t = child->m_transform;
+        if (t.m_worldDirty) continue;
+        t.m_worldDirty = true;
+        ++t.m_worldVersion;
+        t.MarkChildrenDirtyDeep();
+    }
+}
+
+const Affine2& Transform::LocalRotation() const {
+    if (m_localRotDirty) {
+        m_localRot = RotationOf(m_localEuler);
+        m_localRotDirty = false;
+    }
+    return m_localRot;
+}
+
 Affine2 Transform::LocalMatrix() const {
-    return Affine2::Translate(m_localPosition.xy()) * LocalRotation(m_localEuler) *
-           Affine2::Scale(m_localScale.xy());
+    const Affine2& r = LocalRotation();
+    // T * R * S without the general products: scale the rotation's columns, then place.
+    return {r.a * m_localScale.x, r.b * m_localScale.x, r.c * m_localScale.y, r.d * m_localScale.y,
+            m_localPosition.x, m_localPosition.y};
+}
+
+void Transform::Refresh() const {
+    GameObject* p = parent();
+    if (p) {
+        const Transform& pt = p->transform();
+        if (pt.m_worldDirty) pt.Refresh();
+        m_world = pt.m_world * LocalMatrix();
+        m_worldRot = pt.m_worldRot * LocalRotation();
+        m_worldZ = pt.m_worldZ + m_localPosition.z;
+    } else {
+        m_world = LocalMatrix();
+        m_worldRot = LocalRotation();
+        m_worldZ = m_localPosition.z;
+    }
+    m_worldDirty = false;
 }
 
 Affine2 Transform::WorldMatrix() const {
-    Affine2 m = LocalMatrix();
-    for (GameObject* p = parent(); p; p = p->parent()) m = p->transform().LocalMatrix() * m;
-    return m;
+    if (m_worldDirty) Refresh();
+    return m_world;
+}
+
+Affine2 Transform::WorldRotation() const {
+    if (m_worldDirty) Refresh();
+    return m_worldRot;
 }
 
 float Transform::WorldZ() const {
-    float z = m_localPosition.z;
-    for (GameObject* p = parent(); p; p = p->parent()) z += p->transform().m_localPosition.z;
-    return z;
+    if (m_worldDirty) Refresh();
+    return m_worldZ;
 }
 
 Vec3 Transform::position() const {
@@ -64,21 +140,21 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 p) {
     GameObject* par = parent();
     if (!par) {
-        m_localPosition = p;
+        SetLocalPosition(p);
         return;
     }
     Vec2 local = par->transform().WorldMatrix().Inverse().Apply(p.xy());
-    m_localPosition = {local.x, local.y, p.z - par->transform().WorldZ()};
+    SetLocalPosition({local.x, local.y, p.z - par->transform().WorldZ()});
 }
 
 Vec3 Transform::eulerAngles() const { return EulerOf(WorldRotationOf(m_owner)); }
 
 void Transform::SetEulerAngles(Vec3 e) {
-    Affine2 desired = LocalRotation(e);
+    Affine2 desired = RotationOf(e);
     GameObject* par = parent();
     Affine2 local = par ? Transposed(WorldRotationOf(par)) * desired : desired;
     Vec3 le = EulerOf(local);
-    m_localEuler = {m_localEuler.x, le.y, le.z};
+    SetLocalEulerAngles({m_localEuler.x, le.y, le.z});
 }
 
 Vec3 Transform::lossyScale() const {
@@ -129,7 +205,7 @@ void KeepWorldPose(Transform& t, const Affine2& world, const Affine2& worldRot, 
     Affine2 local = parentWorld.Inverse() * world;
     Affine2 localRot = Transposed(parentRot) * worldRot;
     Vec3 e = EulerOf(localRot);
-    Affine2 s = Transposed(LocalRotation(e)) * local; // what remains is the local scale
+    Affine2 s = Transposed(RotationOf(e)) * local; // what remains is the local scale
     Vec3 oldEuler = t.localEulerAngles();
     Vec3 oldScale = t.localScale();
     t.SetLocalEulerAngles({oldEuler.x, e.y, e.z});

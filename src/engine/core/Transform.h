@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -13,12 +15,12 @@ public:
     explicit Transform(GameObject* owner) : m_owner(owner) {}
 
     Vec3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vec3 p);
     /// Euler angles in degrees; only y (0 or 180: mirrored) and z (rotation) act in 2D.
     Vec3 localEulerAngles() const { return m_localEuler; }
-    void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
+    void SetLocalEulerAngles(Vec3 e);
     Vec3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vec3 s) { m_localScale = s; }
+    void SetLocalScale(Vec3 s);
 
     /// World position.
     Vec3 position() const;
@@ -42,8 +44,14 @@ public:
     Vec2 InverseTransformDirection(Vec2 world) const;
 
     Affine2 LocalMatrix() const;
+    /// World matrix, kept until this transform or one above it changes (or the object is reparented).
     Affine2 WorldMatrix() const;
     float WorldZ() const;
+    /// World rotation alone (mirror and turn, no scale).
+    Affine2 WorldRotation() const;
+    /// Changes whenever the world pose may have changed since it was last read; compare it, after
+    /// reading WorldMatrix, to notice moves without comparing matrices.
+    uint32_t WorldVersion() const { return m_worldVersion; }
 
     GameObject& gameObject() const { return *m_owner; }
     GameObject* parent() const;
@@ -51,11 +59,31 @@ public:
     /// Decomposes a 2D linear part into mirror flag, rotation and scale: M = F^m * R(z) * S.
     static void Decompose(const Affine2& m, bool& mirrored, float& zDegrees, Vec2& scale);
 
+    /// Forgets the cached world pose of this transform and everything under it (setters, reparenting).
+    void MarkWorldDirty();
+    /// Bumped by every transform change anywhere: "has anything moved since" in one compare.
+    static uint64_t ChangeCount() { return s_changeCount; }
+
 private:
+    void Refresh() const;
+    void MarkChildrenDirtyDeep();
+    const Affine2& LocalRotation() const;
+
     GameObject* m_owner;
     Vec3 m_localPosition{};
     Vec3 m_localEuler{};
     Vec3 m_localScale{1, 1, 1};
+
+    // A dirty transform has only dirty transforms below it, so invalidation stops at the first
+    // one already dirty.
+    mutable Affine2 m_world;
+    mutable Affine2 m_worldRot;
+    mutable Affine2 m_localRot;
+    mutable float m_worldZ = 0;
+    mutable bool m_worldDirty = true;
+    mutable bool m_localRotDirty = true;
+    uint32_t m_worldVersion = 1;
+    static inline uint64_t s_changeCount = 0;
 };
 
 } // namespace eng

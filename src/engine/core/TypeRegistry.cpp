@@ -30,8 +30,12 @@ std::string TypeRegistry::NameOf(const Component& c) const {
 
 std::unique_ptr<Component> TypeRegistry::Clone(const Component& c) const {
     const TypeInfo* t = Find(std::type_index(typeid(c)));
-    if (!t || !t->clone) return nullptr;
-    return t->clone(c);
+    if (!t) return nullptr;
+    std::unique_ptr<Component> copy = t->create();
+    copy->SetEnabled(c.enabled());
+    for (const FieldInfo& f : t->fields)
+        if (f.copy) f.copy(c, *copy);
+    return copy;
 }
 
 } // namespace eng

@@ -15,11 +15,14 @@
 
 namespace eng {
 
-/// One serialised field of a component type: how content sets it, and how a clone remaps the
-/// references it holds.
+/// One serialised field of a component type: how content sets it, how a copy takes it over, and how
+/// a clone remaps the references it holds.
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+    /// Copies the value from one component of the type to another; empty for a custom field whose
+    /// reader only sets other registered fields.
+    std::function<void(const Component&, Component&)> copy;
     std::function<void(Component&, const RemapFn&)> remap; // empty unless it holds references
 };
 
@@ -27,7 +30,6 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
-    std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
     const FieldInfo* FindField(const std::string& n) const {
         for (auto& f : fields)
@@ -46,16 +48,25 @@ public:
         f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
         };
+        f.copy = [member](const Component& from, Component& to) {
+            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+        };
         if constexpr (FieldCodec<M>::HasRefs)
             f.remap = [member](Component& c, const RemapFn& fn) { FieldCodec<M>::Remap(static_cast<T&>(c).*member, fn); };
         m_info.fields.push_back(std::move(f));
         return *this;
     }
-    /// A field read by a custom function (setters, derived state).
-    TypeBuilder& Custom(const std::string& name, std::function<void(T&, const nlohmann::json&, LoadContext&)> fn) {
+    /// A field read by a custom function (setters, derived state). `copy` takes over what the reader
+    /// set when a component is copied; leave it out only when the reader sets registered fields alone.
+    TypeBuilder& Custom(const std::string& name, std::function<void(T&, const nlohmann::json&, LoadContext&)> fn,
+                        std::function<void(const T&, T&)> copy = {}) {
         FieldInfo f;
         f.name = name;
         f.read = [fn](Component& c, const nlohmann::json& j, LoadContext& ctx) { fn(static_cast<T&>(c), j, ctx); };
+        if (copy)
+            f.copy = [copy](const Component& from, Component& to) {
+                copy(static_cast<const T&>(from), static_cast<T&>(to));
+            };
         m_info.fields.push_back(std::move(f));
         return *this;
     }
@@ -74,10 +85,6 @@ public:
         info->name = name;
         info->type = typeid(T);
         info->create = [] { return std::make_unique<T>(); };
-        if constexpr (std::is_copy_constructible_v<T>)
-            info->clone = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
         TypeInfo& ref = *info;
         m_byType[ref.type] = &ref;
         m_byName[name] = std::move(info);
@@ -87,7 +94,8 @@ public:
     const TypeInfo* Find(const std::type_index& t) const;
     /// The registered name of a component's type, or its C++ name.
     std::string NameOf(const Component& c) const;
-    /// Copies a component (field values, enabled flag); null when the type can't be copied.
+    /// A new component of `c`'s type with its registered fields and enabled flag, and nothing else
+    /// of its state; null when the type is not registered.
     std::unique_ptr<Component> Clone(const Component& c) const;
 
 private:

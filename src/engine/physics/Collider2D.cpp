@@ -33,31 +33,36 @@ void Collider2D::OnDestroy() {
     if (m_rt->world) m_rt->world->Unregister(*this);
 }
 
+void Collider2D::MarkShapeDirty() {
+    m_rt->shapeDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
+}
+
 void Collider2D::SetIsTrigger(bool on) {
     m_isTrigger = on;
     for (b2Fixture* f : m_rt->fixtures) f->SetSensor(on);
 }
 
 void Collider2D::SetFriction(float f) {
-    if (!std::isfinite(f)) return;
+    if (!Box2DSafe(f)) return;
     m_friction = f;
     for (b2Fixture* fx : m_rt->fixtures) fx->SetFriction(f);
 }
 
 void Collider2D::SetBounciness(float b) {
-    if (!std::isfinite(b)) return;
+    if (!Box2DSafe(b)) return;
     m_bounciness = b;
     for (b2Fixture* fx : m_rt->fixtures) fx->SetRestitution(b);
 }
 
 void Collider2D::SetDensity(float d) {
-    if (!std::isfinite(d)) return;
+    if (!Box2DSafe(d)) return;
     m_density = d;
     MarkShapeDirty();
 }
 
 void Collider2D::SetOffset(Vec2 o) {
-    if (!IsFinite(o)) return;
+    if (!Box2DSafe(o)) return;
     m_offset = o;
     MarkShapeDirty();
 }
@@ -65,12 +70,14 @@ void Collider2D::SetOffset(Vec2 o) {
 void Collider2D::SetMaskOverride(uint32_t mask) {
     m_maskOverride = mask;
     m_rt->filterDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
     if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 
 void Collider2D::ClearMaskOverride() {
     m_maskOverride.reset();
     m_rt->filterDirty = true;
+    if (m_rt->world) m_rt->world->MarkChanged();
     if (m_rt->world && !m_rt->fixtures.empty()) m_rt->world->Refilter(*this);
 }
 

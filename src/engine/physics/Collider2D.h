@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PerInstance.h"
 
 class b2Body;
 class b2Fixture;
@@ -21,11 +20,12 @@ class Rigidbody2D;
 /// an ancestor; with none, of a static body of its own that follows its transform. The collider's
 /// object layer gives the category bit 1 << layer (layers 0..15) and, unless overridden, the mask
 /// from the LayerMatrix. Disabling the component (or its object) removes the fixtures, so it also
-/// leaves queries; enabling builds them again. Fixtures are rebuilt when the world scale changes.
+/// leaves queries; enabling builds them again. Moved or turned on its body, a collider keeps its
+/// fixtures (the shapes move with it); they are rebuilt when the scale, the shape or the body
+/// changes, and a pair that still touches after a rebuild hears neither an exit nor a new enter.
 class Collider2D : public Component {
 public:
     Collider2D() = default;
-    Collider2D(const Collider2D&) = default;
     ~Collider2D() override;
 
     /// A trigger reports overlaps (OnTriggerEnter2D) and is not solid.
@@ -58,7 +58,7 @@ public:
 
 protected:
     /// Geometry changed: the fixtures are rebuilt at the next step or query.
-    void MarkShapeDirty() { m_rt->shapeDirty = true; }
+    void MarkShapeDirty();
     /// Appends the shapes in collider-local coordinates mapped into body space by `toBody`.
     virtual void BuildShapes(const Affine2& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
@@ -82,10 +82,12 @@ private:
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;      // the body the fixtures are on
         b2Body* ownBody = nullptr;   // a static body of its own when no Rigidbody2D is above
-        Rigidbody2D* rigidbody = nullptr;
+        Rigidbody2D* rigidbody = nullptr; // kept by the world: cleared when that body leaves it
         Affine2 toBody;              // collider-local -> body-local when the fixtures were built
-        std::vector<const void*> chain; // the object and its ancestors when attachment was resolved
+        std::vector<uint64_t> chain; // instance ids of the object and its ancestors when attachment was resolved
         uint32_t bodyEpoch = 0;
+        uint32_t seenVersion = 0;    // its transform's WorldVersion when the fixtures were last checked
+        uint64_t seenStructure = 0;  // and the object structure's version then
         uint64_t serial = 0;         // creation order of the current fixtures
         int layer = -1;
         bool shapeDirty = true;
@@ -94,7 +96,7 @@ private:
         Vec2 syncedPos;              // own static body: transform pose at the last sync
         Vec2 syncedAxis;
     };
-    PerInstance<Runtime> m_rt;
+    std::unique_ptr<Runtime> m_rt = std::make_unique<Runtime>(); // what the world keeps; never part of a copy
 };
 
 } // namespace eng

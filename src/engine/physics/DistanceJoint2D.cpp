@@ -5,14 +5,14 @@
 namespace eng {
 
 void DistanceJoint2D::SetDistance(float d) {
-    if (!std::isfinite(d)) return;
+    if (!Box2DSafe(d)) return;
     m_distance = std::max(d, 0.0f);
     m_autoConfigureDistance = false;
     MarkDirty();
 }
 
 void DistanceJoint2D::SetRange(float minDistance, float maxDistance) {
-    if (!std::isfinite(minDistance) || !std::isfinite(maxDistance)) return;
+    if (!Box2DSafe(minDistance) || !Box2DSafe(maxDistance)) return;
     m_minDistance = minDistance;
     m_maxDistance = maxDistance;
     MarkDirty();

@@ -5,7 +5,7 @@
 namespace eng {
 
 void HingeJoint2D::SetLimits(bool on, float lower, float upper) {
-    if (!std::isfinite(lower) || !std::isfinite(upper)) return;
+    if (!Box2DSafe(lower) || !Box2DSafe(upper)) return;
     m_useLimits = on;
     m_lowerAngle = std::min(lower, upper);
     m_upperAngle = std::max(lower, upper);

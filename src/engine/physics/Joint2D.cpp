@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeBuild.h"
 
 namespace eng {
 
@@ -36,13 +37,13 @@ void Joint2D::SetConnectedBody(Rigidbody2D* rb) {
 }
 
 void Joint2D::SetAnchor(Vec2 a) {
-    if (!IsFinite(a)) return;
+    if (!Box2DSafe(a)) return;
     m_anchor = a;
     MarkDirty();
 }
 
 void Joint2D::SetConnectedAnchor(Vec2 a) {
-    if (!IsFinite(a)) return;
+    if (!Box2DSafe(a)) return;
     m_connectedAnchor = a;
     m_autoConfigureConnectedAnchor = false;
     MarkDirty();

@@ -1,7 +1,7 @@
 #pragma once
+#include <memory>
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PerInstance.h"
 
 class b2Body;
 class b2Joint;
@@ -19,7 +19,6 @@ class Rigidbody2D;
 class Joint2D : public Component {
 public:
     Joint2D() = default;
-    Joint2D(const Joint2D&) = default;
     ~Joint2D() override;
 
     Rigidbody2D* connectedBody() const { return m_connectedBody.Get(); }
@@ -66,7 +65,7 @@ private:
         bool broken = false;
         bool refused = false;
     };
-    PerInstance<Runtime> m_rt;
+    std::unique_ptr<Runtime> m_rt = std::make_unique<Runtime>(); // what the world keeps; never part of a copy
 };
 
 } // namespace eng

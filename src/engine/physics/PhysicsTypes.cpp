@@ -49,7 +49,8 @@ void RegisterPhysicsTypes() {
                     bits |= 1u << layer;
                 }
                 c.m_maskOverride = bits;
-            });
+            },
+                    [](const T& from, T& to) { to.m_maskOverride = from.m_maskOverride; });
     };
     auto jointFields = []<class T>(TypeBuilder<T>& b) {
         b.template Field<Handle<Rigidbody2D>>("connectedBody", &Joint2D::m_connectedBody)
@@ -79,11 +80,14 @@ void RegisterPhysicsTypes() {
     capsule.Field("size", &CapsuleCollider2D::m_size).Field("direction", &CapsuleCollider2D::m_direction);
     auto polygon = r.Register<PolygonCollider2D>("PolygonCollider2D");
     colliderFields(polygon);
-    polygon.Custom("points", [](PolygonCollider2D& c, const nlohmann::json& j, LoadContext& ctx) {
-        std::vector<Vec2> p;
-        FieldCodec<std::vector<Vec2>>::Read(j, p, ctx);
-        c.SetPoints(std::move(p));
-    });
+    polygon.Custom(
+        "points",
+        [](PolygonCollider2D& c, const nlohmann::json& j, LoadContext& ctx) {
+            std::vector<Vec2> p;
+            FieldCodec<std::vector<Vec2>>::Read(j, p, ctx);
+            c.SetPoints(std::move(p));
+        },
+        [](const PolygonCollider2D& from, PolygonCollider2D& to) { to.SetPoints(from.points()); });
     auto edge = r.Register<EdgeCollider2D>("EdgeCollider2D");
     colliderFields(edge);
     edge.Field("points", &EdgeCollider2D::m_points);

@@ -76,10 +76,50 @@ b2Body* MakeBody(b2World& world, b2BodyType type, const Pose& p, bool enabled) {
     return world.CreateBody(&d);
 }
 
+// The transform was set where the body already is (a bone held at its body's pose): rounding
+// apart, nothing moved, and a teleport would only wake the body and renew its contacts.
+bool StandsAt(const Pose& p, const b2Body* b) {
+    b2Vec2 bp = b->GetPosition();
+    float len = std::sqrt(p.axis.x * p.axis.x + p.axis.y * p.axis.y);
+    if (!(len > 0)) return false;
+    const b2Rot& q = b->GetTransform().q;
+    const float eps = 1e-5f;
+    return std::fabs(p.pos.x - bp.x) < eps && std::fabs(p.pos.y - bp.y) < eps && std::fabs(p.axis.x / len - q.c) < eps &&
+           std::fabs(p.axis.y / len - q.s) < eps;
+}
+
 bool IsMirroredEuler(float y) { return std::fabs(std::fabs(std::fmod(y, 360.0f)) - 180.0f) < 1.0f; }
 
+// Box2D's user data holds a handle (slot and generation), never a pointer: a fixture, body or
+// joint that outlives its component reads null.
+template <class T> uintptr_t PackHandle(const T* obj) {
+    Handle<T> h(obj);
+    return (static_cast<uintptr_t>(h.RawSlot()) << 32) | h.RawGeneration();
+}
+template <class T> T* UnpackHandle(uintptr_t v) {
+    return static_cast<T*>(Object::Resolve(static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v & 0xffffffffu)));
+}
+
 Collider2D* ColliderOf(const b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    return UnpackHandle<Collider2D>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+// What Box2D is handed must be finite and within a range its float arithmetic copes with: a huge
+// coordinate makes its bounding boxes overflow and trips its assertions.
+bool SafeValue(float v) { return Box2DSafe(v); }
+bool SafeVec(Vec2 v) { return Box2DSafe(v); }
+bool SafeMatrix(const Affine2& m) {
+    return SafeValue(m.a) && SafeValue(m.b) && SafeValue(m.c) && SafeValue(m.d) && SafeValue(m.tx) && SafeValue(m.ty);
+}
+
+bool SafePose(const Pose& p) { return SafeVec(p.pos) && SafeVec(p.axis); }
+
+// Logs once per object that a value of it was kept from Box2D.
+bool Refuse(const Component& c, const char* what) {
+    // Once per object: its body and colliders usually share the one bad pose.
+    Log::ErrorOnce("physics-range-" + std::to_string(c.gameObject().InstanceId()), c.TypeName(), " on '", c.gameObject().name(),
+                   "': non-finite or out-of-range ", what, " kept from the physics world");
+    return false;
 }
 
 int Depth(const GameObject& g) {
@@ -108,6 +148,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     std::vector<Joint2D*> joints;
     std::vector<ContactEvent> events;
     std::map<std::pair<uint64_t, uint64_t>, int> touching;
+    // Pairs whose contact ended only because one fixture was taken down to be rebuilt; each becomes
+    // an exit after the next step unless the new fixture touches again.
+    std::map<std::pair<uint64_t, uint64_t>, ContactEvent> held;
+    uint64_t holding = 0; // the collider whose fixtures are being rebuilt
     std::vector<std::function<void()>> queued;
     struct Scheduled {
         int64_t step;
@@ -118,6 +162,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     uint64_t serial = 0;
     uint32_t bodyEpoch = 1;
     uint32_t matrixVersion = 0;
+    // What the last refresh saw, so one with nothing new to see returns at once.
+    uint64_t seenChanges = ~0ull;
+    uint64_t seenStructure = ~0ull;
+    bool changed = true;
 
     Impl() {
         world.SetContactListener(this);
@@ -139,6 +187,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         std::pair<uint64_t, uint64_t> key{std::min(ia, ib), std::max(ia, ib)};
         if (begin) {
             if (touching[key]++ > 0) return;
+            if (held.erase(key) > 0) return; // a rebuilt fixture touching again: still in contact
         } else {
             auto it = touching.find(key);
             if (it == touching.end()) return;
@@ -151,7 +200,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
         e.a = Handle<Collider2D>(ca);
         e.b = Handle<Collider2D>(cb);
         if (!begin) {
-            events.push_back(e);
+            if (holding != 0 && (ia == holding || ib == holding))
+                held[key] = e; // told only if the rebuilt fixture does not touch again by the step's end
+            else
+                events.push_back(e);
             return;
         }
         b2Body* ba = fa->GetBody();
@@ -177,6 +229,54 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
 
     static bool BySerial(const Collider2D* x, const Collider2D* y) { return x->m_rt->serial < y->m_rt->serial; }
 
+    // A collider moved on its body by a rigid motion (no scale, no mirror) keeps its fixtures: their
+    // shapes are moved where a rebuild would put them. False when the move is not rigid.
+    static bool MoveInPlace(Collider2D& c, const Affine2& to) {
+        if (!SafeMatrix(to)) return false;
+        Affine2 d = to * c.m_rt->toBody.Inverse();
+        const float e = 1e-4f;
+        if (!(std::fabs(d.a - d.d) < e && std::fabs(d.b + d.c) < e && std::fabs(d.a * d.a + d.b * d.b - 1) < e)) return false;
+        auto point = [&](b2Vec2& p) { p = ToB2(d.Apply(FromB2(p))); };
+        for (b2Fixture* f : c.m_rt->fixtures) {
+            b2Shape* s = f->GetShape();
+            switch (s->GetType()) {
+            case b2Shape::e_circle: point(static_cast<b2CircleShape*>(s)->m_p); break;
+            case b2Shape::e_polygon: {
+                auto* p = static_cast<b2PolygonShape*>(s);
+                for (int32 i = 0; i < p->m_count; ++i) {
+                    point(p->m_vertices[i]);
+                    p->m_normals[i] = ToB2(d.ApplyVector(FromB2(p->m_normals[i])));
+                }
+                point(p->m_centroid);
+                break;
+            }
+            case b2Shape::e_edge: {
+                auto* ed = static_cast<b2EdgeShape*>(s);
+                point(ed->m_vertex0);
+                point(ed->m_vertex1);
+                point(ed->m_vertex2);
+                point(ed->m_vertex3);
+                break;
+            }
+            case b2Shape::e_chain: {
+                auto* ch = static_cast<b2ChainShape*>(s);
+                for (int32 i = 0; i < ch->m_count; ++i) point(ch->m_vertices[i]);
+                point(ch->m_prevVertex);
+                point(ch->m_nextVertex);
+                break;
+            }
+            default: return false;
+            }
+        }
+        // Setting the body where it stands brings the moved shapes' bounds into the broad-phase; awake,
+        // so its contacts are looked at again even if it was resting.
+        b2Body* b = c.m_rt->body;
+        b->SetTransform(b->GetPosition(), b->GetAngle());
+        b->SetAwake(true);
+        WakeNeighbours(b);
+        return true;
+    }
+
     // The colliders containing `p`, in fixture creation order.
     std::vector<Collider2D*> ContainingPoint(Vec2 p, uint32_t mask);
 
@@ -184,9 +284,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
     void EndContact(b2Contact* c) override { Record(c, false); }
 
     void SayGoodbye(b2Joint* j) override {
-        if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
+        if (auto* joint = UnpackHandle<Joint2D>(j->GetUserData().pointer)) joint->m_rt->joint = nullptr;
     }
     void SayGoodbye(b2Fixture* f) override {
+        changed = true;
         if (Collider2D* c = ColliderOf(f)) {
             auto& v = c->m_rt->fixtures;
             v.erase(std::remove(v.begin(), v.end(), f), v.end());
@@ -260,12 +361,14 @@ void PhysicsWorld::Schedule(int stepsAhead, std::function<void()> fn) {
 // ---- registration ---------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
+    m->changed = true;
     rb.m_rt->world = this;
     m->bodies.push_back(&rb);
     ++m->bodyEpoch;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+    m->changed = true;
     for (Collider2D* c : m->colliders)
         if (c->m_rt->rigidbody == &rb) {
             RemoveFixtures(*c);
@@ -281,12 +384,14 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
+    m->changed = true;
     c.m_rt->world = this;
     c.m_rt->shapeDirty = true;
     m->colliders.push_back(&c);
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
+    m->changed = true;
     RemoveFixtures(c);
     if (c.m_rt->ownBody) DestroyBody(c.m_rt->ownBody);
     c.m_rt->ownBody = nullptr;
@@ -321,6 +426,7 @@ void PhysicsWorld::RemoveJoint(Joint2D& j) {
 }
 
 void PhysicsWorld::RemoveFixtures(Collider2D& c) {
+    if (!c.m_rt->fixtures.empty()) m->changed = true;
     if (b2Body* b = c.m_rt->body; b && !c.m_rt->fixtures.empty()) {
         if (IsLocked()) {
             // Removed after the step; by then the collider may be gone, so the fixtures forget it.
@@ -369,9 +475,14 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
     if (!b) return;
     bool want = rb.m_simulated && Live(rb);
     if (b->IsEnabled() == want) return;
+    m->changed = true;
     if (want) {
         // Re-enabled where the object is now, as a re-lent pooled body expects.
         Pose p = PoseOf(rb.transform().WorldMatrix());
+        if (!SafePose(p)) {
+            Refuse(rb, "position or rotation");
+            return;
+        }
         b->SetTransform(ToB2(p.pos), p.Angle());
         rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
         rb.m_rt->syncedAxis = p.axis;
@@ -386,14 +497,16 @@ void PhysicsWorld::UpdateEnabled(Rigidbody2D& rb) {
 
 namespace {
 
-bool SameChain(const std::vector<const void*>& chain, const GameObject& go) {
+bool SameChain(const std::vector<uint64_t>& chain, const GameObject& go) {
     size_t i = 0;
     for (const GameObject* g = &go; g; g = g->parent(), ++i)
-        if (i >= chain.size() || chain[i] != g) return false;
+        if (i >= chain.size() || chain[i] != g->InstanceId()) return false;
     return i == chain.size();
 }
 
 } // namespace
+
+void PhysicsWorld::MarkChanged() { m->changed = true; }
 
 void PhysicsWorld::Refresh() {
     if (IsLocked()) return;
@@ -401,6 +514,18 @@ void PhysicsWorld::Refresh() {
     uint32_t version = LayerMatrix::Global().Version();
     bool refilterAll = version != w.matrixVersion;
     w.matrixVersion = version;
+    // Nothing moved, nothing was switched on or off, no component changed: the world stands as it
+    // was made at the last refresh (queries in a row cost no scan).
+    const uint64_t structure = GameObject::StructureVersion();
+    if (!w.changed && !refilterAll && Transform::ChangeCount() == w.seenChanges && structure == w.seenStructure) return;
+    w.changed = false;
+    struct Seen {
+        Impl& w;
+        ~Seen() {
+            w.seenChanges = Transform::ChangeCount();
+            w.seenStructure = GameObject::StructureVersion();
+        }
+    } seen{w};
 
     auto leftScene = [&](Component& c) {
         if (c.gameObject().scene() == w.scene) return false;
@@ -419,13 +544,23 @@ void PhysicsWorld::Refresh() {
         }
         if (!rb.m_rt->body) {
             Pose p = PoseOf(rb.transform().WorldMatrix());
+            if (!SafePose(p)) {
+                Refuse(rb, "position or rotation"); // no body until the object stands somewhere sane
+                continue;
+            }
             b2Body* b = rb.m_rt->body = MakeBody(w.world, ToB2(rb.m_bodyType), p, false); // enabled just below
-            b->SetGravityScale(rb.m_gravityScale);
+            b->SetGravityScale(SafeValue(rb.m_gravityScale) ? rb.m_gravityScale : (Refuse(rb, "gravity scale"), 1.0f));
             b->SetFixedRotation(rb.m_fixedRotation);
             b->SetBullet(rb.m_bullet);
-            b->SetLinearVelocity(ToB2(rb.m_linearVelocity));
-            b->SetAngularVelocity(rb.m_angularVelocity * Deg2Rad);
-            b->GetUserData().pointer = reinterpret_cast<uintptr_t>(&rb);
+            if (SafeVec(rb.m_linearVelocity))
+                b->SetLinearVelocity(ToB2(rb.m_linearVelocity));
+            else
+                Refuse(rb, "velocity");
+            if (SafeValue(rb.m_angularVelocity))
+                b->SetAngularVelocity(rb.m_angularVelocity * Deg2Rad);
+            else
+                Refuse(rb, "angular velocity");
+            b->GetUserData().pointer = PackHandle(&rb);
             rb.m_rt->syncedPos = rb.m_rt->bodyPos = p.pos;
             rb.m_rt->syncedAxis = p.axis;
             rb.m_rt->bodyAngle = b->GetAngle();
@@ -450,12 +585,25 @@ void PhysicsWorld::Refresh() {
             continue;
         }
         GameObject& go = c.gameObject();
+        // Unmoved (its transform and everything above it), in an unchanged structure, with nothing
+        // of its own to redo: its fixtures stand.
+        if (c.m_rt->seenVersion == go.transform().WorldVersion() && c.m_rt->seenStructure == structure &&
+            c.m_rt->body && !c.m_rt->shapeDirty && !c.m_rt->filterDirty && !refilterAll &&
+            c.m_rt->bodyEpoch == w.bodyEpoch && c.m_rt->layer == go.layer())
+            continue;
+        // Fixtures taken down here to be built again hold their contacts: a pair that still
+        // touches afterwards hears neither an exit nor a second enter.
+        struct Holding {
+            Impl& w;
+            Holding(Impl& world, uint64_t id) : w(world) { w.holding = id; }
+            ~Holding() { w.holding = 0; }
+        } holding(w, c.InstanceId());
         if (c.m_rt->bodyEpoch != w.bodyEpoch || !SameChain(c.m_rt->chain, go)) {
             c.m_rt->bodyEpoch = w.bodyEpoch;
             c.m_rt->chain.clear();
             Rigidbody2D* found = nullptr;
             for (GameObject* g = &go; g; g = g->parent()) {
-                c.m_rt->chain.push_back(g);
+                c.m_rt->chain.push_back(g->InstanceId());
                 if (!found)
                     if (Rigidbody2D* rb = g->GetComponent<Rigidbody2D>(); rb && rb->m_rt->world == this && rb->m_rt->body)
                         found = rb;
@@ -466,6 +614,8 @@ void PhysicsWorld::Refresh() {
             }
         }
         Affine2 colliderWorld = c.transform().WorldMatrix();
+        c.m_rt->seenVersion = go.transform().WorldVersion();
+        c.m_rt->seenStructure = structure;
         b2Body* target;
         Affine2 toBody;
         if (Rigidbody2D* rb = c.m_rt->rigidbody) {
@@ -480,6 +630,10 @@ void PhysicsWorld::Refresh() {
         } else {
             if (!c.m_rt->ownBody) {
                 Pose p = PoseOf(colliderWorld);
+                if (!SafePose(p)) {
+                    Refuse(c, "position or rotation");
+                    continue;
+                }
                 c.m_rt->ownBody = MakeBody(w.world, b2_staticBody, p, true);
                 c.m_rt->syncedPos = p.pos;
                 c.m_rt->syncedAxis = p.axis;
@@ -487,24 +641,41 @@ void PhysicsWorld::Refresh() {
             target = c.m_rt->ownBody;
             toBody = ToBodyFrame(colliderWorld, colliderWorld);
         }
-        if (c.m_rt->shapeDirty || c.m_rt->body != target || !Near(toBody, c.m_rt->toBody)) {
+        bool moved = !Near(toBody, c.m_rt->toBody);
+        if (moved && !c.m_rt->shapeDirty && c.m_rt->body == target && !c.m_rt->fixtures.empty() &&
+            Impl::MoveInPlace(c, toBody)) {
+            // Moved on its body with its shape unchanged: the same fixtures, so the same contacts.
+            c.m_rt->toBody = toBody;
+            if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
+        } else if (c.m_rt->shapeDirty || c.m_rt->body != target || moved) {
             RemoveFixtures(c);
+            if (!SafeMatrix(toBody)) {
+                Refuse(c, "position, rotation or scale");
+                continue;
+            }
             ShapeList shapes;
+            ShapeBuild::TakeRejected();
             c.BuildShapes(toBody, shapes);
+            if (ShapeBuild::TakeRejected()) Refuse(c, "size or points");
             c.m_rt->serial = ++w.serial;
+            // Content writes these fields unchecked; a huge one would give the body an endless mass.
+            bool materialSafe = SafeValue(c.m_density) && SafeValue(c.m_friction) && SafeValue(c.m_bounciness);
+            if (!materialSafe) Refuse(c, "density, friction or bounciness");
             for (auto& s : shapes) {
                 b2FixtureDef fd;
                 fd.shape = s.get();
-                fd.density = std::max(c.m_density, 0.0f);
-                fd.friction = c.m_friction;
-                fd.restitution = c.m_bounciness;
+                fd.density = materialSafe ? std::max(c.m_density, 0.0f) : 1.0f;
+                fd.friction = materialSafe ? c.m_friction : 0.4f;
+                fd.restitution = materialSafe ? c.m_bounciness : 0.0f;
                 fd.isSensor = c.m_isTrigger;
-                fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+                fd.userData.pointer = PackHandle(&c);
                 c.m_rt->fixtures.push_back(target->CreateFixture(&fd));
             }
             c.m_rt->body = target;
             c.m_rt->toBody = toBody;
             c.m_rt->shapeDirty = false;
+            // A resting body would not look at the new fixture's contacts, and held ones would end.
+            if (!c.m_rt->fixtures.empty()) target->SetAwake(true);
             c.m_rt->filterDirty = true;
             if (c.m_rt->rigidbody) c.m_rt->rigidbody->m_rt->massDirty = true;
         }
@@ -513,10 +684,11 @@ void PhysicsWorld::Refresh() {
 
     for (Rigidbody2D* rb : w.bodies) {
         b2Body* b = rb->m_rt->body;
+        if (!b) continue;
         if (rb->m_rt->massDirty) {
             rb->m_rt->massDirty = false;
             b->ResetMassData();
-            if (rb->m_mass > 0 && b->GetType() == b2_dynamicBody) {
+            if (rb->m_mass > 0 && SafeValue(rb->m_mass) && b->GetType() == b2_dynamicBody) {
                 b2MassData md;
                 b->GetMassData(&md);
                 float k = rb->m_mass / (md.mass > 0 ? md.mass : 1.0f);
@@ -545,6 +717,15 @@ void PhysicsWorld::FixedStep() {
         if (!b || !b->IsEnabled()) continue;
         Pose now = PoseOf(rb->transform().WorldMatrix());
         if (now == Pose{rb->m_rt->syncedPos, rb->m_rt->syncedAxis}) continue;
+        if (StandsAt(now, b)) {
+            rb->m_rt->syncedPos = now.pos;
+            rb->m_rt->syncedAxis = now.axis;
+            continue;
+        }
+        if (!SafePose(now)) {
+            Refuse(*rb, "position or rotation"); // the body stays where it was
+            continue;
+        }
         if (b->GetType() == b2_kinematicBody) {
             // Steered there during the step, so what it moves into is pushed rather than overlapped.
             rb->m_rt->steered = true;
@@ -568,6 +749,10 @@ void PhysicsWorld::FixedStep() {
         if (!b) continue;
         Pose now = PoseOf(c->transform().WorldMatrix());
         if (now == Pose{c->m_rt->syncedPos, c->m_rt->syncedAxis}) continue;
+        if (!SafePose(now)) {
+            Refuse(*c, "position or rotation");
+            continue;
+        }
         b->SetTransform(ToB2(now.pos), now.Angle());
         c->m_rt->syncedPos = now.pos;
         c->m_rt->syncedAxis = now.axis;
@@ -601,8 +786,12 @@ void PhysicsWorld::FixedStep() {
         Vec2 anchorA = j->m_autoConfigureConnectedAnchor
                            ? anchorB
                            : (other ? other->transform().TransformPoint(Vec3(j->m_connectedAnchor)).xy() : j->m_connectedAnchor);
+        if (!SafeVec(anchorA) || !SafeVec(anchorB)) {
+            Refuse(*j, "anchor");
+            continue;
+        }
         b2Joint* made = j->Create(w.world, a, own->m_rt->body, anchorA, anchorB);
-        if (made) made->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
+        if (made) made->GetUserData().pointer = PackHandle(j);
         j->m_rt->joint = made;
     }
 
@@ -677,6 +866,11 @@ void PhysicsWorld::FixedStep() {
     }
 
     // Contacts, after the step, where every call is legal.
+    // Exits held over a rebuild come first, where the rebuild stood in the step.
+    std::vector<ContactEvent> released;
+    for (auto& [key, exit] : w.held) released.push_back(exit);
+    w.held.clear();
+    w.events.insert(w.events.begin(), released.begin(), released.end());
     auto events = std::move(w.events);
     w.events.clear();
     for (const ContactEvent& e : events) {
@@ -776,8 +970,8 @@ std::vector<Collider2D*> PhysicsWorld::Impl::ContainingPoint(Vec2 p, uint32_t ma
 }
 
 static bool ValidRay(Vec2 origin, Vec2 direction, float distance, Vec2& unit) {
-    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance)) {
-        Log::ErrorOnce("physics-ray-nonfinite", "ray cast with a non-finite origin, direction or length skipped");
+    if (!Box2DSafe(origin) || !Box2DSafe(direction) || !Box2DSafe(distance)) {
+        Log::ErrorOnce("physics-ray-nonfinite", "ray cast with a non-finite or out-of-range origin, direction or length skipped");
         return false;
     }
     unit = direction.Normalized();
@@ -823,7 +1017,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, uint32_t mask) {
     std::vector<Collider2D*> out;
-    if (!IsFinite(centre) || !std::isfinite(radius) || radius < 0) return out;
+    if (!Box2DSafe(centre) || !Box2DSafe(radius) || radius < 0) return out;
     Refresh();
     b2CircleShape circle;
     circle.m_p = ToB2(centre);
@@ -850,7 +1044,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t mask) {
-    if (!IsFinite(point)) return nullptr;
+    if (!Box2DSafe(point)) return nullptr;
     Refresh();
     auto inside = m->ContainingPoint(point, mask);
     return inside.empty() ? nullptr : inside.front();

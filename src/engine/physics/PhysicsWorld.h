@@ -28,6 +28,12 @@ struct RaycastHit2D;
 /// there by velocity), run queued and scheduled changes, Step, write moving bodies back to their
 /// transforms (parents first), then hand the contacts collected during the step to the game. No
 /// game code runs inside Box2D's step.
+///
+/// Bringing things up to date looks only at what changed: it returns at once when no transform
+/// moved, nothing was switched on or off and no component changed since the last time, and skips
+/// each collider whose transform (and everything above it) stands as it was. Box2D's user data are
+/// handles, and no non-finite or huge value (pose, size, velocity, material) is handed to Box2D: it
+/// is logged once naming the object and left out.
 class PhysicsWorld : public Scene::Extension {
 public:
     static constexpr float kGravity = -9.81f;
@@ -80,6 +86,9 @@ public:
     void UpdateEnabled(Rigidbody2D& rb);
     void RemoveJoint(Joint2D& j);
     void Refilter(Collider2D& c);
+    /// A component changed something the next refresh must look at (shape, filter, mass, a body
+    /// or collider joining or leaving). Moves and activation changes are noticed without this.
+    void MarkChanged();
 
 private:
     void DestroyBody(b2Body* b);

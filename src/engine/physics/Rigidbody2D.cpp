@@ -14,8 +14,8 @@ namespace eng {
 namespace {
 
 bool Finite(const Component& c, Vec2 v, const char* what) {
-    if (IsFinite(v)) return true;
-    Log::ErrorOnce(std::string("physics-nonfinite-") + what + std::to_string(c.InstanceId()), "non-finite ", what,
+    if (Box2DSafe(v)) return true;
+    Log::ErrorOnce(std::string("physics-nonfinite-") + what + std::to_string(c.InstanceId()), "non-finite or out-of-range ", what,
                    " for the Rigidbody2D of '", c.gameObject().name(), "' ignored");
     return false;
 }
@@ -56,11 +56,12 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
         if (!rb || !rb->m_rt->body) return;
         rb->m_rt->body->SetType(ToB2(t));
         rb->m_rt->massDirty = true;
+        rb->m_rt->world->MarkChanged();
     });
 }
 
 void Rigidbody2D::SetGravityScale(float s) {
-    if (!std::isfinite(s)) return;
+    if (!Finite(*this, {s, 0}, "gravity scale")) return;
     m_gravityScale = s;
     if (m_rt->body) {
         m_rt->body->SetGravityScale(s);
@@ -72,9 +73,10 @@ void Rigidbody2D::SetGravityScale(float s) {
 float Rigidbody2D::mass() const { return m_rt->body ? m_rt->body->GetMass() : m_mass; }
 
 void Rigidbody2D::SetMass(float m) {
-    if (!std::isfinite(m) || m < 0) return;
+    if (!Finite(*this, {m, 0}, "mass") || m < 0) return;
     m_mass = m;
     m_rt->massDirty = true; // applied at the next step or query
+    if (m_rt->world) m_rt->world->MarkChanged();
 }
 
 Vec2 Rigidbody2D::linearVelocity() const { return m_rt->body ? FromB2(m_rt->body->GetLinearVelocity()) : m_linearVelocity; }
@@ -90,7 +92,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float w) {
-    if (!std::isfinite(w)) return;
+    if (!Finite(*this, {w, 0}, "angular velocity")) return;
     m_angularVelocity = w;
     if (m_rt->body) m_rt->body->SetAngularVelocity(w * Deg2Rad);
 }
@@ -132,18 +134,22 @@ bool Rigidbody2D::IsAwake() const { return m_rt->body ? m_rt->body->IsAwake() : 
 
 void Rigidbody2D::AddForce(Vec2 f) {
     if (!Finite(*this, f, "force")) return;
-    if (m_rt->body)
+    if (m_rt->body) {
         m_rt->body->ApplyForceToCenter(ToB2(f), true);
-    else
+    } else {
         m_rt->pendingForce += f;
+        if (m_rt->world) m_rt->world->MarkChanged();
+    }
 }
 
 void Rigidbody2D::AddImpulse(Vec2 i) {
     if (!Finite(*this, i, "impulse")) return;
-    if (m_rt->body)
+    if (m_rt->body) {
         m_rt->body->ApplyLinearImpulseToCenter(ToB2(i), true);
-    else
+    } else {
         m_rt->pendingImpulse += i;
+        if (m_rt->world) m_rt->world->MarkChanged();
+    }
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
@@ -156,7 +162,7 @@ void Rigidbody2D::MovePosition(Vec2 target) {
 }
 
 void Rigidbody2D::MoveTowards(Vec2 target, float speed) {
-    if (!Finite(*this, target, "target") || !std::isfinite(speed)) return;
+    if (!Finite(*this, target, "target") || !Finite(*this, {speed, 0}, "speed")) return;
     Vec2 p = position();
     MovePosition(Vec2::MoveTowards(p, target, std::max(speed, 0.0f) * Time::fixedDeltaTime));
 }

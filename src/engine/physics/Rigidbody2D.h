@@ -1,10 +1,10 @@
 #pragma once
+#include <memory>
 #include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PerInstance.h"
 
 class b2Body;
 
@@ -29,7 +29,6 @@ template <> struct EnumNames<RigidbodyType2D> {
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
-    Rigidbody2D(const Rigidbody2D&) = default;
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return m_bodyType; }
@@ -108,7 +107,7 @@ private:
         bool refused = false; // on a persistent object: never gets a body
         int depth = 0;
     };
-    PerInstance<Runtime> m_rt;
+    std::unique_ptr<Runtime> m_rt = std::make_unique<Runtime>(); // what the world keeps; never part of a copy
 };
 
 } // namespace eng

@@ -9,7 +9,20 @@ namespace eng {
 namespace {
 // Box2D welds polygon points closer than half the linear slop; stay clear of that.
 constexpr float kWeld = b2_linearSlop;
+bool g_rejected = false;
+
+bool Usable(Vec2 v) {
+    if (Box2DSafe(v)) return true;
+    g_rejected = true;
+    return false;
+}
 } // namespace
+
+bool ShapeBuild::TakeRejected() {
+    bool r = g_rejected;
+    g_rejected = false;
+    return r;
+}
 
 float ShapeBuild::RadiusScale(const Affine2& m) {
     float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
@@ -19,7 +32,7 @@ float ShapeBuild::RadiusScale(const Affine2& m) {
 void ShapeBuild::Circle(const Affine2& toBody, Vec2 centre, float radius, ShapeList& out) {
     float r = radius * RadiusScale(toBody);
     Vec2 c = toBody.Apply(centre);
-    if (!(r > kWeld) || !IsFinite(c) || !std::isfinite(r)) return;
+    if (!Usable(c) || !Usable({r, 0}) || !(r > kWeld)) return;
     auto s = std::make_unique<b2CircleShape>();
     s->m_p = ToB2(c);
     s->m_radius = r;
@@ -31,7 +44,7 @@ void ShapeBuild::ConvexPolygon(const Affine2& toBody, const std::vector<Vec2>& p
     p.reserve(points.size());
     for (Vec2 v : points) {
         Vec2 w = toBody.Apply(v);
-        if (!IsFinite(w)) return;
+        if (!Usable(w)) return;
         p.push_back(w);
     }
     p = PolygonTools::Simplify(p, kWeld);
@@ -48,7 +61,7 @@ void ShapeBuild::ConvexPolygon(const Affine2& toBody, const std::vector<Vec2>& p
 
 void ShapeBuild::Edge(const Affine2& toBody, Vec2 a, Vec2 b, ShapeList& out) {
     Vec2 wa = toBody.Apply(a), wb = toBody.Apply(b);
-    if (!IsFinite(wa) || !IsFinite(wb) || (wb - wa).Length() <= kWeld) return;
+    if (!Usable(wa) || !Usable(wb) || (wb - wa).Length() <= kWeld) return;
     auto s = std::make_unique<b2EdgeShape>();
     s->SetTwoSided(ToB2(wa), ToB2(wb));
     out.push_back(std::move(s));
@@ -58,7 +71,7 @@ void ShapeBuild::Chain(const Affine2& toBody, const std::vector<Vec2>& points, b
     std::vector<Vec2> p;
     for (Vec2 v : points) {
         Vec2 w = toBody.Apply(v);
-        if (!IsFinite(w)) return;
+        if (!Usable(w)) return;
         if (p.empty() || (w - p.back()).Length() > kWeld) p.push_back(w);
     }
     if (loop) {

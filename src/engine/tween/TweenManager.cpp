@@ -83,9 +83,12 @@ void TweenManager::KillTarget(const Object& target, bool complete) {
 
 void TweenManager::Step(Data& d, float dt) {
     if (d.killed || d.complete || d.paused) return;
-    if (d.hasTarget && !Object::Resolve(d.targetSlot, d.targetGen)) {
-        d.killed = true; // the target is gone: no callbacks
-        return;
+    if (d.hasTarget) {
+        const Object* target = Object::Resolve(d.targetSlot, d.targetGen);
+        if (!target || target->IsMarkedDestroyed()) {
+            d.killed = true; // the target is gone, or going at the flush: no callbacks from now on
+            return;
+        }
     }
     // A tween made during this frame's update starts at time zero; one made between frames has
     // the whole next frame to run.

@@ -86,7 +86,8 @@ void RegisterUiTypes() {
             Vec2 p;
             FieldCodec<Vec2>::Read(j, p, ctx);
             rt.SetPendingAnchoredPosition(p);
-        });
+        },
+        [](const RectTransform& from, RectTransform& to) { to.m_pending = from.m_pending; });
     reg.Register<Canvas>("Canvas")
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
@@ -106,7 +107,8 @@ void RegisterUiTypes() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Custom("fillAmount", [](Image& img, const nlohmann::json& j, LoadContext& ctx) {
             img.SetFillAmount(ReadFloat(j, ctx));
-        })
+        },
+        [](const Image& from, Image& to) { to.SetFillAmount(from.fillAmount()); })
         .Custom("border", [](Image& img, const nlohmann::json& j, LoadContext& ctx) {
             // One number for all four sides, or [left, bottom, right, top].
             if (j.is_number()) {
@@ -119,11 +121,13 @@ void RegisterUiTypes() {
             img.border = {ReadFloat(j[0], ctx), ReadFloat(j[1], ctx), ReadFloat(j[2], ctx), ReadFloat(j[3], ctx)};
             if (img.border.left < 0 || img.border.bottom < 0 || img.border.right < 0 || img.border.top < 0)
                 ctx.Fail("a border is never negative");
-        })
+        },
+        [](const Image& from, Image& to) { to.border = from.border; })
         .Field("borderScale", &Image::borderScale);
     RegisterGraphic<RawImage>("RawImage")
         .Field("texture", &RawImage::texture)
-        .Custom("uvRect", [](RawImage& img, const nlohmann::json& j, LoadContext& ctx) { img.uvRect = ReadRect(j, ctx); });
+        .Custom("uvRect", [](RawImage& img, const nlohmann::json& j, LoadContext& ctx) { img.uvRect = ReadRect(j, ctx); },
+                [](const RawImage& from, RawImage& to) { to.uvRect = from.uvRect; });
     RegisterGraphic<Text>("Text")
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)

@@ -117,6 +117,42 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsRoutinesAndDelayedCalls) {
     EXPECT_EQ(n, 0);
 }
 
+// Destruction asked for in the middle of a frame: from then on nothing of the object runs, although
+// it is freed only at the frame's flush. Each kind of wait is due in that very frame.
+TEST_F(RoutineTest, NothingOfAnObjectRunsOnceItsDestructionIsAsked) {
+    struct Case {
+        const char* name;
+        std::function<Routine(int&)> body;
+    };
+    const std::vector<Case> cases = {
+        {"next frame", [](int& n) -> Routine { for (;;) { co_await NextFrame(); ++n; } }},
+        {"seconds", [](int& n) -> Routine { for (;;) { co_await WaitForSeconds(1.0 / 60); ++n; } }},
+        {"end of frame", [](int& n) -> Routine { for (;;) { co_await WaitForEndOfFrame(); ++n; } }},
+        {"fixed step", [](int& n) -> Routine { for (;;) { co_await WaitForFixedUpdate(); ++n; } }},
+    };
+    for (bool wholeObject : {true, false})
+        for (const Case& c : cases) {
+            Host* h = MakeHost();
+            int resumed = 0, called = 0;
+            StartRoutine(*h, c.body(resumed));
+            RunFrames(3, 0.02f);
+            ASSERT_GT(resumed, 0) << c.name;
+            Invoke(*h, "Due", 0.02, [&] { ++called; });
+            // Destroyed from another object's Update, before routines, delayed calls and steps.
+            auto* killer = CreateObject("killer")->AddComponent<testsupport::Recorder>();
+            killer->onUpdate = [&](testsupport::Recorder&) {
+                if (wholeObject)
+                    Destroy(&h->gameObject());
+                else
+                    Destroy(h);
+            };
+            int before = resumed;
+            RunFrames(1, 0.02f);
+            EXPECT_EQ(resumed, before) << c.name << (wholeObject ? " (object)" : " (component)");
+            EXPECT_EQ(called, 0) << c.name;
+        }
+}
+
 TEST_F(RoutineTest, ResumptionIsInStartOrderAndNestedRoutinesAreAwaited) {
     Host* h = MakeHost();
     std::vector<std::string> log;

@@ -213,6 +213,45 @@ TEST_F(BodyTest, NonFiniteValuesNeverReachBox2D) {
     EXPECT_TRUE(IsFinite(g->transform().position().xy()));
 }
 
+// Poses and sizes from code or content that Box2D would choke on: each is refused, named once in the
+// log, and the rest of the world steps on.
+TEST_F(BodyTest, HugeOrNonFinitePosesAndSizesAreKeptFromBox2D) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"position", [](GameObject& g) { g.transform().SetPosition({1e30f, 0, 0}); }},
+        {"nan position", [](GameObject& g) { g.transform().SetLocalPosition({NAN, 0, 0}); }},
+        {"angle", [](GameObject& g) { g.transform().SetLocalEulerAngles({0, 0, INFINITY}); }},
+        {"scale", [](GameObject& g) { g.transform().SetLocalScale({1e20f, 1, 1}); }},
+        {"size", [](GameObject& g) { g.GetComponent<BoxCollider2D>()->SetSize({1e12f, 1}); }},
+    };
+    for (const Case& c : cases) {
+        LoadScene("Range");
+        Box("Ground", {0, -1}, {10, 1}, true, RigidbodyType2D::Static);
+        GameObject* crate = Box("Crate", {0, 2}, {1, 1});
+        GameObject* bad = Box("Spoilt", {3, 2}, {1, 1});
+        Steps(1);
+        LogCapture cap;
+        c.spoil(*bad);
+        Steps(30);
+        EXPECT_TRUE(cap.Contains("'Spoilt'")) << c.name;
+        EXPECT_EQ(cap.Count("Spoilt"), 1) << c.name;
+        EXPECT_LT(crate->transform().position().y, 1.5f) << c.name; // the crate fell on as usual
+    }
+    // Content can write fields no setter checked.
+    LoadScene("Content");
+    GameObject* fast = Object("Fast", {0, 0});
+    fast->AddComponent<BoxCollider2D>();
+    LogCapture cap;
+    auto* rb = fast->AddComponent<Rigidbody2D>();
+    rb->SetLinearVelocity({1e30f, 0});
+    Steps(2);
+    EXPECT_TRUE(cap.Contains("out-of-range"));
+    EXPECT_TRUE(IsFinite(fast->transform().position().xy()));
+}
+
 TEST_F(BodyTest, PersistentObjectsCarryNoBodies) {
     LogCapture cap;
     GameObject* keeper = Object("Keeper", {0, 0});

@@ -187,5 +187,40 @@ TEST_F(ContactTest, DisabledComponentsStillHearContacts) {
     EXPECT_EQ(Records("CollisionEnter", "Crate").size(), 1u);
 }
 
+// A trigger on a child of a body that code moves around on the body every step, inside a zone it
+// never leaves: slid, turned, and scaled (a scale change rebuilds the fixture).
+TEST_F(ContactTest, AColliderMovedOnItsBodyKeepsItsContactsWhileItStillTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&, int)> move;
+    };
+    const std::vector<Case> cases = {
+        {"slid", [](Transform& t, int i) { t.SetLocalPosition({0.02f * (i % 10), 0, 0}); }},
+        {"turned", [](Transform& t, int i) { t.SetLocalEulerAngles({0, 0, 7.0f * i}); }},
+        {"scaled", [](Transform& t, int i) { t.SetLocalScale({1 + 0.05f * (i % 4), 1, 1}); }},
+    };
+    for (const Case& c : cases) {
+        LoadScene("Moves");
+        ContactLog::All().clear();
+        Box("Zone", {0, 0}, {4, 4}, false)->GetComponent<Collider2D>()->SetIsTrigger(true);
+        GameObject* carrier = Object("Carrier", {0, 0});
+        carrier->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        GameObject* probe = Object("Probe", {0, 0}, carrier);
+        probe->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        probe->GetComponent<Collider2D>()->SetIsTrigger(true);
+        probe->AddComponent<ContactLog>();
+        for (int i = 0; i < 30; ++i) {
+            c.move(probe->transform(), i);
+            Steps(1);
+        }
+        EXPECT_EQ(Records("TriggerEnter", "Probe").size(), 1u) << c.name;
+        EXPECT_TRUE(Records("TriggerExit", "Probe").empty()) << c.name;
+        // Leaving for real is still heard, once.
+        probe->transform().SetLocalPosition({10, 0, 0});
+        Steps(2);
+        EXPECT_EQ(Records("TriggerExit", "Probe").size(), 1u) << c.name;
+    }
+}
+
 } // namespace
 } // namespace physicstest

@@ -31,6 +31,33 @@ TEST_F(QueryTest, DisabledCollidersLeaveEveryQueryAndComeBack) {
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10).collider, shape);
 }
 
+// Queries in a row: each sees what code changed since the one before it, shapes, layers and switches
+// at once, poses from the next step on (queries do not sync poses).
+TEST_F(QueryTest, EachQuerySeesTheChangesMadeSinceTheLastOne) {
+    GameObject* holder = Object("Holder", {0, 0});
+    GameObject* target = Box("Target", {3, 0}, {1, 1}, false);
+    auto* box = target->GetComponent<BoxCollider2D>();
+    Steps(1);
+    auto hitAt = [](Vec2 p) { return Physics2D::OverlapPoint(p) != nullptr; };
+    ASSERT_TRUE(hitAt({3, 0}));
+    ASSERT_TRUE(hitAt({3, 0})) << "a second query with nothing changed";
+    box->SetSize({3, 1});
+    EXPECT_TRUE(hitAt({4.2f, 0})) << "resized";
+    box->SetMaskOverride(0);
+    target->SetLayer(5);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}, 1u << 0), nullptr) << "moved to another layer";
+    EXPECT_NE(Physics2D::OverlapPoint({3, 0}, 1u << 5), nullptr);
+    target->SetParent(holder, true);
+    holder->transform().SetLocalEulerAngles({0, 0, 90});
+    Steps(1);
+    EXPECT_TRUE(hitAt({0, 4.2f})) << "its parent turned";
+    EXPECT_TRUE(hitAt({0, 4.2f}));
+    holder->SetActive(false);
+    EXPECT_FALSE(hitAt({0, 4.2f})) << "its parent switched off";
+    holder->SetActive(true);
+    EXPECT_TRUE(hitAt({0, 4.2f})) << "and on again";
+}
+
 TEST_F(QueryTest, OverlapCircleFindsTriggersInCreationOrder) {
     // Placed so that Box2D's tree order differs from the order of making.
     Box("C", {1, 0}, {0.5f, 0.5f}, false);
@@ -85,6 +112,10 @@ TEST_F(QueryTest, DegenerateRaysHitNothing) {
         EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, c.dir, c.distance).empty());
     }
     EXPECT_FALSE(Physics2D::Raycast({NAN, 0}, {1, 0}, 1));
+    // So far out that the ray's two ends round to one point: Box2D would assert on it.
+    EXPECT_FALSE(Physics2D::Raycast({1e30f, 0}, {1, 0}, 10));
+    EXPECT_EQ(Physics2D::OverlapPoint({1e30f, 0}), nullptr);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 1e30f).empty());
 }
 
 TEST_F(QueryTest, MasksSelectLayers) {

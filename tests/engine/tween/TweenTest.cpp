@@ -99,6 +99,21 @@ TEST_F(TweenTest, DiesSilentlyWithItsTargetButRunsOnAHiddenOne) {
     EXPECT_EQ(done, 10);
 }
 
+TEST_F(TweenTest, ATargetWhoseDestructionWasAskedThisFrameGetsNoMoreSteps) {
+    GameObject* a = Make();
+    int done = 0, updates = 0;
+    Tweens::LocalMoveX(*a, 1, 0.1f).SetEase(Ease::Linear).OnUpdate([&] { ++updates; }).OnComplete([&] { ++done; });
+    RunFrames(5);
+    ASSERT_EQ(updates, 5);
+    // Asked in an Update of the frame the tween would end in; the object lives until the flush.
+    auto* killer = CreateObject("killer")->AddComponent<testsupport::Recorder>();
+    killer->onUpdate = [&](testsupport::Recorder&) { Destroy(a); };
+    RunFrames(1);
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Find("t"), nullptr);
+}
+
 TEST_F(TweenTest, RestartReplaysFromTheStartIncludingTheDelay) {
     GameObject* go = Make();
     int plays = 0;

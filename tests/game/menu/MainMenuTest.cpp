@@ -92,6 +92,11 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
         EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
         Panels().ClearAll();
     }
+    // The shop is not asked for while it is open.
+    Shared().isOpenStorePanel = true;
+    Press(menu.btn_Store, true);
+    EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
+    Shared().isOpenStorePanel = false;
 
     // The screens of the collection and the draws are not built yet: each says so once.
     eng::LogCapture log;

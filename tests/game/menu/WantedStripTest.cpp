@@ -4,9 +4,11 @@
 // poster, the snap when a swipe comes to rest, and the detail panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -106,11 +108,42 @@ TEST_F(WantedStripTest, TheCentreMarkEnlargesTheMiddlePosterAndTheStripSnapsToIt
     menu.StopScrollCallback();
     EXPECT_FLOAT_EQ(StripX(menu), -2400);
 
-    // Resting where no poster lies under the mark, the strip stays.
+    // Resting exactly between two posters, both lie under the mark: the later one wins.
     Live(menu.propContent)->SetAnchoredPosition({-2600, 0});
     RunFrames(2);
     menu.StopScrollCallback();
-    EXPECT_FLOAT_EQ(StripX(menu), -2600);
+    EXPECT_FLOAT_EQ(StripX(menu), -2800);
+
+    // Beyond the last poster none lies under the mark, and the strip stays.
+    Live(menu.propContent)->SetAnchoredPosition({-6800, 0});
+    RunFrames(2);
+    const float rested = StripX(menu);
+    ASSERT_LT(rested, -6600);
+    menu.StopScrollCallback();
+    EXPECT_FLOAT_EQ(StripX(menu), rested);
+}
+
+TEST_F(WantedStripTest, ASwipeComesToRestWithAPosterExactlyInTheMiddle) {
+    Record().BossId = 2;
+    ComposeUIManager& menu = EnterMenu();
+    RunFrames(2);
+    // A quick swipe to the left across the strip (screen pixels, y up), released while moving.
+    eng::EventSystem& input = eng::EventSystem::Current();
+    const float y = 850;
+    input.PointerDown(0, {600, y});
+    RunFrames(1);
+    for (float x = 560; x >= 280; x -= 40) {
+        input.PointerMove(0, {x, y});
+        RunFrames(1);
+    }
+    input.PointerUp(0, {280, y});
+    RunFrames(60);
+    const float x = StripX(menu);
+    EXPECT_LT(x, -800) << "the strip moved left";
+    EXPECT_FLOAT_EQ(x, std::round(x / 400) * 400) << "a poster sits exactly in the middle";
+    const int middle = static_cast<int>(-x / 400);
+    EXPECT_EQ(Poster(menu, middle).transform().localScale(), menu.sca);
+    EXPECT_EQ(Panels().GetPanelPeek(), nullptr) << "a swipe opens no detail";
 }
 
 TEST_F(WantedStripTest, TheDetailShowsTheTappedChapterAndIsRefilledOnEveryOpening) {
