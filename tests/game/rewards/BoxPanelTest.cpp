@@ -50,13 +50,13 @@ TEST_F(BoxPanelTest, OpeningShowsTheCountsAndClearsEveryBadge) {
     SaveDataCom& r = Record();
     r.GoldBoxCount = 3;
     r.SilverBoxKey = 0;
-    r.IronBoxKey = 12;
+    r.IronBoxKey = 7;
     r.GetNewGoldBox = true;
     r.GetNewIronKey = true;
     BoxPanel& panel = Open();
     EXPECT_EQ(TextOf(panel.GoldCount), "[X3]");
     EXPECT_EQ(TextOf(panel.SilverCount), "[X0]");
-    EXPECT_EQ(TextOf(panel.IronKeyCount), "X12");
+    EXPECT_EQ(TextOf(panel.IronKeyCount), "X7");
     EXPECT_TRUE(Shown(panel.GoldBoxRedPoint));
     EXPECT_TRUE(Shown(panel.IronKeyRedPoint));
     EXPECT_FALSE(Shown(panel.SilverBoxRedPoint));
