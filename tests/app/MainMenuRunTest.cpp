@@ -19,13 +19,13 @@ namespace {
 // Screen pixels from the bottom-left of the 720 x 1280 headless screen.
 constexpr const char* PlayOnTheMenu = "300 down 360 110\n302 up\n";
 
-// A data folder whose save has played up to level 3 (the first level and its tutorial are behind).
-void WriteReturningSave(const testsupport::TempDir& data) {
+// A data folder whose save stands at `level` (the first level's tutorial is behind).
+void WriteReturningSave(const testsupport::TempDir& data, int level = 3) {
     SaveDataCom record = SaveDataCom::GetDefaultSaveData();
     record.FirstGame = true;
-    record.CurrentLevel = 3;
-    record.LevelToShow = 3;
-    record.GetTotalStarCount = 6;
+    record.CurrentLevel = level;
+    record.LevelToShow = level;
+    record.GetTotalStarCount = 2 * (level - 1);
     // The login reward's hero granted already: no offer opens over the menu.
     record.SignLoginRewardDay = 4;
     fs::create_directories(data.path() / "ComData");
@@ -78,6 +78,27 @@ TEST(MainMenuRun, TheLeaveConfirmationsYesReturnsToTheMenuWherePlayStartsTheLeve
     const std::string events = gamerun::ReadAll(data.path() / "analytics-first.jsonl");
     EXPECT_EQ(Count(events, R"("name":"LogEnterLevelEvent","params":{"level":3})"), 2)
         << "level 3, left for the menu, and level 3 again\n" << events;
+}
+
+TEST(MainMenuRun, MenuOnTheLossScreenReturnsToTheMenuWherePlayStartsTheLevelAgain) {
+    testsupport::TempDir data;
+    WriteReturningSave(data, 1);
+    const fs::path script = data.path() / "lose.txt";
+    // Level 1's four bullets into the sky, the loss screen's MENU, then Play on the menu.
+    std::ofstream(script) << "200 down 330 950\n230 up\n300 down 330 950\n330 up\n"
+                             "400 down 330 950\n430 up\n500 down 330 950\n530 up\n"
+                             "900 down 233 397\n903 up\n"
+                          << "1100 down 360 110\n1102 up\n";
+
+    ASSERT_EQ(gamerun::RunGame("--scene 1 --frames 1250 --script '" + script.string() + "' --data-dir '" + data.str() +
+                               "'"),
+              0);
+
+    const std::string events = gamerun::ReadAll(data.path() / "analytics-first.jsonl");
+    const auto lost = events.find(R"("name":"LevelFail","params":{"level":1})");
+    ASSERT_NE(lost, std::string::npos) << events;
+    EXPECT_NE(events.find(R"("name":"LogEnterLevelEvent","params":{"level":1})", lost), std::string::npos)
+        << "after the loss, the menu and level 1 again\n" << events;
 }
 
 } // namespace

@@ -130,6 +130,7 @@ void ComposeUIManager::Start() {
         shared->RefreshGun = true;
         shared->RefreshTovik = true;
     }
+    ReportMissingReferences();
     WireButtons();
     ListenToEvents(true);
     if (ScrollRectMe* strip = Live(scrollRect)) {
@@ -200,17 +201,47 @@ void ComposeUIManager::WireButtons() {
         UIEventListener::BindPress(*play, [self](eng::GameObject&) {
             if (ComposeUIManager* menu = Live(self)) menu->ClickPlay();
         });
+}
 
+void ComposeUIManager::ReportMissingReferences() const {
+    // What the scene lacks is skipped; it is said once, so a broken menu scene is easy to find.
     std::string missing;
-    for (auto [name, handle] : {std::pair{"btn_Set", &btn_Set}, {"btn_Box", &btn_Box}, {"btn_Capsule", &btn_Capsule},
-                                {"btn_Tovik", &btn_Tovik}, {"btn_Hero", &btn_Hero}, {"btn_Gun", &btn_Gun},
-                                {"btn_Store", &btn_Store}, {"btn_AddCoin", &btn_AddCoin},
-                                {"btn_AddDiamond", &btn_AddDiamond}, {"btn_Daily", &btn_Daily},
-                                {"btn_Fragment", &btn_Fragment}, {"btn_Task", &btn_Task}, {"btn_Play", &btn_Play}})
-        if (!Live(*handle)) missing += std::string(missing.empty() ? "" : ", ") + name;
+    auto check = [&](const char* field, const auto& handle) {
+        if (!Live(handle)) missing += std::string(missing.empty() ? "" : ", ") + field;
+    };
+    check("btn_Set", btn_Set);
+    check("btn_Box", btn_Box);
+    check("btn_Capsule", btn_Capsule);
+    check("btn_Tovik", btn_Tovik);
+    check("btn_Hero", btn_Hero);
+    check("btn_Gun", btn_Gun);
+    check("btn_Store", btn_Store);
+    check("btn_AddCoin", btn_AddCoin);
+    check("btn_AddDiamond", btn_AddDiamond);
+    check("btn_Daily", btn_Daily);
+    check("btn_Fragment", btn_Fragment);
+    check("btn_Task", btn_Task);
+    check("btn_Play", btn_Play);
+    check("CoinText", CoinText);
+    check("DiamondText", DiamondText);
+    check("LevelText", LevelText);
+    check("CoinIcon", coinIcon);
+    check("DiamondIcon", diamondIcon);
+    check("BoxRedPoint", BoxRedPoint);
+    check("DailyRedPoint", DailyRedPoint);
+    check("GunRedPoint", GunRedPoint);
+    check("TovikRedPoint", TovikRedPoint);
+    check("PropItem", PropItem);
+    check("propContent", propContent);
+    check("scrollRect", scrollRect);
+    check("CapsuleIcon", CapsuleIcon);
+    check("HeroIcon", HeroIcon);
+    check("BackGround", BackGround);
+    check("Terrain", Terrain);
+    if (PanelTemplates().empty()) missing += std::string(missing.empty() ? "" : ", ") + "PanelList";
     if (!missing.empty())
-        eng::Log::ErrorOnce("ComposeUIManager.buttons", "ComposeUIManager: '", gameObject().name(), "' has no ",
-                            missing, "; those buttons do nothing");
+        eng::Log::ErrorOnce("ComposeUIManager.references", "ComposeUIManager: '", gameObject().name(), "' has no ",
+                            missing, "; those parts are skipped");
 }
 
 void ComposeUIManager::ListenToEvents(bool on) {
@@ -374,11 +405,7 @@ void ComposeUIManager::HideTopMessage() { ShowTopHalves(false); }
 void ComposeUIManager::SetWantedPanel() {
     eng::GameObject* templ = Live(PropItem);
     eng::RectTransform* content = Live(propContent);
-    if (!templ || !content) {
-        LogMissingPart("ComposeUIManager", gameObject(), "poster template and strip (PropItem, propContent)",
-                       "no wanted posters are shown");
-        return;
-    }
+    if (!templ || !content) return;
     for (int index = 0; index < Chapters; ++index) {
         eng::GameObject* poster = eng::Instantiate(*templ, &content->gameObject(), eng::InstantiateOptions{true});
         poster->transform().SetLocalScale({PosterScale, PosterScale, 1});

@@ -135,6 +135,7 @@ private:
     void OnDestroy() override;
 
     void DressChapter();
+    void ReportMissingReferences() const;
     void WireButtons();
     void ListenToEvents(bool on);
     void CheckDailyRedPoint();

@@ -18,6 +18,7 @@
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelSource.h"
 #include "game/foundation/ScenePart.h"
+#include "game/level/ContinueRule.h"
 #include "game/level/CreatShooter.h"
 
 namespace {
@@ -116,6 +117,21 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Scene(), "3");
 }
 
+TEST_F(MainMenuTest, TheFifthContinueOfARunLandsOnTheShippedMenuWherePlayGoesOn) {
+    Record().CurrentLevel = 6;
+    LoadScene("5");
+    Shared().InsertLevel = 4;
+    ContinueRule::Run(ContinueRule::Victory);
+    RunFrames(20);  // 0.3 s
+    ASSERT_EQ(Scene(), "Main");
+    ComposeUIManager* menu = ComposeUIManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Shared().InsertLevel, 0);
+    Press(menu->btn_Play);
+    RunFrames(20);
+    EXPECT_EQ(Scene(), "6");
+}
+
 TEST_F(MainMenuTest, TheFirstVisitRepairsTheOwnedListsAndGivesBackTheGatling) {
     struct Case {
         const char* what;
@@ -190,6 +206,21 @@ TEST_F(MainMenuTest, TheBadgesReadTheRecordAndTheDailyPointComesBackWithinHalfAM
     RunFrames(60 * 31);
     EXPECT_TRUE(Shown(menu.DailyRedPoint));
     EXPECT_TRUE(menu.isOpenRed);
+}
+
+TEST_F(MainMenuTest, AMenuSceneMissingItsPartsSaysSoOnceAndStillStarts) {
+    eng::LogCapture log;
+    LoadScene("Main", [](eng::Scene& scene) {
+        auto go = std::make_unique<eng::GameObject>("Menu");
+        go->AddComponent<ComposeUIManager>();
+        scene.AddRoot(std::move(go));
+    });
+    RunFrames(2);
+    EXPECT_EQ(log.Count("ComposeUIManager: 'Menu' has no btn_Set, btn_Box"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("Terrain, PanelList; those parts are skipped")) << log.Text();
+    EXPECT_TRUE(log.Contains("scene \"Main\" has no sound service (ComAudio)")) << log.Text();
+    EXPECT_TRUE(ComposeUIManager::Instance()->proList.empty());
+    EXPECT_TRUE(Record().UnLockGunIdList) << "the record is repaired all the same";
 }
 
 TEST_F(MainMenuTest, ATaskCoolDownIsClearedWhenItHasEndedOrEndsMoreThanADayAhead) {
