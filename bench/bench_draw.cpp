@@ -1,5 +1,7 @@
 // One headless frame of 300 sprites, half vector pictures and half PNGs, scattered, turned and
-// scaled as a busy level would have them, at the reference resolution.
+// scaled as a busy level would have them, at the reference resolution. Arg 0 draws the vector
+// pictures from the textures the renderer keeps of them, as the game does; Arg 1 rasterises their
+// triangles every frame, as particles do (and every picture did before the textures were kept).
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 
@@ -19,6 +21,7 @@ struct Placed {
 const std::string DataDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/data/render").string();
 
 void BM_Frame300Sprites(benchmark::State& state) {
+    const eng::SpriteDraw how = state.range(0) == 1 ? eng::SpriteDraw::Triangles : eng::SpriteDraw::Texture;
     auto renderer = eng::Renderer::Headless();
     eng::SpriteCache cache(*renderer, DataDir);
     const eng::Sprite* png = cache.Load("quadrants");
@@ -43,13 +46,13 @@ void BM_Frame300Sprites(benchmark::State& state) {
     }
     for (auto _ : state) {
         renderer->BeginFrame(eng::Color::Bytes(40, 44, 52));
-        for (const Placed& p : placed) p.sprite->Draw(*renderer, worldToPixels * p.localToWorld);
+        for (const Placed& p : placed) p.sprite->Draw(*renderer, worldToPixels * p.localToWorld, eng::Color::White(), how);
         renderer->EndFrame();
     }
     state.counters["sprites/s"] = benchmark::Counter(300.0 * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Frame300Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,17 +1,35 @@
 // Frames drawn through the render system, as the game draws them: 300 sprite renderers sorted
-// by layer and order and drawn through the fitted camera, and the RenderCheck scene (terrain with
-// tiled materials, sprites, a translucent line, particles), at the reference resolution.
+// by layer and order and drawn through the fitted camera, the RenderCheck scene (terrain with
+// tiled materials, sprites, a translucent line, particles), and level 1 as the game shows it (the
+// world, the HUD and, for a new player, the tutorial's mask), at the reference resolution. The
+// level frame is timed side by side with one full-screen blended texture copy, the cheapest thing
+// that covers the screen, and the ratio of the two is printed.
+#include "engine/app/EngineTypes.h"
+#include "engine/app/ScreenLayers.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/foundation/GameManager2.h"
+#include "game/foundation/SaveDataCom.h"
+#include "game/foundation/SaveManagerCom.h"
+#include "game/foundation/SaveStore.h"
+#include "game/level/GameTypes.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -69,6 +87,78 @@ void BM_RenderCheckFrame(benchmark::State& state) {
     engine.Scenes().UnloadAll();
 }
 BENCHMARK(BM_RenderCheckFrame)->Unit(benchmark::kMillisecond);
+
+// Level 1 from a fresh record, as the app would show it after `frames` frames; Arg 1: a new
+// player's first game (the tutorial's dimmed mask over the level), Arg 0: a player past it.
+void BM_Level1Frame(benchmark::State& state) {
+    const bool firstGame = state.range(0) == 1;
+    std::string dir = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) std::abort();
+    eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
+    eng::Paths::SetPersistentDataPath(dir);
+    SaveStore::Install(nullptr);
+    eng::Random::Seed(1);
+    eng::RegisterEngineTypes();
+    RegisterGameTypes();
+    eng::AudioSystem::Install(eng::AudioSystem::EngineTimedSilent(RICOCHET_ASSET_DIR));
+    {
+        auto renderer = eng::Renderer::Headless();
+        eng::TextRenderer text(*renderer);
+        eng::Engine engine;
+        auto& system = engine.AddSystem<eng::RenderSystem>(*renderer);
+        eng::InstallScreenLayers(system, text);
+        system.SetFrameDrawing(false);
+        // The shared game state the start-up scene leaves behind.
+        engine.Scenes().RegisterBuilder("BenchStart", [](eng::Scene&) {
+            eng::GameObject* shared = eng::CreateObject("GameManager2");
+            shared->AddComponent<SaveManagerCom>();
+            shared->AddComponent<GameManager2>();
+        });
+        engine.Scenes().LoadSceneNow("BenchStart");
+        SaveDataCom::Instance().FirstGame = !firstGame;
+        if (!engine.Scenes().LoadSceneNow("1")) {
+            state.SkipWithError("level 1 did not load");
+        } else {
+            // Past the hero's entrance and the HUD's first moves.
+            for (int i = 0; i < 200; ++i) engine.Frame(1.0f / 60);
+            system.DrawFrame(); // what is drawn once and kept is made here
+
+            // A full-screen opaque picture, copied with blending on (what the frame is measured by).
+            eng::PixelBuffer pixels;
+            pixels.width = eng::ReferenceWidth;
+            pixels.height = eng::ReferenceHeight;
+            pixels.pixels.assign(static_cast<size_t>(pixels.width) * pixels.height, eng::Rgba8{90, 140, 200, 255});
+            auto full = renderer->CreateTexture(pixels);
+            const eng::PixelRect screen{0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+            // Timed in turn, so a busy machine weighs on both alike.
+            double frames = 0, copies = 0;
+            for (auto _ : state) {
+                auto start = std::chrono::steady_clock::now();
+                system.DrawFrame();
+                auto drawn = std::chrono::steady_clock::now();
+                renderer->DrawTexture(*full, screen, screen);
+                SDL_RenderFlush(renderer->Native());
+                auto copied = std::chrono::steady_clock::now();
+                double spent = std::chrono::duration<double>(drawn - start).count();
+                state.SetIterationTime(spent);
+                frames += spent;
+                copies += std::chrono::duration<double>(copied - drawn).count();
+            }
+            double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            double frame = frames / n, copy = copies / n;
+            state.counters["copy_ms"] = copy * 1e3;
+            state.counters["frame_ms"] = frame * 1e3;
+            state.counters["frame/copy"] = frame / copy;
+            full.reset();
+        }
+        engine.Quit();
+        engine.Scenes().UnloadAll();
+    }
+    eng::AudioSystem::Install(nullptr);
+    SaveStore::Install(nullptr);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Level1Frame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

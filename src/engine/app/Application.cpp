@@ -25,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/VideoAds.h"
 #include "engine/ui/UiSystem.h"
 
@@ -96,6 +97,18 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
     struct RendererReset {
         ~RendererReset() { g_renderer = nullptr; }
     } rendererReset;
+    // A player at a desktop window may open the store page; a headless run never starts a browser.
+    struct OpenerReset {
+        bool installed = false;
+        std::unique_ptr<UrlOpener> previous;
+        ~OpenerReset() {
+            if (installed) UrlOpener::SetCurrent(std::move(previous));
+        }
+    } openerReset;
+    if (!cmd.headless) {
+        openerReset.previous = UrlOpener::SetCurrent(DesktopUrlOpener::System());
+        openerReset.installed = true;
+    }
     // The sound output outlives the engine too: sources stop on it as their scenes unload. A
     // headless run times its silent output by the engine's frames, so runs repeat exactly.
     if (cmd.headless)
@@ -172,8 +185,6 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
                     default: break;
                     }
                 }
-                if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat)
-                    renderer->SetFullscreen(!renderer->IsFullscreen());
                 translator.HandleSdlEvent(ev);
             }
             auto now = std::chrono::steady_clock::now();
@@ -184,6 +195,8 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         // A headless run of known length draws its last frame only, the one a screenshot keeps.
         if (cmd.headless && cmd.frames) render.SetFrameDrawing(frame + 1 == *cmd.frames);
         engine.Frame(dt);
+        // F11 from the keyboard or a script; a headless renderer has no window to change.
+        if (input.GetKeyDown(KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         ++frame;
         if (!cmd.headless) {
             // Keep the desktop build near 60 frames a second without spinning a core.

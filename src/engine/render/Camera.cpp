@@ -24,6 +24,15 @@ bool IsMain(const Camera* c) {
 }
 } // namespace
 
+namespace {
+std::uint64_t g_cameraChanges = 0;
+} // namespace
+
+Camera::Counted::Counted() { ++g_cameraChanges; }
+Camera::Counted::Counted(const Counted&) { ++g_cameraChanges; }
+Camera::Counted::~Counted() { ++g_cameraChanges; }
+std::uint64_t Camera::Changes() { return g_cameraChanges; }
+
 Camera* Camera::main() {
     if (Camera* c = g_main.Get(); IsMain(c)) return c;
     g_main.Reset();

@@ -37,6 +37,9 @@ public:
     /// The active, enabled camera of an object tagged "MainCamera" (the first in find order), or
     /// null.
     static Camera* main();
+    /// Counts every construction and destruction of a camera (the render system walks the
+    /// hierarchy for cameras only when it changed).
+    static std::uint64_t Changes();
 
     /// Field of view that shows 1242 units across at 1000 units from the camera, whatever the
     /// shape: 2 atan((1242 / aspect) * 0.5 / 1000) in degrees (about 102.3 at aspect 0.5).
@@ -72,6 +75,15 @@ public:
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 
 private:
+    // Counts the camera's construction, copy and destruction for Changes().
+    struct Counted {
+        Counted();
+        Counted(const Counted&);
+        Counted& operator=(const Counted&) = delete;
+        ~Counted();
+    };
+    Counted m_counted;
+
     void Awake() override;
 };
 

@@ -182,7 +182,10 @@ void ParticleSystem::Render(const RenderContext& ctx) {
         if (!(c.a > 0) || !(size > 0)) continue;
         if (pic && picSide > 0) {
             float k = size / picSide;
-            pic->Draw(ctx.renderer, toPixels * Affine2::Translate(p.position) * Affine2::Scale({k, k}), c);
+            // Every particle changes size and colour every frame: a texture of each would be made
+            // for one frame only.
+            pic->Draw(ctx.renderer, toPixels * Affine2::Translate(p.position) * Affine2::Scale({k, k}), c,
+                      SpriteDraw::Triangles);
         } else {
             ctx.renderer.FillCircle(toPixels.Apply(p.position), size * 0.5f * pixelScale, c);
         }

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/LineStrip.h"
 #include "engine/render/Material.h"
+#include "engine/render/PictureTextures.h"
 #include "engine/render/PolygonClip.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -153,13 +154,12 @@ bool PathTerrain::Resolve(RenderSystem* system, const std::string& path, Layer& 
     return true;
 }
 
-void PathTerrain::DrawLayer(const RenderContext& ctx, const Layer& layer, const Affine2& toPixels, Color fallback) const {
+void PathTerrain::DrawLayer(Renderer& renderer, const Layer& layer, const Affine2& toPixels, Color tint) {
     const Geometry& g = layer.geometry;
     if (g.indices.empty()) return;
-    Color tint = layer.material ? layer.material->color : fallback;
     std::vector<RenderVertex> verts(g.positions.size());
     for (size_t i = 0; i < verts.size(); ++i) verts[i] = {toPixels.Apply(g.positions[i]), tint, g.uvs[i]};
-    ctx.renderer.DrawGeometry(verts, g.indices, layer.texture);
+    renderer.DrawGeometry(verts, g.indices, layer.texture);
 }
 
 void PathTerrain::Render(const RenderContext& ctx) {
@@ -190,9 +190,37 @@ void PathTerrain::Render(const RenderContext& ctx) {
         c.edge = std::move(edge);
         c.valid = true;
     }
+    std::vector<Color> tints;
+    for (const Layer& f : c.fills) tints.push_back(f.material ? f.material->color : fillColor);
+    tints.push_back(c.edge.material ? c.edge.material->color : edgeColor);
+    if (!same || tints != c.tints) {
+        c.tints = tints;
+        c.id = PictureTextures::NewId();
+    }
+
+    // The ground stays as built for a whole level: drawn once into a texture at the size it is
+    // seen at, it costs a copy a frame instead of many textured triangles.
     Affine2 toPixels = ctx.worldToPixels * transform().WorldMatrix();
-    for (const Layer& f : c.fills) DrawLayer(ctx, f, toPixels, fillColor);
-    DrawLayer(ctx, c.edge, toPixels, edgeColor);
+    auto drawAll = [&c](Renderer& r, const Affine2& m) {
+        for (size_t i = 0; i < c.fills.size(); ++i) DrawLayer(r, c.fills[i], m, c.tints[i]);
+        DrawLayer(r, c.edge, m, c.tints.back());
+    };
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    auto grow = [&](const Layer& l) {
+        for (Vec2 p : l.geometry.positions) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    };
+    for (const Layer& f : c.fills) grow(f);
+    grow(c.edge);
+    if (!(hi.x > lo.x && hi.y > lo.y)) return;
+    PictureKey key{c.id};
+    Vec2 size = hi - lo;
+    if (ctx.renderer.Pictures().PixelSize(size, toPixels, key.width, key.height) &&
+        ctx.renderer.Pictures().Draw(key, size, toPixels, [&] { return PictureDrawing{lo, hi, drawAll}; }))
+        return;
+    drawAll(ctx.renderer, toPixels);
 }
 
 } // namespace eng

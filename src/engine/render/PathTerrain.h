@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,11 @@ private:
         std::vector<Layer> fills;
         Layer edge;
         bool valid = false;
+        std::uint64_t id = 0; // names the built look for the renderer's kept textures
+        std::vector<Color> tints;
     };
     bool Resolve(RenderSystem* system, const std::string& path, Layer& out) const;
-    void DrawLayer(const RenderContext& ctx, const Layer& layer, const Affine2& toPixels, Color fallback) const;
+    static void DrawLayer(Renderer& renderer, const Layer& layer, const Affine2& toPixels, Color tint);
 
     NotCopied<Cache> m_cache;
 };

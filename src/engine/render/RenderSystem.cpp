@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererComponent.h"
@@ -131,24 +132,71 @@ bool RenderSystem::Sees(const Camera& camera, const RendererComponent& r) {
     return depth > camera.nearClipPlane && depth <= camera.farClipPlane;
 }
 
-std::vector<RenderSystem::Item> RenderSystem::Collect() const {
-    std::vector<Item> items;
-    if (!Engine::HasCurrent()) return items;
-    Engine::Current().ForEachObject(false, [&](GameObject& go) {
+RenderSystem::Seen RenderSystem::Look(const RendererComponent& r) {
+    Seen s;
+    const GameObject& go = r.gameObject();
+    bool active = r.enabled() && !r.IsDestroyed();
+    std::uint64_t lineage = 1469598103934665603ull;
+    const GameObject* top = &go;
+    for (const GameObject* g = &go; g; g = g->parent()) {
+        active = active && g->activeSelf() && !g->IsDestroyed();
+        lineage = (lineage ^ reinterpret_cast<std::uintptr_t>(g)) * 1099511628211ull;
+        top = g;
+    }
+    const Scene* scene = top->scene();
+    s.lineage = (lineage ^ reinterpret_cast<std::uintptr_t>(scene)) * 1099511628211ull;
+    s.drawable = active && scene && scene->IsLive();
+    s.layer = SortingLayers::Order(r.sortingLayerName);
+    s.order = r.sortingOrder;
+    return s;
+}
+
+void RenderSystem::Walk() {
+    ++m_walks;
+    m_known.clear();
+    m_cameras.clear();
+    m_changesSeen = RendererComponent::Changes();
+    m_cameraChangesSeen = Camera::Changes();
+    if (!Engine::HasCurrent()) return;
+    std::uint64_t rank = 0;
+    Engine::Current().ForEachObject(true, [&](GameObject& go) {
         for (auto& c : go.Components()) {
-            if (!c->enabled() || c->IsDestroyed() || !RendererComponent::IsRenderer(c.get())) continue;
-            auto* r = static_cast<RendererComponent*>(c.get());
-            items.push_back({r, SortingLayers::Order(r->sortingLayerName), r->sortingOrder});
+            if (auto* r = dynamic_cast<RendererComponent*>(c.get())) m_known.push_back({r, rank++, Look(*r)});
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) m_cameras.emplace_back(cam);
         }
         return true;
     });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
-    return items;
 }
 
-std::vector<RendererComponent*> RenderSystem::DrawList(const Camera& camera) const {
+const std::vector<RenderSystem::Item>& RenderSystem::Collect() {
+    // Renderers made or destroyed since: their places are found by a walk. Otherwise a look at
+    // each known renderer says whether it changed its lineage (a walk again) or only whether or
+    // where it is drawn (a new sort).
+    bool walk = m_changesSeen != RendererComponent::Changes() || m_cameraChangesSeen != Camera::Changes();
+    bool sort = walk || m_items.empty();
+    for (std::size_t i = 0; !walk && i < m_known.size(); ++i) {
+        Seen now = Look(*m_known[i].renderer);
+        if (now == m_known[i].seen) continue;
+        walk = now.lineage != m_known[i].seen.lineage;
+        m_known[i].seen = now;
+        sort = true;
+    }
+    if (walk) Walk();
+    if (!sort) return m_items;
+    std::vector<const Known*> drawn;
+    for (const Known& k : m_known)
+        if (k.seen.drawable) drawn.push_back(&k);
+    std::sort(drawn.begin(), drawn.end(), [](const Known* a, const Known* b) {
+        if (a->seen.layer != b->seen.layer) return a->seen.layer < b->seen.layer;
+        if (a->seen.order != b->seen.order) return a->seen.order < b->seen.order;
+        return a->rank < b->rank;
+    });
+    m_items.clear();
+    for (const Known* k : drawn) m_items.push_back({k->renderer, k->seen.layer, k->seen.order});
+    return m_items;
+}
+
+std::vector<RendererComponent*> RenderSystem::DrawList(const Camera& camera) {
     std::vector<RendererComponent*> out;
     for (const Item& i : Collect())
         if (Sees(camera, *i.renderer)) out.push_back(i.renderer);
@@ -172,15 +220,11 @@ void RenderSystem::DrawFrame() {
     Camera* mainCamera = Camera::main();
     m_renderer->BeginFrame(mainCamera && mainCamera->targetTexture.empty() ? mainCamera->backgroundColor
                                                                             : Color::Black());
-    std::vector<Item> items = Collect();
+    const std::vector<Item>& items = Collect();
 
     std::vector<Camera*> targetCameras;
-    if (Engine::HasCurrent())
-        Engine::Current().ForEachObject(false, [&](GameObject& go) {
-            for (Camera* c : go.GetComponents<Camera>())
-                if (c->enabled() && !c->targetTexture.empty()) targetCameras.push_back(c);
-            return true;
-        });
+    for (const Handle<Camera>& h : m_cameras)
+        if (Camera* c = h.Get(); c && !c->targetTexture.empty() && c->isActiveAndEnabled()) targetCameras.push_back(c);
     std::stable_sort(targetCameras.begin(), targetCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : targetCameras) {

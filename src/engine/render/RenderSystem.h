@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/SpriteCache.h"
 
@@ -26,6 +27,11 @@ class Texture;
 /// World draw order: sorting layer, then order in layer, then depth-first hierarchy order (active
 /// scene first, then persistent objects). A renderer is drawn when it is enabled, its object is
 /// active, the camera's culling mask has its layer and the object lies between the clip planes.
+///
+/// The system keeps its list of renderers and their order between frames. The hierarchy is walked
+/// again only when a renderer was made or destroyed or an object above one changed its parent or
+/// scene; a renderer switched on or off, shown or hidden, or given another layer or order is
+/// found by a look at the renderers alone.
 ///
 /// Holds the sprite cache every SpriteRef loads through (paths under Resources::Root()). One
 /// system is current at a time, the latest made. Main thread only.
@@ -74,7 +80,9 @@ public:
     bool Screenshot(const std::string& path);
 
     /// The renderers the main camera would draw this frame, in draw order (for tests and tools).
-    std::vector<RendererComponent*> DrawList(const Camera& camera) const;
+    std::vector<RendererComponent*> DrawList(const Camera& camera);
+    /// How many times the hierarchy was walked for renderers (for tests and benchmarks).
+    std::uint64_t HierarchyWalks() const { return m_walks; }
 
     /// Draws a whole frame now (what the Draw phase does).
     void DrawFrame();
@@ -98,9 +106,24 @@ private:
         std::unique_ptr<Texture> texture;
         PixelRect rect;
     };
+    // What decides whether and where a renderer is drawn, as last seen.
+    struct Seen {
+        bool drawable = false;
+        int layer = 0;
+        int order = 0;
+        std::uint64_t lineage = 0; // its object's parents and scene
+        bool operator==(const Seen&) const = default;
+    };
+    struct Known {
+        RendererComponent* renderer;
+        std::uint64_t rank; // depth-first place in the hierarchy
+        Seen seen;
+    };
 
     void Init();
-    std::vector<Item> Collect() const;
+    static Seen Look(const RendererComponent& r);
+    void Walk();
+    const std::vector<Item>& Collect();
     void DrawWorld(const Camera& camera, const std::vector<Item>& items);
     static bool Sees(const Camera& camera, const RendererComponent& r);
 
@@ -109,6 +132,12 @@ private:
     std::unique_ptr<SpriteCache> m_sprites;
     std::map<const Sprite*, Baked> m_baked;
     std::map<std::string, std::unique_ptr<Texture>> m_targets;
+    std::vector<Known> m_known;     // every renderer of the live scenes, drawable or not
+    std::vector<Item> m_items;      // the drawable ones in draw order
+    std::vector<Handle<Camera>> m_cameras; // every camera of the live scenes, in hierarchy order
+    std::uint64_t m_changesSeen = ~std::uint64_t{0};
+    std::uint64_t m_cameraChangesSeen = ~std::uint64_t{0};
+    std::uint64_t m_walks = 0;
     std::vector<OverlayEntry> m_overlays;
     int m_nextOverlay = 1;
     std::vector<std::string> m_pendingShots;

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/PictureTextures.h"
 #include "engine/render/Tessellation.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VectorPicture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,9 +22,11 @@ SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
 } // namespace
 
-Renderer::Renderer(int width, int height) : m_width(width), m_height(height), m_levels(1) {}
+Renderer::Renderer(int width, int height)
+    : m_pictures(std::make_unique<PictureTextures>(*this)), m_width(width), m_height(height), m_levels(1) {}
 
 Renderer::~Renderer() {
+    m_pictures.reset(); // its textures go before the SDL renderer that made them
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -74,20 +78,56 @@ std::unique_ptr<Renderer> Renderer::Windowed(const std::string& title, int width
 }
 
 void Renderer::SetFullscreen(bool on) {
-    if (m_window) SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!m_window || on == m_fullscreen) return;
+    // SDL's desktop full screen asks the window manager for it; under X without one, nobody
+    // answers, yet SDL takes the window to be the desktop's size and lays the picture out for
+    // pixels the window does not have. A borderless window over the whole display is full screen
+    // on any desktop, and its real size comes back to SDL as an ordinary resize.
+    if (on) {
+        SDL_Rect display;
+        int index = SDL_GetWindowDisplayIndex(m_window);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0 || display.w <= 0 || display.h <= 0) return;
+        SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+        SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, display.x, display.y);
+        SDL_SetWindowSize(m_window, display.w, display.h);
+        SDL_RaiseWindow(m_window);
+    } else {
+        SDL_SetWindowBordered(m_window, SDL_TRUE);
+        SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+        SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+    }
+    m_fullscreen = on;
 }
 
-bool Renderer::IsFullscreen() const {
-    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+void Renderer::FitWindow() {
+    int w = 0, h = 0;
+    if (!m_window || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || (w == m_outputW && h == m_outputH)) return;
+    m_outputW = w;
+    m_outputH = h;
+    // The window's pixels changed (a resize, full screen or back, a move to another display):
+    // SDL lays the logical picture out again in them, as large as fits with its shape kept,
+    // centred between bars, whether or not a size event was seen.
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
 }
 
 void Renderer::BeginFrame(Color clear) {
     if (m_levels.size() > 1 || !m_levels.back().clips.empty())
         m_warnings.Warn("frame-leftover", "Renderer: a target or clip was still pushed when the frame began");
     m_levels.assign(1, Level{});
+    FitWindow();
+    m_pictures->NewFrame();
+    std::erase_if(m_tints, [frame = m_pictures->Frame()](const auto& e) { return e.second.frame + 2 < frame; });
     SDL_SetRenderTarget(m_renderer, nullptr);
     ApplyClip();
-    Clear(clear);
+    if (m_window) {
+        // A window of another shape shows the picture between black bars.
+        Clear(Color::Black());
+        FillRect({0, 0, static_cast<float>(m_width), static_cast<float>(m_height)}, clear);
+    } else {
+        Clear(clear);
+    }
 }
 
 void Renderer::EndFrame() { SDL_RenderPresent(m_renderer); }
@@ -96,6 +136,13 @@ void Renderer::Clear(Color color) {
     Rgba8 c = Rgba8::From(color);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
+}
+
+Vec2 Renderer::OutputScale() const {
+    if (!m_window || m_levels.back().target) return {1, 1};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    return {sx > 0 ? sx : 1, sy > 0 ? sy : 1};
 }
 
 int Renderer::Width() const {
@@ -108,13 +155,88 @@ int Renderer::Height() const {
     return t ? t->Height() : m_height;
 }
 
-void Renderer::FillRect(const PixelRect& rect, Color color) {
-    if (!Drawable() || rect.Empty()) return;
+void Renderer::FillRect(const PixelRect& area, Color color) {
+    if (!Drawable() || area.Empty()) return;
     Rgba8 c = Rgba8::From(color);
+    if (c.a == 0) return;
+    // The pixels SDL's triangles over it would fill: from the one each edge falls in, to the one
+    // before where the far edge falls.
+    float x0 = std::floor(area.x), y0 = std::floor(area.y);
+    PixelRect rect{x0, y0, std::floor(area.Right()) - x0, std::floor(area.Bottom()) - y0};
+    if (rect.Empty()) return;
+    // SDL's software renderer blends a filled rectangle pixel by pixel at about five times the
+    // cost of copying an alpha-less texture of the screen's own layout with a constant alpha, for
+    // which it has a fast path. So a large translucent fill on the screen (a dimming mask) is
+    // such a copy of a kept texture of its colour, whatever its alpha; on a render target, whose
+    // own alpha must come out right, it is a copy of a translucent texture of the colour.
+    if (c.a < 255 && rect.w * rect.h >= 64 * 64 && ScreenFill(rect, c)) return;
+    if (c.a < 255 && rect.w * rect.h >= 64 * 64) {
+        static const std::uint64_t solid = PictureTextures::NewId();
+        PictureKey key{solid, 0, 0, c};
+        Vec2 size{rect.w, rect.h};
+        // Units: pixels of the rectangle, y up from its bottom-left corner.
+        Affine2 toPixels{1, 0, 0, -1, rect.x, rect.y + rect.h};
+        if (m_pictures->PixelSize(size, toPixels, key.width, key.height) &&
+            m_pictures->Draw(key, size, toPixels, [&] {
+                return PictureDrawing{{0, 0}, size, [c](Renderer& r, const Affine2&) { r.FillAll(c); }};
+            }))
+            return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(m_renderer, &r);
+}
+
+bool Renderer::ScreenFill(const PixelRect& rect, Rgba8 c) {
+    if (m_levels.back().target || rect.Empty()) return false;
+    if (c.a == 255) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRectF(m_renderer, &r);
+        return true;
+    }
+    static const std::uint64_t plain = PictureTextures::NewId();
+    PictureKey key{plain, 0, 0, Rgba8{c.r, c.g, c.b, 255}};
+    Vec2 size{rect.w, rect.h};
+    Affine2 toPixels{1, 0, 0, 1, rect.x, rect.y};
+    if (!m_pictures->PixelSize(size, toPixels, key.width, key.height)) return false;
+    const Texture* t = m_pictures->Keep(key, [&] { return SolidTexture(key.width, key.height, key.tint); });
+    if (!t) return false;
+    CopyTexture(*t, {0, 0, t->Size().x, t->Size().y}, Affine2{rect.w / t->Size().x, 0, 0, rect.h / t->Size().y, rect.x, rect.y},
+                Rgba8{255, 255, 255, c.a});
+    return true;
+}
+
+std::unique_ptr<Texture> Renderer::SolidTexture(int width, int height, Rgba8 c) {
+    // The screen's layout without its alpha: SDL blends such a texture with a constant alpha
+    // on its fast path only when the colour channels sit where the screen's do.
+    Uint32 screen = m_surface ? m_surface->format->format : SDL_GetWindowPixelFormat(m_window);
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(screen, &bpp, &r, &g, &b, &a) || bpp != 32) return nullptr;
+    Uint32 format = SDL_MasksToPixelFormatEnum(32, r, g, b, 0);
+    SDL_PixelFormat* layout = format == SDL_PIXELFORMAT_UNKNOWN ? nullptr : SDL_AllocFormat(format);
+    if (!layout) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                               SDL_MapRGB(layout, c.r, c.g, c.b));
+    SDL_FreeFormat(layout);
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t || SDL_UpdateTexture(t, nullptr, pixels.data(), width * 4) != 0) {
+        m_lastError = SDL_GetError();
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(t, width, height, false);
+    texture->SetOpaque(true);
+    return texture;
+}
+
+void Renderer::FillAll(Rgba8 c) {
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
 }
 
 void Renderer::DrawRect(const PixelRect& rect, Color color, float thickness) {
@@ -162,6 +284,38 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
                            Color tint) {
     if (!Drawable()) return;
     Rgba8 c = Rgba8::From(tint);
+    if (c.a == 0) return;
+    // SDL's software renderer copies with colour or alpha modulation through a generic path about
+    // ten times slower than a plain copy: a tint that holds (text in its colour, a greyed icon)
+    // is drawn from a kept copy with the tint multiplied in.
+    if (c != Rgba8{255, 255, 255, 255} && !texture.IsTarget())
+        if (const Texture* tinted = Tinted(texture, c)) {
+            CopyTexture(*tinted, source, imageToPixels, Rgba8{255, 255, 255, 255});
+            return;
+        }
+    CopyTexture(texture, source, imageToPixels, c);
+}
+
+const Texture* Renderer::Tinted(const Texture& texture, Rgba8 c) {
+    PictureKey key{texture.Serial(), texture.Width(), texture.Height(), c};
+    if (const Texture* kept = m_pictures->Find(key)) return kept;
+    // Asked for with another tint in the frame before: a fade, which would make a copy a frame.
+    std::uint64_t frame = m_pictures->Frame();
+    TintSeen& seen = m_tints[texture.Serial()];
+    bool changing = seen.frame + 1 == frame && seen.tint != c;
+    seen = {c, frame};
+    if (changing) return nullptr;
+    Vec2 size = texture.Size();
+    PictureTextures::Kept kept = m_pictures->Get(key, size, [&] {
+        return PictureDrawing{{0, 0}, size, [&texture, c, size](Renderer& r, const Affine2& toImage) {
+                                  // Units are the texture's pixels, y up.
+                                  r.CopyTexture(texture, {0, 0, size.x, size.y}, toImage * Affine2{1, 0, 0, -1, 0, size.y}, c);
+                              }};
+    });
+    return kept.texture;
+}
+
+void Renderer::CopyTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels, Rgba8 c) {
     const Affine2& m = imageToPixels;
     float sx = Vec2{m.a, m.b}.Length(), sy = Vec2{m.c, m.d}.Length();
     bool wholePixels = source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
@@ -170,22 +324,59 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
     // rasteriser fills textured triangles, so every transform without shear goes that way.
     if (wholePixels && sx > 0 && sy > 0 && std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * sx * sy) {
         Vec2 centre = m.Apply({source.w * 0.5f, source.h * 0.5f});
-        SDL_FRect dst{centre.x - sx * source.w * 0.5f, centre.y - sy * source.h * 0.5f, sx * source.w, sy * source.h};
+        float w = sx * source.w, h = sy * source.h;
+        // Within a pixel of the source's own size, copy it pixel for pixel: a scaled copy costs a
+        // software renderer several times more and shows no more.
+        if (std::fabs(w - source.w) < 1 && std::fabs(h - source.h) < 1) {
+            w = source.w;
+            h = source.h;
+        }
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         if (!(std::fabs(dst.x) + dst.w < MaxCoordinate && std::fabs(dst.y) + dst.h < MaxCoordinate)) return;
         SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
                      static_cast<int>(source.h)};
         // A positive angle turns clockwise on a y-down target, as SDL's does.
         double angle = std::atan2(m.b, m.a) * Rad2Deg;
         bool mirrored = m.Det() < 0;
+        // A half turn is a flip both ways, and mirrored it is a flip left to right: SDL copies
+        // flips exactly, while a turn goes through its rotation, which rounds pixels its own way.
+        SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        if (std::fabs(std::fabs(angle) - 180) < 1e-3) {
+            angle = 0;
+            flip = mirrored ? SDL_FLIP_HORIZONTAL : static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+        }
         SDL_SetTextureColorMod(texture.Native(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture.Native(), c.a);
-        if (angle == 0 && !mirrored)
+        // An opaque picture copied square to the target covers what is under it anyway; a turned
+        // one leaves transparent corners, which must blend.
+        SDL_SetTextureBlendMode(texture.Native(), texture.Opaque() && c.a == 255 && angle == 0 ? SDL_BLENDMODE_NONE
+                                                                                               : SDL_BLENDMODE_BLEND);
+        if (angle == 0) {
+            // Whole pixels, as the triangles of a picture would fall.
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
+        bool whole = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
+        if (angle == 0 && whole && texture.Uniform() &&
+            ScreenFill({dst.x, dst.y, dst.w, dst.h}, *texture.Uniform() * c)) {
+            // done: a plain colour's copy is a fill
+        } else if (angle == 0 && flip == SDL_FLIP_NONE && whole && w == source.w && h == source.h &&
+            !texture.Regions().empty() && c == Rgba8{255, 255, 255, 255}) {
+            for (const Texture::Region& region : texture.Regions()) {
+                const PixelRect& part = region.rect;
+                SDL_Rect from{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                              static_cast<int>(part.h)};
+                SDL_FRect to{dst.x + part.x, dst.y + part.y, part.w, part.h};
+                SDL_SetTextureBlendMode(texture.Native(), region.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyF(m_renderer, texture.Native(), &from, &to);
+            }
+        } else if (angle == 0 && flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(m_renderer, texture.Native(), &src, &dst);
-        else
-            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr,
-                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        } else
+            SDL_RenderCopyExF(m_renderer, texture.Native(), &src, &dst, angle, nullptr, flip);
         return;
     }
+    SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
     float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
     const Vec2 corners[4] = {{0, 0}, {source.w, 0}, {source.w, source.h}, {0, source.h}};
     SDL_Vertex v[4];
@@ -195,6 +386,40 @@ void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, cons
     }
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     Submit(v, 4, quad, 6, &texture, false);
+}
+
+void Renderer::DrawPicture(const VectorPicture& picture, const Affine2& pictureToPixels, Color tint,
+                           const PictureMapping* mapping) {
+    if (!Drawable()) return;
+    const Affine2& m = pictureToPixels;
+    Vec2 size = mapping ? mapping->size : picture.Size();
+    float w = size.x * Vec2{m.a, m.b}.Length(), h = size.y * Vec2{m.c, m.d}.Length();
+    // Squashed to nothing (a scale tween from 0), it covers no pixel.
+    if (!(w > 0 && h > 0) || !(size.x > 0 && size.y > 0)) return;
+    auto mesh = [&](float scale) {
+        Mesh out = picture.MeshFor(scale);
+        if (mapping && mapping->map)
+            for (Vec2& p : out.positions) p = mapping->map(p);
+        return out;
+    };
+    PictureKey key{picture.Id(), 0, 0, Rgba8::From(tint), mapping ? mapping->key : std::array<float, 8>{}};
+    if (m_pictures->PixelSize(size, m, key.width, key.height)) {
+        bool drawn = m_pictures->Draw(key, size, m, [&] {
+            float scale = std::max(static_cast<float>(key.width) / size.x, static_cast<float>(key.height) / size.y);
+            auto shared = std::make_shared<Mesh>(mesh(scale));
+            // Outlines and shadows may reach past the artboard; the texture holds all that is drawn.
+            PictureDrawing d{{0, 0}, size, nullptr};
+            for (Vec2 p : shared->positions) {
+                d.lo = {std::min(d.lo.x, p.x), std::min(d.lo.y, p.y)};
+                d.hi = {std::max(d.hi.x, p.x), std::max(d.hi.y, p.y)};
+            }
+            d.draw = [shared, tint](Renderer& r, const Affine2& toImage) { r.DrawMesh(*shared, toImage, tint); };
+            return d;
+        });
+        if (drawn) return;
+    }
+    // Too large for a texture, or none could be made: the triangles themselves.
+    DrawMesh(mesh(std::max(w / size.x, h / size.y)), m, tint);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const PixelRect& source, const PixelRect& dest, Color tint) {

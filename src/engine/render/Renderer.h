@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Window;
@@ -17,7 +18,10 @@ struct SDL_Vertex;
 
 namespace eng {
 
+class PictureTextures;
 class Texture;
+class VectorPicture;
+struct PictureMapping;
 
 /// The canvas the game is laid out on, in pixels: a 9:16 portrait phone screen. The headless
 /// target has this size, and a window keeps it as its logical size whatever the window's shape.
@@ -60,9 +64,11 @@ public:
     /// The window, or null when headless; for the app's event handling.
     SDL_Window* Window() const { return m_window; }
     SDL_Renderer* Native() const { return m_renderer; }
-    /// Switches the window to the desktop's full screen and back; does nothing headless.
+    /// Switches the window to cover its whole display and back to the size and place it had;
+    /// does nothing headless. The picture keeps its shape either way, letterboxed inside the
+    /// window's real pixels.
     void SetFullscreen(bool on);
-    bool IsFullscreen() const;
+    bool IsFullscreen() const { return m_fullscreen; }
 
     // --- Frame -------------------------------------------------------------------------------
 
@@ -73,6 +79,10 @@ public:
     void EndFrame();
     /// Fills the whole current target with `color`, ignoring the clip rectangle.
     void Clear(Color color);
+
+    /// Output pixels per logical pixel on the current target: a window's scale from its logical
+    /// picture to its real pixels, 1 headless and for render targets.
+    Vec2 OutputScale() const;
 
     /// Logical size of the current target in pixels.
     int Width() const;
@@ -107,6 +117,16 @@ public:
     /// multiplies the texture's colours.
     void DrawTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels,
                      Color tint = Color::White());
+    /// Draws a vector picture: `pictureToPixels` maps picture units (y up, origin at the artboard's
+    /// bottom-left corner) to target pixels; the tint multiplies its colours. The picture is
+    /// rasterised once into a texture at the pixel size it is drawn at, with that tint, and the
+    /// texture is copied (turned, mirrored) from then on; it is made again only when the size,
+    /// tint or mapping changes. With a `mapping` its points are reshaped first and
+    /// `pictureToPixels` maps the laid-out units.
+    void DrawPicture(const VectorPicture& picture, const Affine2& pictureToPixels, Color tint = Color::White(),
+                     const PictureMapping* mapping = nullptr);
+    /// The textures DrawPicture keeps.
+    PictureTextures& Pictures() { return *m_pictures; }
     /// Draws `source` of `texture` stretched over the axis-aligned `dest`.
     void DrawTexture(const Texture& texture, const PixelRect& source, const PixelRect& dest,
                      Color tint = Color::White());
@@ -166,6 +186,7 @@ private:
 
     Renderer(int width, int height);
     void StartSdl(bool headless);
+    void FitWindow();
     void ApplyClip();
     bool Drawable() const { return !m_clipEmpty; }
     bool Usable(const SDL_Vertex* vertices, int count);
@@ -176,12 +197,35 @@ private:
     void Rasterise(const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                    const Texture* texture, Blend blend);
     void DrawScratch(Color color);
+    // What DrawTexture does once the tint is settled: SDL's copy, turn or flip, or triangles.
+    void CopyTexture(const Texture& texture, const PixelRect& source, const Affine2& imageToPixels, Rgba8 tint);
+    // A kept copy of `texture` with `tint` multiplied in, or null where SDL's colour modulation
+    // is to be used (a tint changing every frame).
+    const Texture* Tinted(const Texture& texture, Rgba8 tint);
+    struct TintSeen {
+        Rgba8 tint;
+        std::uint64_t frame = 0;
+    };
+    // Blends `c` over the whole current target, as a fill does.
+    void FillAll(Rgba8 c);
+    // Fills whole pixels of the screen (not a render target) with `c` on SDL's fastest path:
+    // a plain fill when opaque, else a constant-alpha copy of a kept alpha-less texture of the
+    // colour. False when it cannot (on a target, or no such texture).
+    bool ScreenFill(const PixelRect& rect, Rgba8 c);
+    // A `width` x `height` texture of the colour `c` (its alpha left out), laid out as the screen.
+    std::unique_ptr<Texture> SolidTexture(int width, int height, Rgba8 c);
     bool MeshVertices(const Mesh& mesh, const Affine2& toPixels, Color tint);
 
+    std::unique_ptr<PictureTextures> m_pictures;
+    std::unordered_map<std::uint64_t, TintSeen> m_tints; // by texture serial, the latest tint asked for
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     int m_width, m_height;
+    bool m_fullscreen = false;
+    int m_outputW = 0, m_outputH = 0;      // the window's pixels the letterbox was laid out for
+    int m_windowedX = 0, m_windowedY = 0;  // where the window was before covering its display
+    int m_windowedW = 0, m_windowedH = 0;
     bool m_sdlStarted = false;
     std::vector<Level> m_levels;
     bool m_clipEmpty = false;

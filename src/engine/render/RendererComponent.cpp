@@ -1,27 +1,20 @@
 #include "engine/render/RendererComponent.h"
 
-#include <unordered_set>
-
 namespace eng {
 
 namespace {
-// The render system walks the hierarchy every frame; looking components up here spares it a
-// cast per component per frame.
-std::unordered_set<const Component*>& Live() {
-    static std::unordered_set<const Component*> live;
-    return live;
-}
+std::uint64_t g_changes = 0;
 } // namespace
 
-RendererComponent::RendererComponent() { Live().insert(this); }
+RendererComponent::RendererComponent() { ++g_changes; }
 
 RendererComponent::RendererComponent(const RendererComponent& other)
     : Component(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {
-    Live().insert(this);
+    ++g_changes;
 }
 
-RendererComponent::~RendererComponent() { Live().erase(this); }
+RendererComponent::~RendererComponent() { ++g_changes; }
 
-bool RendererComponent::IsRenderer(const Component* c) { return Live().count(c) != 0; }
+std::uint64_t RendererComponent::Changes() { return g_changes; }
 
 } // namespace eng

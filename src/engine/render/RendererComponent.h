@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,8 +28,9 @@ struct RenderContext {
 
 /// Base of every component the render system draws: sprites, lines, trails, particles, terrain.
 /// It carries the draw order (sorting layer by name, then order in the layer; ties keep the
-/// depth-first hierarchy order). Every renderer component is known to the render system from its
-/// construction to its destruction; only active, enabled ones of live scenes are drawn.
+/// depth-first hierarchy order). Every renderer component is counted from its construction to its
+/// destruction, so the render system knows when its list of renderers is out of date; only
+/// active, enabled ones of live scenes are drawn.
 class RendererComponent : public Component {
 public:
     RendererComponent();
@@ -44,8 +46,9 @@ public:
     /// the object; other drawers (a canvas) may call it with their own map.
     virtual void Render(const RenderContext& ctx) = 0;
 
-    /// True for a live renderer component (a cheap test, no cast).
-    static bool IsRenderer(const Component* c);
+    /// Counts every construction and destruction of a renderer component: while it stays the
+    /// same, no renderer came or went.
+    static std::uint64_t Changes();
 };
 
 } // namespace eng

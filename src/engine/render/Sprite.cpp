@@ -18,12 +18,16 @@ PixelRect Sprite::LocalBounds() const {
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
-void Sprite::Draw(Renderer& renderer, const Affine2& localToPixels, Color tint) const {
+void Sprite::Draw(Renderer& renderer, const Affine2& localToPixels, Color tint, SpriteDraw how) const {
     float inv = 1.0f / m_pixelsPerUnit;
     float px = m_pivot.x * m_rect.w, py = m_pivot.y * m_rect.h;
     if (m_picture) {
         // Picture units are y up from the artboard's bottom-left corner, like local space.
-        m_picture->Draw(renderer, localToPixels * Affine2{inv, 0, 0, inv, -px * inv, -py * inv}, tint);
+        Affine2 toPixels = localToPixels * Affine2{inv, 0, 0, inv, -px * inv, -py * inv};
+        if (how == SpriteDraw::Triangles)
+            m_picture->DrawTriangles(renderer, toPixels, tint);
+        else
+            m_picture->Draw(renderer, toPixels, tint);
     } else {
         // Texture rows run down from the top, so y flips on the way to local space.
         Affine2 imageToLocal{inv, 0, 0, -inv, -px * inv, (m_rect.h - py) * inv};

@@ -8,6 +8,10 @@ class Renderer;
 class Texture;
 class VectorPicture;
 
+/// How a vector sprite is drawn: from the texture the renderer keeps of it at the drawn size, or as
+/// its triangles, for what changes size or colour every frame. Bitmap sprites are always copied.
+enum class SpriteDraw { Texture, Triangles };
+
 /// What a sprite renderer or an image draws: a rectangle of a texture, or a vector picture,
 /// with a pivot and a scale from its pixels (or picture units) to world units. Points at its
 /// texture or picture without owning it; whoever made the sprite keeps them alive (SpriteCache
@@ -37,7 +41,8 @@ public:
 
     /// Draws the sprite; `localToPixels` maps local space to target pixels (for instance
     /// renderer.YUp() * worldToScreen * objectToWorld). The tint multiplies its colours.
-    void Draw(Renderer& renderer, const Affine2& localToPixels, Color tint = Color::White()) const;
+    void Draw(Renderer& renderer, const Affine2& localToPixels, Color tint = Color::White(),
+              SpriteDraw how = SpriteDraw::Texture) const;
 
 private:
     const Texture* m_texture = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/render/VectorPicture.h"
 
+#include "engine/render/PictureTextures.h"
 #include "engine/render/Renderer.h"
 
 #include <nlohmann/json.hpp>
@@ -230,6 +231,7 @@ VectorPicture VectorPicture::Parse(std::string_view text, const std::string& fil
     }
     r.Object(doc, "", {"size", "pivot", "pixelsPerUnit", "shapes"});
     VectorPicture pic;
+    pic.m_id = PictureTextures::NewId();
     pic.m_size = r.PositivePair(r.Required(doc, "", "size"), "size");
     if (doc.contains("pivot")) pic.m_pivot = r.Point(doc["pivot"], "pivot");
     if (doc.contains("pixelsPerUnit")) pic.m_pixelsPerUnit = r.Positive(doc["pixelsPerUnit"], "pixelsPerUnit");
@@ -257,6 +259,10 @@ const Mesh& VectorPicture::MeshFor(float pixelsPerPictureUnit) const {
 }
 
 void VectorPicture::Draw(Renderer& renderer, const Affine2& pictureToPixels, Color tint) const {
+    renderer.DrawPicture(*this, pictureToPixels, tint);
+}
+
+void VectorPicture::DrawTriangles(Renderer& renderer, const Affine2& pictureToPixels, Color tint) const {
     float scale = std::max(Vec2{pictureToPixels.a, pictureToPixels.b}.Length(),
                            Vec2{pictureToPixels.c, pictureToPixels.d}.Length());
     renderer.DrawMesh(MeshFor(scale), pictureToPixels, tint);

@@ -4,6 +4,7 @@
 #include "engine/render/Rgba8.h"
 #include "engine/render/Tessellation.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -91,16 +92,24 @@ public:
     Vec2 Pivot() const { return m_pivot; }
     /// Picture units per world unit.
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    /// Names this picture for the run, unlike its address: a texture made of one picture is never
+    /// taken for another that later lives at the same place. Copies share it (same shapes).
+    std::uint64_t Id() const { return m_id; }
     const std::vector<VectorShape>& Shapes() const { return m_shapes; }
 
     /// The picture's triangles in picture units, fine enough to be drawn with one picture unit
     /// spanning `pixelsPerPictureUnit` pixels. Meshes are built per power-of-two scale and kept.
     const Mesh& MeshFor(float pixelsPerPictureUnit) const;
-    /// Draws the picture; `pictureToPixels` maps picture units to target pixels. Curves are
-    /// refined for the transform's scale. The tint multiplies every colour.
+    /// Draws the picture; `pictureToPixels` maps picture units to target pixels. The tint
+    /// multiplies every colour. Drawn from a texture the renderer rasterises it into once for the
+    /// size it is drawn at (see Renderer::DrawPicture).
     void Draw(Renderer& renderer, const Affine2& pictureToPixels, Color tint = Color::White()) const;
+    /// Draws the picture's triangles straight onto the target, refined for the transform's scale:
+    /// for pictures whose size or colour changes every frame (particles).
+    void DrawTriangles(Renderer& renderer, const Affine2& pictureToPixels, Color tint = Color::White()) const;
 
 private:
+    std::uint64_t m_id = 0;
     Vec2 m_size, m_pivot{0.5f, 0.5f};
     float m_pixelsPerUnit = 100;
     std::vector<VectorShape> m_shapes;

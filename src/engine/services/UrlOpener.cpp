@@ -13,6 +13,6 @@ std::unique_ptr<UrlOpener> UrlOpener::SetCurrent(std::unique_ptr<UrlOpener> next
     return ServiceInstance<UrlOpener>::Replace(std::move(next));
 }
 
-std::unique_ptr<UrlOpener> UrlOpener::CreateDefault() { return std::make_unique<DesktopUrlOpener>(false); }
+std::unique_ptr<UrlOpener> UrlOpener::CreateDefault() { return std::make_unique<DesktopUrlOpener>(); }
 
 } // namespace eng

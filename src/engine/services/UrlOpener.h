@@ -10,7 +10,8 @@ public:
     virtual ~UrlOpener();
     virtual void OpenURL(const std::string& url) = 0;
 
-    /// The process-wide implementation (a log-only `DesktopUrlOpener` unless replaced).
+    /// The process-wide implementation: unless replaced, a `DesktopUrlOpener` that opens nothing
+    /// (the desktop app installs one that opens https addresses).
     static UrlOpener& Current();
     /// Installs `next` and hands back the previous one.
     static std::unique_ptr<UrlOpener> SetCurrent(std::unique_ptr<UrlOpener> next);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/PictureTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -41,17 +41,13 @@ void DrawSliced(Renderer& renderer, const Sprite& sprite, const Affine2& unitToP
     // Target units (the sprite's own, laid out at the drawn size) to target pixels.
     Affine2 toPixels = unitToPixels * Affine2::Scale({1 / slice.target.x, 1 / slice.target.y});
     if (const VectorPicture* pic = sprite.Picture()) {
-        // Curves sit in the corners, which keep their scale: refine for that.
-        Vec2 k = slice.CornerScale();
-        float scale = std::max(Vec2{toPixels.a, toPixels.b}.Length() * k.x, Vec2{toPixels.c, toPixels.d}.Length() * k.y);
-        // One scratch mesh for every sliced draw: its buffers keep their room from frame to frame.
-        static Mesh mapped;
-        const Mesh& source = pic->MeshFor(scale);
-        mapped.positions.resize(source.positions.size());
-        for (std::size_t i = 0; i < source.positions.size(); ++i) mapped.positions[i] = slice.Map(source.positions[i]);
-        mapped.colors.assign(source.colors.begin(), source.colors.end());
-        mapped.indices.assign(source.indices.begin(), source.indices.end());
-        renderer.DrawMesh(mapped, toPixels, tint);
+        // The picture's points carried through the slice's map, rasterised once for this layout
+        // and size and kept, as any picture is.
+        PictureMapping layout{{slice.source.x, slice.source.y, slice.target.x, slice.target.y, slice.left, slice.bottom,
+                               slice.right, slice.top},
+                              slice.target,
+                              [&slice](Vec2 p) { return slice.Map(p); }};
+        renderer.DrawPicture(*pic, toPixels, tint, &layout);
         return;
     }
     const Texture* texture = sprite.GetTexture();

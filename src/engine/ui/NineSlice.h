@@ -30,8 +30,9 @@ struct NineSlice {
 
 /// Draws a sprite sliced over a rectangle: `unitToPixels` maps the unit square (0, 0 the
 /// bottom-left) onto the target's quad in target pixels; the slice's `target` says how large
-/// that quad is in the sprite's units. A vector picture is tessellated for its corners' scale and
-/// its vertices carried through the slice's map; a PNG sprite is drawn as nine textured quads.
+/// that quad is in the sprite's units. A vector picture has its points carried through the slice's
+/// map and is drawn from the texture the renderer keeps for that layout and size; a PNG sprite is
+/// drawn as nine textured quads.
 /// Main thread only.
 void DrawSliced(Renderer& renderer, const Sprite& sprite, const Affine2& unitToPixels, const NineSlice& slice,
                 Color tint = Color::White());

@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -54,6 +55,14 @@ void UiRenderer::Draw(const UiDrawList& list) {
 void UiRenderer::DrawQuad(const UiDrawCommand& c) {
     const auto& q = c.corners; // bottom-left, top-left, top-right, bottom-right
     if (c.texture.source == UiTexture::Source::None) {
+        // Most plain panels are upright rectangles: a fill, far cheaper than two triangles.
+        bool upright = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[3].y && q[1].y == q[2].y;
+        if (upright) {
+            float x0 = std::min(q[0].x, q[2].x), y0 = std::min(q[0].y, q[2].y);
+            m_renderer.FillRect(m_renderer.FlipY(PixelRect{x0, y0, std::fabs(q[2].x - q[0].x), std::fabs(q[2].y - q[0].y)}),
+                                c.color);
+            return;
+        }
         std::vector<RenderVertex> v;
         for (Vec2 p : q) v.push_back({m_renderer.FlipY(p), c.color, {}});
         const int idx[] = {0, 1, 2, 0, 2, 3};

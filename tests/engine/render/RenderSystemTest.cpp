@@ -87,6 +87,49 @@ TEST_F(RenderSystemTest, DrawOrderIsLayerThenOrderThenHierarchy) {
     SortingLayers::LoadAsset();
 }
 
+TEST_F(RenderSystemTest, TheKeptListFollowsEveryChangeAndWalksTheTreeOnlyForNewPlaces) {
+    Camera* cam = AddCamera();
+    const Sprite* s = SolidSprite(White);
+    auto* a = AddSprite("a", s, {}, 0);
+    auto* b = AddSprite("b", s, {}, 0);
+    auto* c = AddSprite("c", s, {}, 0);
+    GameObject* holder = CreateObject("holder");
+    using List = std::vector<RendererComponent*>;
+    EXPECT_EQ(system->DrawList(*cam), (List{a, b, c}));
+    const auto walks = system->HierarchyWalks();
+
+    // Switched off and on, hidden, reordered: found without a walk.
+    b->SetEnabled(false);
+    EXPECT_EQ(system->DrawList(*cam), (List{a, c}));
+    b->SetEnabled(true);
+    holder->SetActive(false);
+    a->sortingOrder = 2;
+    EXPECT_EQ(system->DrawList(*cam), (List{b, c, a}));
+    a->sortingOrder = 0;
+    c->gameObject().SetActive(false);
+    EXPECT_EQ(system->DrawList(*cam), (List{a, b}));
+    c->gameObject().SetActive(true);
+    EXPECT_EQ(system->DrawList(*cam), (List{a, b, c}));
+    EXPECT_EQ(system->HierarchyWalks(), walks);
+
+    // Moved under a hidden object, then shown with it: after c in the hierarchy now.
+    holder->SetActive(true);
+    a->gameObject().SetParent(holder);
+    holder->SetActive(false);
+    EXPECT_EQ(system->DrawList(*cam), (List{b, c}));
+    holder->SetActive(true);
+    EXPECT_EQ(system->DrawList(*cam), (List{b, c, a}));
+    EXPECT_EQ(system->HierarchyWalks(), walks + 1);
+
+    // Made and destroyed.
+    auto* d = AddSprite("d", s, {}, 0, "Default", &b->gameObject());
+    EXPECT_EQ(system->DrawList(*cam), (List{b, d, c, a}));
+    Destroy(&c->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(system->DrawList(*cam), (List{b, d, a}));
+    EXPECT_EQ(system->HierarchyWalks(), walks + 3);
+}
+
 TEST_F(RenderSystemTest, SpritesMirrorByNegativeScaleAndFlipAndFadeWithTheirColour) {
     AddCamera();
     // Left half red, right half green, 2 units wide.

@@ -253,3 +253,52 @@ TEST_F(RenderTest, NeighbouringRectanglesOfTrianglesMeetWithoutSeams) {
     PixelBuffer px = Read();
     EXPECT_EQ(CountIn(px, Green, 11, 50, 174, 51), 174 - 11);
 }
+
+TEST(RendererWindow, FullScreenCoversTheDisplayLetterboxedAndComesBackToItsSize) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    auto r = Renderer::Windowed("render test");
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    int w0 = 0, h0 = 0;
+    SDL_GetWindowSize(r->Window(), &w0, &h0);
+    ASSERT_GT(w0, 0);
+    // Draws a frame of the logical picture in green over a red background colour and reads the
+    // window back whole.
+    auto frame = [&] {
+        r->BeginFrame(Color::Bytes(255, 0, 0));
+        r->FillRect({0, 0, static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)},
+                    Color::Bytes(0, 255, 0));
+        PixelBuffer px = r->ReadPixels();
+        r->EndFrame();
+        return px;
+    };
+
+    r->SetFullscreen(true);
+    EXPECT_TRUE(r->IsFullscreen());
+    PixelBuffer full = frame();
+    ASSERT_EQ(full.width, display.w);
+    ASSERT_EQ(full.height, display.h);
+    // A portrait picture on a landscape display: full height, centred, black bars left and right.
+    float pictureWidth = static_cast<float>(display.h) * ReferenceWidth / ReferenceHeight;
+    int barRight = static_cast<int>((display.w + pictureWidth) / 2);
+    int barLeft = static_cast<int>((display.w - pictureWidth) / 2);
+    EXPECT_EQ(full.At(display.w / 2, 2), Green);
+    EXPECT_EQ(full.At(display.w / 2, display.h - 3), Green);
+    EXPECT_EQ(full.At(barLeft + 3, display.h / 2), Green);
+    EXPECT_EQ(full.At(barRight - 3, display.h / 2), Green);
+    EXPECT_EQ(full.At(barLeft - 3, display.h / 2), Black);
+    EXPECT_EQ(full.At(barRight + 3, display.h / 2), Black);
+    EXPECT_EQ(full.At(2, 2), Black);
+
+    r->SetFullscreen(false);
+    EXPECT_FALSE(r->IsFullscreen());
+    int w1 = 0, h1 = 0;
+    SDL_GetWindowSize(r->Window(), &w1, &h1);
+    EXPECT_EQ(w1, w0);
+    EXPECT_EQ(h1, h0);
+    PixelBuffer back = frame();
+    ASSERT_EQ(back.width, w0);
+    EXPECT_EQ(back.At(1, 1), Green) << "the window has the picture's shape again: no bars";
+    EXPECT_EQ(back.At(back.width - 2, back.height - 2), Green);
+}

@@ -64,16 +64,68 @@ TEST(UrlOpenerTest, TheRecordingOpenerKeepsEachAddress) {
     EXPECT_EQ(recording->Opened(), (std::vector<std::string>{"https://example.org/store", "market://details?id=x"}));
 }
 
-TEST(UrlOpenerTest, TheDesktopOpenerOnlyLogsUnlessLaunchingIsOn) {
-    auto* desktop = dynamic_cast<DesktopUrlOpener*>(&UrlOpener::Current());
+TEST(UrlOpenerTest, TheDesktopOpenerHandsOnWellFormedHttpsAddressesOnly) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/store/ricochet", true},
+        {"https://play.example.org:8443/apps/details?id=com.studio.ricochet&hl=en#reviews", true},
+        {"https://example.com", true},
+        {"https://shop.example.com/%E2%98%85/item", true},
+        {"http://example.com/store", false},          // not encrypted
+        {"market://details?id=com.studio.ricochet", false}, // a phone store's own scheme
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS//example.com", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://exa mple.com/", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\"quoted\"", false},
+        {"https://example.com/\nnext", false},
+        {"https://user:secret@example.com/", false},
+        {"https://-bad.example.com/", false},
+        {"https://example..com/", false},
+        {"https://example.com:/", false},
+        {"https://example.com:80a/", false},
+        {"https://example.com/%zz", false},
+        {" https://example.com/", false},
+    };
+    std::vector<std::string> launched;
+    DesktopUrlOpener opener([&launched](const char* url) {
+        launched.emplace_back(url);
+        return 0;
+    });
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        opener.OpenURL(c.url);
+        if (c.opened) expected.emplace_back(c.url);
+        EXPECT_EQ(DesktopUrlOpener::Accepts(c.url), c.opened) << c.url;
+    }
+    EXPECT_EQ(launched, expected);
+}
+
+TEST(UrlOpenerTest, NothingOfTheAddressReachesTheLog) {
+    const std::string secret = "https://example.com/store?player=7f3a9c1e";
+    const std::string refused = "market://details?player=7f3a9c1e";
+    LogCapture capture;
+    DesktopUrlOpener failing([](const char*) { return -1; });
+    failing.OpenURL(secret);
+    failing.OpenURL(refused);
+    DesktopUrlOpener().OpenURL(secret); // the default opens nothing, as headless runs need
+    EXPECT_EQ(capture.Lines().size(), 3u) << "each case says what happened";
+    for (const char* part : {"7f3a9c1e", "example.com", "market", "details"})
+        EXPECT_FALSE(capture.Contains(part)) << part << " in: " << capture.Text();
+}
+
+TEST(UrlOpenerTest, HeadlessRunsAndTestsGetAnOpenerThatLaunchesNothing) {
+    std::unique_ptr<UrlOpener> fallback = UrlOpener::CreateDefault();
+    auto* desktop = dynamic_cast<DesktopUrlOpener*>(fallback.get());
     ASSERT_NE(desktop, nullptr);
     EXPECT_FALSE(desktop->Launches());
-    LogCapture capture;
-    desktop->OpenURL("https://example.org/store");
-    // Even with launching on, only web addresses reach the system.
-    DesktopUrlOpener(true).OpenURL("file:///etc/passwd");
-    EXPECT_TRUE(capture.Contains("open URL (not launched): https://example.org/store"));
-    EXPECT_TRUE(capture.Contains("open URL (not launched): file:///etc/passwd"));
+    EXPECT_TRUE(DesktopUrlOpener::System()->Launches());
 }
 
 } // namespace
