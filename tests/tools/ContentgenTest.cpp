@@ -298,7 +298,7 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
         return in;
     };
     const auto in = content::ContentInputs::Load(AssetDir);
-    ASSERT_EQ(content::LevelDesigns().size(), 10u);
+    ASSERT_GE(content::LevelDesigns().size(), 10u);
     for (const content::LevelDesign& d : content::LevelDesigns()) {
         SCOPED_TRACE("level " + std::to_string(d.number));
         std::vector<content::Spot> spots = d.enemies;
@@ -312,6 +312,15 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
             }
             EXPECT_TRUE(below && !above) << "spot " << s.x << ", " << s.y;
             EXPECT_LT(std::fabs(s.x), 5.9) << "on screen";
+        }
+        // A box (one unit) stands on terrain, not in it.
+        for (const content::PropSpot& prop : d.props) {
+            bool below = false, inTerrain = false;
+            for (const content::TerrainPiece& p : d.terrain) {
+                below |= inside(p, prop.at.x, prop.at.y - 0.55);
+                inTerrain |= inside(p, prop.at.x, prop.at.y - 0.45) || inside(p, prop.at.x, prop.at.y);
+            }
+            EXPECT_TRUE(below && !inTerrain) << prop.prefab << " at " << prop.at.x << ", " << prop.at.y;
         }
         // The stage row holds the level's bullets and its enemy count.
         ASSERT_LE(static_cast<std::size_t>(d.number), in.stages.size());

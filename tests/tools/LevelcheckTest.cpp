@@ -15,6 +15,7 @@
 #include "game/foundation/SaveTestKit.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
+#include "game/level/Grenade.h"
 #include "game/level/Gun.h"
 #include "game/level/Shooter.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,32 @@ TEST_F(LevelcheckPrediction, FollowsARealBulletOverABlockAndOffTheCeiling) {
     EXPECT_NEAR(frames * 0.02f * 22, predictedAt, 1.5f) << "the kill comes when the prediction says";
 }
 
+// A bullet into an explosive box stops there, and the box's blast takes the characters in its
+// reach, which no line of the bullet's touches: the prediction says so, and the real shot agrees.
+TEST_F(LevelcheckPrediction, SeesWhatAnExplosiveBoxsBlastTakes) {
+    eng::GameObject* box = eng::Instantiate(*eng::Resources::LoadTemplate("Prefabs/Prop/ExplodeBox"), {2, 0.5f, 0},
+                                            {0, 0, 0}, nullptr);
+    ASSERT_NE(box, nullptr);
+    Enemy* behind = Character("Prefabs/Hero/EnemyTobin", {3.8f, 0});
+    Enemy* beyond = Character("Prefabs/Hero/EnemyTobin", {7.5f, 0});
+    GameManager2::Instance()->EnemyCount = 2;
+    RunFrames(10, 0.02f);
+
+    // Low along the ground from the left, under the block's end: straight into the box.
+    const levelcheck::Aim aim{{-0.4f, 0.5f}, {1, 0}};
+    const levelcheck::ShotPredictor::Flight flight = levelcheck::ShotPredictor::ForGunInHand().Trace(aim);
+    ASSERT_EQ(flight.hits.size(), 1u);
+    EXPECT_EQ(flight.hits.front().character, behind) << "the one in the blast's reach";
+    EXPECT_LT(flight.path.back().x, 2) << "the flight ends at the box";
+
+    eng::GameObject* bullet = eng::Instantiate(*eng::Resources::LoadTemplate("Prefabs/Bullet/Bullet"),
+                                               {aim.muzzle.x, aim.muzzle.y, 0}, {0, 0, 0}, nullptr);
+    bullet->GetComponent<Bullet>()->SetDirection(aim.direction);
+    RunFrames(30, 0.02f);
+    EXPECT_EQ(behind->state, Enemy::EnemyState::Dead);
+    EXPECT_NE(beyond->state, Enemy::EnemyState::Dead);
+}
+
 TEST(LevelcheckPool, ReportsEveryLevelInOrderAndWhyOneCannotBeChecked) {
     levelcheck::SearchOptions opt;
     opt.assetDir = AssetDir;
@@ -137,9 +164,8 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
     }
 }
 
-// The grenade video in the shipped level 1: the thrown grenade lands with no blast to give the gun
-// back (no grenade component exists yet), so the level says so once and hands the hero his own gun
-// again when the blast would have, instead of leaving him the grenade for the rest of the level.
+// The grenade video in the shipped level 1: the thrown grenade blows up where it lands and 1.1 s
+// later the hero holds his own gun again, instead of keeping the grenade for the rest of the level.
 TEST(LevelcheckShippedLevels, TheGrenadeVideoGivesTheHeroHisGunBackWhenTheGrenadeLands) {
     levelcheck::SetUpGame();
     testsupport::TempDir data;
@@ -165,8 +191,11 @@ TEST(LevelcheckShippedLevels, TheGrenadeVideoGivesTheHeroHisGunBackWhenTheGrenad
     run.Frames(1);
     EXPECT_TRUE(hero->_gun4->shouleirotate) << "the grenade flies";
     run.Frames(static_cast<int>(6.2 / levelcheck::LevelRun::FrameTime)); // the flight of 6 s
-    EXPECT_TRUE(log.Contains("'Gun_15(Clone)' has no Grenade")) << log.Text();
-    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15) << "the gun comes back when the blast would give it";
+    Grenade* grenade = hero->_gun4->GetComponent<Grenade>();
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_TRUE(grenade->isExplose) << "it blew up where it landed";
+    EXPECT_FALSE(log.Contains("has no Grenade")) << log.Text();
+    EXPECT_EQ(GameManager2::Instance()->CurrentGunId, 15) << "the gun comes back 1.1 s after the blast";
     run.Frames(static_cast<int>(1.2 / levelcheck::LevelRun::FrameTime));
     EXPECT_EQ(GameManager2::Instance()->CurrentGunId, own);
     EXPECT_TRUE(run.WaitForFire(aim, 5)) << "the own gun's entrance opens fire again";

@@ -16,6 +16,7 @@
 #include "EffectArt.h"
 #include "GunArt.h"
 #include "PickupArt.h"
+#include "PropArt.h"
 #include "Picture.h"
 #include "PosterArt.h"
 #include "UiKitArt.h"
@@ -309,6 +310,8 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
         chapters.push_back(chapter);
     }
     manifest["backgrounds"] = backgrounds;
+
+    for (const auto& [path, picture] : PropPictures()) Add(path, picture);
 
     Json pictures = Json::array();
     for (const Entry& e : m_entries)

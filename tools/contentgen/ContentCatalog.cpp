@@ -8,6 +8,7 @@
 #include "AnimContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
+#include "PropTemplates.h"
 #include "RigPlan.h"
 #include "WeaponTemplates.h"
 #include "game/foundation/DataTable.h"
@@ -44,6 +45,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddAnimations(*this, plan);
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
+    AddProps(*this);
     AddLevels(*this, inputs);
 }
 
@@ -56,7 +58,8 @@ const std::vector<std::string>& GeneratedFolders() {
     // Not Anim/UI: the screens' animations there are written by hand.
     static const std::vector<std::string> folders = {"Anim/Enemy",     "Anim/Gun",      "Anim/Hero",      "Anim/Library",
                                                      "Prefabs/Hero",   "Prefabs/Gun",   "Prefabs/Bullet", "Prefabs/Effects",
-                                                     "Prefabs/Level",  "Prefabs/Rig",   "TilemapMaterial"};
+                                                     "Prefabs/Level",  "Prefabs/Rig",   "TilemapMaterial",
+                                                     "Anim/Prop",      "Prefabs/Prop"};
     return folders;
 }
 

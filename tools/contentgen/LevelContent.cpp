@@ -109,7 +109,8 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                     {"_shotgunBulletPrefab2", ShotgunBulletPrefab2},
                     {"_rifleBulletPrefab", RifleBulletPrefab},
                     {"_gatlinBulletPrefab", GatlinBulletPrefab},
-                    {"_bulletHitTriggerPrefab", BulletHitTriggerPrefab}};
+                    {"_bulletHitTriggerPrefab", BulletHitTriggerPrefab},
+                    {"ExplosionWoker", "@woker"}};
     Json base = {
         {"name", "LevelBase"},
         {"children",
@@ -123,7 +124,11 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                        {"components", Json::array({{{"type", "SpriteRenderer"},
                                                     {"sprite", "Background/" + chapter.theme},
                                                     {"sortingLayerName", "Background"}}})}},
-                      {{"name", "GameManager"}, {"components", Json::array({manager})}},
+                      {{"name", "GameManager"},
+                       {"components", Json::array({manager})},
+                       // The shatter force of a breakable box, at the manager's origin.
+                       {"children", Json::array({{{"name", "ExplosionWoker"}, {"id", "woker"},
+                                                  {"components", Json::array({{{"type", "ExplosionWoker"}}})}}})}},
                       // The sound service: the HUD starts the level's music on it, every shot and
                       // death plays its effect through it.
                       {{"name", "ComAudio"}, {"components", Json::array({{{"type", "ComAudio"}}})}},
@@ -133,10 +138,13 @@ void AddLevelBase(ContentCatalog& out, const ContentInputs& in) {
                        {"children", Json::array({{{"name", "PlayerPos"}, {"id", "playerPos"}, {"scale", CharacterScale}}})}},
                       {{"name", "LuoDian"}, {"tag", "Luodian"}, {"position", Pt(0, -8)}},
                       {{"name", "RocketBoom"}, {"tag", "RocketBoom"}},
+                      // Where a thrown grenade stays after its blast.
+                      {{"name", "GrenadeParent"}, {"tag", "GrenadeParent"}},
                       {{"template", HudPrefab}}})}};
     out.Add(LevelBasePrefab, base,
             "What every level scene holds: the camera, the background, the level manager with its bullets, the\n"
-            "sound service, the hero's spot, the grenade's landing marker, the rocket's blast parent and the HUD.\n"
+            "sound service and shatter force, the hero's spot, the grenade's landing marker and parent, the\n"
+            "rocket's blast parent and the HUD.\n"
             "A level scene instantiates it, places \"CreatShooter\" where the hero stands and adds its own\n"
             "terrain and markers.");
 
@@ -185,6 +193,7 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
     for (const TerrainPiece& p : d.terrain) children.push_back(TerrainObject(p, tile));
     for (const Spot& e : d.enemies) children.push_back(Marker("Enemy", "Enemy", e, d.hero));
     for (const HostageSpot& h : d.hostages) children.push_back(Marker("Hostage" + std::to_string(h.look), "hostage", h.at, d.hero));
+    for (const PropSpot& p : d.props) children.push_back({{"template", p.prefab}, {"position", Pt(p.at.x, p.at.y)}});
     Json overrides = {{"CreatShooter", shooter}};
     // The tutorial levels carry the first-game guide shown; the HUD hides it once it has been seen.
     if (d.number == 1 || d.number == 21) {

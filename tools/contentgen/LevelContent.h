@@ -30,6 +30,12 @@ struct HostageSpot {
     Spot at;
 };
 
+/// A prop placed in a level: its template and where its centre stands.
+struct PropSpot {
+    std::string prefab;
+    Spot at;
+};
+
 /// One level as its designer lays it out.
 struct LevelDesign {
     int number = 0;
@@ -38,9 +44,10 @@ struct LevelDesign {
     std::vector<TerrainPiece> terrain;
     std::vector<Spot> enemies;
     std::vector<HostageSpot> hostages;
+    std::vector<PropSpot> props;
 };
 
-/// The ten levels of the first chapter.
+/// The shipped levels: the ten of the first chapter, and on from there.
 const std::vector<LevelDesign>& LevelDesigns();
 
 /// Adds the terrain materials of every chapter tile with their tile pictures, the level base, the

@@ -1,4 +1,5 @@
 #include "LevelContent.h"
+#include "PropTemplates.h"
 
 namespace content {
 namespace {
@@ -72,6 +73,13 @@ std::vector<LevelDesign> Make() {
                  {Ground(), Rect("Ceiling", 0, 0, 7, 1)},
                  {{-5, -8}, {4.5, -8}},
                  {{1, {1.5, -8}}}});
+    v.push_back({11,
+                 "three enemies crowd round an explosive box on a shelf; one shot at the box takes them all.",
+                 {-4.8, -8},
+                 {Ground(), Rect("Shelf", -0.1, -5.2, 3.3, -4.6)},
+                 {{0.5, -4.6}, {2.8, -4.6}, {1.6, -8}},
+                 {},
+                 {{ExplodeBoxPrefab, {1.65, -4.1}}}});
     return v;
 }
 

@@ -5,6 +5,7 @@
 
 #include "AnimContent.h"
 #include "CharacterTemplates.h"
+#include "PropTemplates.h"
 
 namespace content {
 namespace {
@@ -24,7 +25,7 @@ Sounds SoundsOf(const std::string& gunClass) {
     if (gunClass == "rifle") return {"Audio/RifleFire", "Audio/RifleReload"};
     if (gunClass == "rocket") return {"Audio/RocketFire", "Audio/RocketReload"};
     if (gunClass == "gatlin") return {"Audio/GatlinFire", ""};
-    if (gunClass == "grenade") return {"", ""};
+    if (gunClass == "grenade") return {"Audio/GrenadeBlast", ""};
     return {"Audio/HandGunFire", "Audio/HandGunReload"};
 }
 
@@ -72,15 +73,23 @@ Json GunTemplate(const GunItem& row, const Json& art) {
         children.push_back({{"name", "R_hand"}, {"id", "rhand"}, {"position", Pt(grip[0].get<double>(), grip[1].get<double>())}});
         gun["R_hand"] = "@rhand";
     }
-    if (cls == "grenade") gun["RotateSprite"] = "@sprite";
+    Json extra = Json::array();
+    if (cls == "grenade") {
+        gun["RotateSprite"] = "@sprite";
+        // The thrown grenade blows up where its flight ends.
+        extra.push_back(GrenadeComponent("@sprite"));
+        children.push_back(BlastZone(GrenadeBlastRadius));
+    }
     if (*sounds.fire) gun["FireSound"] = sounds.fire;
     if (*sounds.reload) gun["ReloadSound"] = sounds.reload;
-    return {{"name", row.Prefab},
-            {"components", Json::array({gun,
-                                        {{"type", "Animator"}, {"controller", GunController}},
-                                        {{"type", "SpriteLibrary"}, {"spriteLibraryAsset", GunLibraryPath(row.Prefab)}},
-                                        {{"type", "AudioSource"}, {"playOnAwake", false}}})},
-            {"children", children}};
+    Json t = {{"name", row.Prefab},
+              {"components", Json::array({gun,
+                                          {{"type", "Animator"}, {"controller", GunController}},
+                                          {{"type", "SpriteLibrary"}, {"spriteLibraryAsset", GunLibraryPath(row.Prefab)}},
+                                          {{"type", "AudioSource"}, {"playOnAwake", false}}})},
+              {"children", children}};
+    for (const Json& c : extra) t["components"].push_back(c);
+    return t;
 }
 
 // --- Bullets ---------------------------------------------------------------------------------
@@ -225,7 +234,11 @@ void AddWeapons(ContentCatalog& out, const ContentInputs& in) {
     out.Add(HandGunBulletPrefab,
             SingleBullet({"Bullet", "Bullets/handGun", 0.08, 0.1, "#FFF4B0D0", "#FFB04000", 0.12}, Json::object()),
             "A handgun bullet: bounces off everything solid, passes through characters.");
-    Json shellGrenade = {{"name", "Grenade"}, {"id", "grenade"}, {"active", false}};
+    Json shellGrenade = {{"name", "Grenade"},
+                         {"id", "grenade"},
+                         {"active", false},
+                         {"components", Json::array({GrenadeComponent()})},
+                         {"children", Json::array({BlastZone(ShellBlastRadius)})}};
     out.Add(RifleBulletPrefab,
             SingleBullet({"RifleBullet", "Bullets/rifle", 0.07, 0.08, "#E8F8FFD0", "#60A0FF00", 0.12},
                          {{"_Grenade", "@grenade"}}, Json::array({shellGrenade})),

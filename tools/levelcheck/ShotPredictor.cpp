@@ -13,6 +13,8 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/TableLookups.h"
 #include "game/level/Enemy.h"
+#include "game/level/ExplodeBox.h"
+#include "game/level/ExplodeRange.h"
 
 namespace levelcheck {
 namespace {
@@ -38,6 +40,33 @@ Enemy* CharacterOf(const eng::Collider2D& c) {
     return e && e->state != Enemy::EnemyState::Dead ? e : nullptr;
 }
 
+// The explosive box a collider belongs to, while it can still blow up.
+ExplodeBox* LiveBoxOf(const eng::Collider2D& c) {
+    ExplodeBox* box = c.gameObject().GetComponentInParent<ExplodeBox>();
+    return box && !box->isExplose ? box : nullptr;
+}
+
+// The characters a box's blast reaches, with the boxes it sets off in turn (a blast sets off the
+// boxes tagged "ExplodeBox" or "Timer" in its radius, not the acid box).
+std::vector<Enemy*> BlastVictims(ExplodeBox& first) {
+    std::vector<Enemy*> victims;
+    std::vector<ExplodeBox*> boxes{&first};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ExplodeRange* zone = boxes[i]->_explodeRange.Get();
+        if (!zone) continue;
+        for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(zone->Centre(), zone->Radius())) {
+            if (Enemy* e = CharacterOf(*c); e && std::find(victims.begin(), victims.end(), e) == victims.end())
+                victims.push_back(e);
+            const std::string& tag = c->gameObject().tag();
+            const bool chains = tag.find(LevelContract::TagExplodeBox) != std::string::npos ||
+                                tag.find(LevelContract::TagTimer) != std::string::npos;
+            ExplodeBox* next = chains ? LiveBoxOf(*c) : nullptr;
+            if (next && std::find(boxes.begin(), boxes.end(), next) == boxes.end()) boxes.push_back(next);
+        }
+    }
+    return victims;
+}
+
 } // namespace
 
 ShotPredictor ShotPredictor::ForGunInHand() {
@@ -61,6 +90,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         float wall = left;
         eng::Vec2 normal;
         bool hitWall = false;
+        const eng::Collider2D* wallCollider = nullptr;
         for (const eng::Vec2& o : origins)
             for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll(o, d, left)) {
                 if (!Solid(*h.collider)) continue;
@@ -70,6 +100,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
                     wall = h.distance;
                     normal = h.normal;
                     hitWall = true;
+                    wallCollider = h.collider;
                 }
                 break;
             }
@@ -89,6 +120,13 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         left -= wall;
         flight.path.push_back(p);
         if (!hitWall) break;
+        // An explosive box stops the bullet, and its blast takes whoever stands in its reach.
+        if (ExplodeBox* box = LiveBoxOf(*wallCollider)) {
+            for (Enemy* e : BlastVictims(*box))
+                if (std::none_of(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; }))
+                    flight.hits.push_back({travelled, e, e->ishostage});
+            break;
+        }
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }

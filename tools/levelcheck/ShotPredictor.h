@@ -9,7 +9,8 @@ namespace levelcheck {
 
 /// Where a bullet fired along an aim would go: a straight flight at the gun's speed for its
 /// lifetime, turned back at every solid surface of the scene's physics world, passing through the
-/// characters it meets. Traced with the scene's own colliders (rays along the bullet's middle and
+/// characters it meets, and stopped by an explosive box, whose blast (and the boxes it sets off)
+/// takes the characters in its reach. Traced with the scene's own colliders (rays along the bullet's middle and
 /// both its sides), so it predicts the game closely; the play itself decides.
 class ShotPredictor {
 public:

@@ -64,6 +64,13 @@ void PlayRocketSound() {
 eng::Rigidbody2D* Bullet::Body() const { return gameObject().GetComponent<eng::Rigidbody2D>(); }
 
 void Bullet::OnEnable() {
+    // The shell's grenade was hidden while this bullet was going inactive, and an object hidden
+    // under a parent that is going never hears that it went. Shown and hidden once more, it hears
+    // it now, so it hears itself come back at the next wall and blows up on every shot.
+    if (GameObject* grenade = _Grenade.Get(); grenade && !grenade->activeSelf()) {
+        grenade->SetActive(true);
+        grenade->SetActive(false);
+    }
     _preFramePos = {};
     _trailRenderer = gameObject().GetComponent<eng::TrailRenderer>();
     _liveTime = 0;

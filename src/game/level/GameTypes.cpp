@@ -8,6 +8,7 @@
 #include "game/level/HudTypes.h"
 #include "game/level/BoxAndRateTypes.h"
 #include "game/level/ChapterTypes.h"
+#include "game/level/PropTypes.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -18,4 +19,5 @@ void RegisterGameTypes() {
     RegisterHudTypes();
     RegisterBoxAndRateTypes();
     RegisterChapterTypes();
+    RegisterPropTypes();
 }

@@ -19,7 +19,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/VibrationBridge.h"
 #include "engine/tween/Ease.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/GameManager2.h"
@@ -35,6 +34,7 @@
 #include "game/level/LevelFurniture.h"
 #include "game/level/Shooter.h"
 #include "game/level/UIManager.h"
+#include "game/level/Vibrate.h"
 #include "game/foundation/SaturatingAdd.h"
 
 using gameplay::GameManager;
@@ -342,12 +342,8 @@ void Gun::FireBullet() {
     if (!shared) return;
     const GameManager::GunState kind = GameManager::GetGunTypeForUI(gunId);
     if (kind != GameManager::GunState::gatlin && kind != GameManager::GunState::rocket) shared->_currentBulletCount -= 1;
-    UIManager* hud = LevelFurniture::Hud(*this);
-    if (hud && hud->GetShake()) {
-        const std::vector<std::int64_t> pattern(ls.begin(), ls.end());
-        eng::VibrationBridge::Current().GetInstance(gameObject().name()).SetVibrator(pattern, -1);
-    }
-    if (hud) hud->RefreshBullet(shared->_currentBulletCount);
+    VibrateIfOn(*this, ls);
+    if (UIManager* hud = LevelFurniture::Hud(*this)) hud->RefreshBullet(shared->_currentBulletCount);
     if (shared->_currentBulletCount > 0) return;
     if (!InScene(LevelContract::SceneBoss) && shared->CurrentGunId != shared->StartGunId) {
         // The last bullet of a temporary gun gives the own gun back; the level goes on.
@@ -383,6 +379,10 @@ void Gun::GrenadeLanded() {
     // Without its blast the grenade would stay in the hero's hand for the rest of the level: he
     // gets his gun back when the blast would have given it.
     LogMissingPart("Gun", gameObject(), "Grenade", "nothing blows up; the hero gets his gun back");
+    GiveGunBackAfterBlast();
+}
+
+void Gun::GiveGunBackAfterBlast() {
     Shooter* hero = Hero();
     if (!hero) return;
     const eng::Handle<Shooter> back(hero);

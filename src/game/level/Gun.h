@@ -101,6 +101,8 @@ public:
     void FireGrenade();
     // The thrown grenade's flight has ended with the grenade still shown: its blast goes off.
     void GrenadeLanded();
+    // 1.1 s after a grenade's blast, the hero holds his own gun again.
+    void GiveGunBackAfterBlast();
 
     void PlayFireSound();
     void PlayReloadSound();
