@@ -26,6 +26,8 @@ void WriteReturningSave(const testsupport::TempDir& data, int level = 3) {
     record.CurrentLevel = level;
     record.LevelToShow = level;
     record.GetTotalStarCount = 2 * (level - 1);
+    // The login reward's hero granted already: no offer opens over the menu.
+    record.SignLoginRewardDay = 4;
     fs::create_directories(data.path() / "ComData");
     const eng::Settings settings = eng::Settings::Load();
     std::ofstream(data.path() / "ComData" / "ComSave", std::ios::binary)

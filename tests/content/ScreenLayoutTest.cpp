@@ -434,6 +434,101 @@ TEST_F(ScreenLayoutTest, EveryPanelOfTheLevelScenesFitsEveryScreen) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
 }
 
+// The reward screens of the main menu's panel list, each in its moments, grown in over the menu;
+// and the menu's free-coin button while it cools down.
+TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
+    const std::vector<PanelCase> cases = {
+        {"StorePanel",
+         {{"counted up",
+           {},
+           {},
+           {{"Dim/Content/TopCoin/Value", "999.99K"},
+            {"Dim/Content/TopDiamond/Value", "99999"},
+            {"Dim/Content/Pack1/Count", "6000"},
+            {"Dim/Content/Pack1/btn_Two/Price", "99.5"},
+            {"Dim/Content/Pack2/Count", "6000"},
+            {"Dim/Content/Pack2/btn_Three/Price", "100"}},
+           {}}}},
+        {"DailyPanel",
+         {{"open", {"Dim/Content/SignInPool/Day1/bg/daybg/today"}, {}, {{"Dim/Content/DayRibbon/DayText", "Day-7"}}, {}},
+          {"claimed",
+           {"Dim/Content/text_Welcome", "Dim/Content/SignInPool/Day7/bg/daybg/today"},
+           {"Dim/Content/btn_SignIn", "Dim/Content/btn_Double"},
+           {},
+           {}}}},
+        {"TaskPanel",
+         {{"counting", {}, {}, {}, {}},
+          {"complete",
+           {"Dim/Content/AdRow/AdObj/btn_AdGet", "Dim/Content/LevelRow/LevelObj/btn_LevelGet"},
+           {"Dim/Content/AdRow/AdObj/AdUndone", "Dim/Content/LevelRow/LevelObj/LevelUndone"},
+           {},
+           {}},
+          {"cooling down",
+           {"Dim/Content/AdRow/AdTimeObj", "Dim/Content/LevelRow/LevelTimeObj"},
+           {"Dim/Content/AdRow/AdObj", "Dim/Content/LevelRow/LevelObj"},
+           {{"Dim/Content/AdRow/AdTimeObj/ClockWell/Text", "Start again: 23:59:59"},
+            {"Dim/Content/LevelRow/LevelTimeObj/ClockWell/Text", "Start again: 23:59:59"}},
+           {}}}},
+        {"BoxPanel",
+         {{"badges up",
+           {"Dim/Content/GoldColumn/Well/GoldBoxRedPoint", "Dim/Content/GoldColumn/Key/GoldKeyRedPoint",
+            "Dim/Content/SilverColumn/Well/SilverBoxRedPoint", "Dim/Content/SilverColumn/Key/SilverKeyRedPoint",
+            "Dim/Content/IronColumn/Well/IronBoxRedPoint", "Dim/Content/IronColumn/Key/IronKeyRedPoint"},
+           {},
+           {{"Dim/Content/GoldColumn/GoldCount", "[X999]"},
+            {"Dim/Content/GoldColumn/Key/GoldKeyCount", "X999"},
+            {"Dim/Content/SilverColumn/SilverCount", "[X999]"},
+            {"Dim/Content/SilverColumn/Key/SilverKeyCount", "X999"},
+            {"Dim/Content/IronColumn/IronCount", "[X999]"},
+            {"Dim/Content/IronColumn/Key/IronKeyCount", "X999"}},
+           {}}}},
+        {"RewardPanel",
+         {{"diamonds", {"Dim/Content/OrangeEffect", "Dim/Content/DiamondView"}, {}, {{"Dim/Content/DiamondView/GoldDiamondText", "100"}}, {}},
+          {"coins", {"Dim/Content/BlueEffect", "Dim/Content/IronCoinView"}, {}, {{"Dim/Content/IronCoinView/IronCoinText", "5000"}}, {}},
+          {"fragments", {"Dim/Content/OrangeEffect", "Dim/Content/FragmentView"}, {}, {{"Dim/Content/FragmentView/FragmentText", "1000"}}, {}}}},
+        {"LoginRewardPanel",
+         {{"offered", {}, {}, {}, {}},
+          {"claimed",
+           {"Dim/Content/Day1/Day1LingQvGuo", "Dim/Content/Day2/Day2LingQvGuo", "Dim/Content/Day3/Day3LingQv",
+            "Dim/Content/btn_Ad/GreyBtn"},
+           {"Dim/Content/Day1/Day1LingQv"},
+           {},
+           {}}}},
+    };
+    std::vector<std::string> faults;
+    for (const PanelCase& c : cases)
+        for (const ScreenState& state : c.states) {
+            eng::LogCapture log;
+            ASSERT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
+            eng::GameObject* menu = eng::Find("MainCanvas");
+            ASSERT_NE(menu, nullptr);
+            eng::GameObject* templates = FindPath({menu}, "MainCanvas/PanelTemplates");
+            ASSERT_NE(templates, nullptr);
+            eng::GameObject* panel = FindPath({menu}, "MainCanvas/PanelTemplates/" + c.panel);
+            ASSERT_NE(panel, nullptr) << c.panel << " is not in the menu's panel list";
+            templates->SetActive(true);
+            for (eng::GameObject* other : templates->Children()) other->SetActive(other == panel);
+            panel->transform().SetLocalScale(eng::Vec3::One());
+            ScreenState own = state;
+            for (auto* list : {&own.show, &own.hide}) for (auto& p : *list) p = c.panel + "/" + p;
+            for (auto& t : own.texts) t.first = c.panel + "/" + t.first;
+            for (const std::string& f : Faults(c.panel, {panel}, own)) faults.push_back(f);
+        }
+    {
+        eng::LogCapture log;
+        ASSERT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
+        eng::GameObject* widget = FindPath({eng::Find("MainCanvas")}, "MainCanvas/LeftColumn/FreeCoins");
+        ASSERT_NE(widget, nullptr) << "the menu has no free-coin button";
+        const ScreenState cooling{"cooling down",
+                                  {"FreeCoins/btn_GetFreeCoin/GreyBg"},
+                                  {},
+                                  {{"FreeCoins/FreeCoinTimeText", "99:59:59"}, {"FreeCoins/Plate/FreeCoinCountText", "800"}},
+                                  {}};
+        for (const std::string& f : Faults("FreeCoins", {widget}, cooling)) faults.push_back(f);
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
+}
+
 // The scenes as shipped, with their HUD in the moments of play; the panels are checked above.
 struct SceneCase {
     std::string scene;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ComAudio.h"
 #include "game/foundation/ComEventCenter.h"
+#include "game/foundation/CountdownText.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/LevelContract.h"
 #include "game/foundation/Live.h"
@@ -355,10 +356,7 @@ void UIManager::ShowBossBack() {
 
 bool UIManager::GetShake() const { return !SaveDataCom::Instance().MuteVibrate; }
 
-std::string UIManager::ConverToTimeStr(int sec) {
-    return eng::NumberText::D2(sec / 3600) + ":" + eng::NumberText::D2((sec % 3600) / 60) + ":" +
-           eng::NumberText::D2(sec % 60);
-}
+std::string UIManager::ConverToTimeStr(int sec) { return ::ConverToTimeStr(sec); }
 
 void UIManager::RefreshTop() {
     const SaveDataCom& record = SaveDataCom::Instance();

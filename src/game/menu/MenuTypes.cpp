@@ -9,6 +9,7 @@
 #include "game/menu/SetPanel.h"
 #include "game/menu/WantedMain.h"
 #include "game/menu/WantedPanel.h"
+#include "game/rewards/RewardScreenTypes.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ eng::TypeBuilder<P>& PosterFields(eng::TypeBuilder<P>& b) {
 } // namespace
 
 void RegisterMenuTypes() {
+    // The menu's scene holds the reward screens and the free-coin button.
+    RegisterRewardScreenTypes();
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("ComposeUIManager")) return;
     using M = ComposeUIManager;

@@ -83,21 +83,29 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), "SetPanel(Clone)");
     Panels().PopPanel(ComPanelType::None);
 
-    // The screens of the collection and the rewards are not built yet: each says so once. The
-    // shop is not asked for while it is open.
-    eng::LogCapture log;
+    // The shop (from its button and both add buttons), the sign-in, the tasks and the boxes open
+    // their screens.
+    for (auto [button, name] : {std::pair{&menu.btn_Store, "StorePanel(Clone)"}, {&menu.btn_AddCoin, "StorePanel(Clone)"},
+                                {&menu.btn_AddDiamond, "StorePanel(Clone)"}, {&menu.btn_Daily, "DailyPanel(Clone)"},
+                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"}}) {
+        Press(*button, true);
+        ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
+        EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
+        Panels().ClearAll();
+    }
+    // The shop is not asked for while it is open.
     Shared().isOpenStorePanel = true;
     Press(menu.btn_Store, true);
-    EXPECT_EQ(log.Count("StorePanel"), 0) << log.Text();
+    EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     Shared().isOpenStorePanel = false;
-    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Box, &menu.btn_Capsule,
-                               &menu.btn_Store, &menu.btn_AddCoin, &menu.btn_AddDiamond, &menu.btn_Daily,
-                               &menu.btn_Fragment, &menu.btn_Task}) {
+
+    // The screens of the collection and the draws are not built yet: each says so once.
+    eng::LogCapture log;
+    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule, &menu.btn_Fragment}) {
         Press(*button, true);
         Press(*button, true);
     }
-    for (const char* screen : {"GunPanel", "TovikPanel", "BoxPanel", "CapsulePanel", "StorePanel", "DailyPanel",
-                               "FragmentPanel", "TaskPanel"})
+    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel", "FragmentPanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);

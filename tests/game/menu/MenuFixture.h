@@ -46,6 +46,9 @@ protected:
 
     // Loads the shipped "Main" and runs its first frame; the menu's controller.
     ComposeUIManager& EnterMenu() {
+        // The login reward's hero granted already: no offer opens over the menu (the reward
+        // screens' tests have their own).
+        SaveDataCom::Instance().SignLoginRewardDay = 4;
         eng::LogCapture log;
         EXPECT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
         eng::UiSystem::Get().SetScreenSize({720, 1280});

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the reward screens' component types and their scene fields (once per run).
+void RegisterRewardScreenTypes();
