@@ -1,8 +1,8 @@
 #include "game/level/ConfirmPanel.h"
 
 #include "game/foundation/PanelManager.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 
 void ConfirmPanel::OnCreate() {
     WireRelease(*this, btn_Close, &ConfirmPanel::Close);

@@ -6,8 +6,8 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/level/GameManager.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 
 void FailPanel::OnLossCreate() {
     const int level = SaveDataCom::Instance().CurrentLevel;

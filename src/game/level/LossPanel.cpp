@@ -7,9 +7,9 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/foundation/LevelContract.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/PanelSteps.h"
 
 void LossPanel::OnCreate() {
     OnLossCreate();

@@ -11,7 +11,7 @@
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/ContinueRule.h"
+#include "game/foundation/ContinueRule.h"
 
 namespace {
 constexpr float PulseSeconds = 0.3f;

@@ -13,8 +13,8 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 #include "game/foundation/SaturatingAdd.h"
 
 namespace {

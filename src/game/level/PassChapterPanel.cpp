@@ -13,10 +13,10 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/CheckedIndex.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
-#include "game/level/SafeRatio.h"
+#include "game/foundation/CheckedIndex.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
+#include "game/foundation/SafeRatio.h"
 #include "game/foundation/SaturatingAdd.h"
 
 namespace {

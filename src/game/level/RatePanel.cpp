@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/services/UrlOpener.h"
-#include "game/level/ContinueRule.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/ContinueRule.h"
+#include "game/foundation/PanelSteps.h"
 
 namespace {
 

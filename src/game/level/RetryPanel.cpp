@@ -2,7 +2,7 @@
 
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/PanelSteps.h"
 
 void RetryPanel::Confirmed() {
     FBLogManager::LogClickRefreshButtonEvent(SaveDataCom::Instance().CurrentLevel);

@@ -4,9 +4,9 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/foundation/LevelContract.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/PanelSteps.h"
 
 void ReturnPanel::Confirmed() {
     const GameManager2* shared = GameManager2::Instance();

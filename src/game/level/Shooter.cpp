@@ -21,7 +21,7 @@
 #include "game/level/BodySkinCtrl.h"
 #include "game/level/GameManager.h"
 #include "game/level/Gun.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/foundation/LevelContract.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/MissingPart.h"

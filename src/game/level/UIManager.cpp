@@ -27,9 +27,9 @@
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/CheckedIndex.h"
+#include "game/foundation/CheckedIndex.h"
 #include "game/level/GameManager.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/foundation/MissingPart.h"
 #include "game/level/BossDamage.h"
 #include "game/level/BossTarget.h"
@@ -37,7 +37,7 @@
 #include "game/level/LevelHero.h"
 #include "game/level/LevelFurniture.h"
 #include "game/level/TerrainManager.h"
-#include "game/level/SafeRatio.h"
+#include "game/foundation/SafeRatio.h"
 #include "game/foundation/SaturatingAdd.h"
 
 namespace {

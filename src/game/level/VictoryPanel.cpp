@@ -18,12 +18,12 @@
 #include "game/foundation/SceneFallback.h"
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/CheckedIndex.h"
-#include "game/level/ContinueRule.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/CheckedIndex.h"
+#include "game/foundation/ContinueRule.h"
+#include "game/foundation/HudElements.h"
 #include "game/foundation/LevelContract.h"
-#include "game/level/PanelSteps.h"
-#include "game/level/SafeRatio.h"
+#include "game/foundation/PanelSteps.h"
+#include "game/foundation/SafeRatio.h"
 #include "game/foundation/SaturatingAdd.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "game/foundation/ScrollRectMe.h"
 #include "game/foundation/TableLookups.h"
 #include "game/foundation/UIEventListener.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 #include "game/menu/MainMenuPlay.h"
 #include "game/menu/WantedMain.h"
 

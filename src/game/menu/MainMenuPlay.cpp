@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/LevelContract.h"
-#include "game/level/ContinueRule.h"
+#include "game/foundation/ContinueRule.h"
 
 std::string MainMenuPlay::NextScene(SaveDataCom& record, GameManager2& shared) {
     std::string scene = ContinueRule::NextScene(ContinueRule::MainMenuPlay, record, shared);

@@ -8,7 +8,7 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/ScenePart.h"
 #include "game/foundation/UIEventListener.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 
 namespace {
 

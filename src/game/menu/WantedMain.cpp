@@ -6,7 +6,7 @@
 #include "game/foundation/LevelContract.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/MissingPart.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 
 void WantedMain::Awake() {
     eng::Button* button = GetComponent<eng::Button>();

@@ -4,7 +4,7 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
 #include "game/foundation/UIEventListener.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 
 void WantedPanel::OnCreate() {
     eng::GameObject* mask = Live(btn_Mask);

@@ -6,9 +6,9 @@
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
-#include "game/level/CheckedIndex.h"
-#include "game/level/HudElements.h"
-#include "game/level/SafeRatio.h"
+#include "game/foundation/CheckedIndex.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/SafeRatio.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/foundation/MissingPart.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/ScenePart.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 #include "game/rewards/BoxRules.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/Live.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 
 namespace {
 

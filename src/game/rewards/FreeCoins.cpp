@@ -13,7 +13,7 @@
 #include "game/foundation/Live.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/ScenePart.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/rewards/BindPress.h"
 #include "game/rewards/CountUpText.h"
 

@@ -12,7 +12,7 @@
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/ScenePart.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/rewards/BindPress.h"
 
 namespace {

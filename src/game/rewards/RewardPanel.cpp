@@ -14,9 +14,9 @@
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/ScenePart.h"
 #include "game/foundation/services/FBLogManager.h"
-#include "game/level/CheckedIndex.h"
-#include "game/level/HudElements.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/CheckedIndex.h"
+#include "game/foundation/HudElements.h"
+#include "game/foundation/PanelSteps.h"
 #include "game/rewards/BoxRoll.h"
 
 namespace {

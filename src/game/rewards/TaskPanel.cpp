@@ -14,7 +14,7 @@
 #include "game/foundation/MissingPart.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/UIEventListener.h"
-#include "game/level/HudElements.h"
+#include "game/foundation/HudElements.h"
 #include "game/rewards/BindPress.h"
 
 namespace {

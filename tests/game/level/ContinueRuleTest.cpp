@@ -1,4 +1,4 @@
-#include "game/level/ContinueRule.h"
+#include "game/foundation/ContinueRule.h"
 
 #include <set>
 

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/ComAudio.h"
-#include "game/level/SafeRatio.h"
+#include "game/foundation/SafeRatio.h"
 
 namespace {
 

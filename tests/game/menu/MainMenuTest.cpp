@@ -18,7 +18,7 @@
 #include "game/foundation/PanelBase.h"
 #include "game/foundation/PanelSource.h"
 #include "game/foundation/ScenePart.h"
-#include "game/level/ContinueRule.h"
+#include "game/foundation/ContinueRule.h"
 #include "game/level/CreatShooter.h"
 
 namespace {

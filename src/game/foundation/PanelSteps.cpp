@@ -1,4 +1,4 @@
-#include "game/level/PanelSteps.h"
+#include "game/foundation/PanelSteps.h"
 
 #include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"

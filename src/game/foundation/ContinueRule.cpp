@@ -1,4 +1,4 @@
-#include "game/level/ContinueRule.h"
+#include "game/foundation/ContinueRule.h"
 #include "game/foundation/LevelContract.h"
 
 #include "engine/core/Log.h"
@@ -6,7 +6,7 @@
 #include "game/foundation/GameManager2.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/TableLookups.h"
-#include "game/level/PanelSteps.h"
+#include "game/foundation/PanelSteps.h"
 
 namespace {
 
