@@ -5,7 +5,7 @@ namespace content {
 // Chapter one teaches the bounce: a straight shot, then ceilings, walls and one line through two.
 std::vector<LevelDesign> ChapterOneLevels() {
     std::vector<LevelDesign> v;
-    v.push_back({1, "one enemy in plain sight; aim and let go.", {-4, -8}, {Ground()}, {{3.5, -8}}, {}});
+    v.push_back({1, "one enemy in plain sight; aim and let go.", {-4, -8}, {Ground()}, {{3.5, -8}}, {}, {}, Trick::Plain});
     v.push_back({2,
                  "a pillar hides the enemy; bounce the shot off the ceiling and down behind it.",
                  {-4, -8},

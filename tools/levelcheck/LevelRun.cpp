@@ -195,4 +195,11 @@ int LevelRun::LivingEnemies() const {
     return n;
 }
 
+int LevelRun::HostagesHarmed() const {
+    int n = 0;
+    for (const Enemy* e : eng::FindObjectsOfType<Enemy>())
+        if (e->ishostage && e->state == Enemy::EnemyState::Dead) ++n;
+    return n;
+}
+
 } // namespace levelcheck

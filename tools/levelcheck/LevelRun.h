@@ -71,8 +71,10 @@ public:
     int BulletsInFlight() const;
     /// Where the first of them is.
     std::optional<eng::Vec2> FirstBullet() const;
-    /// Names of the living characters, enemies first (for reports).
+    /// Enemies still alive.
     int LivingEnemies() const;
+    /// Hostages dead (shot, blown up or fallen), whatever the verdict said.
+    int HostagesHarmed() const;
 
 private:
     std::unique_ptr<eng::Engine> m_engine;

@@ -67,7 +67,24 @@ std::vector<Enemy*> BlastVictims(ExplodeBox& first) {
     return victims;
 }
 
+void AddOnce(std::vector<ShotPredictor::Flight::PropMet>& list, const std::string& name, float at, int bounces) {
+    if (name.empty()) return;
+    auto seen = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.name == name; });
+    if (seen == list.end())
+        list.push_back({name, at, bounces});
+    else
+        seen->distance = std::min(seen->distance, at);
+}
+
 } // namespace
+
+std::string ShotPredictor::PropOf(const eng::Collider2D& c) {
+    const eng::GameObject* below = &c.gameObject();
+    while (below->parent() && below->parent()->name() != "Level") below = below->parent();
+    if (!below->parent()) return {};
+    if (below->tag() == LevelContract::TagTerrain || below->GetComponentInChildren<Enemy>(true)) return {};
+    return below->name();
+}
 
 ShotPredictor ShotPredictor::ForGunInHand() {
     const GameManager2* shared = GameManager2::Instance();
@@ -106,12 +123,13 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
             }
         for (const eng::Vec2& o : origins)
             for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll(o, d, wall)) {
+                if (h.distance < wall) AddOnce(flight.props, PropOf(*h.collider), travelled + h.distance, bounce);
                 Enemy* e = CharacterOf(*h.collider);
                 if (!e) continue;
                 auto seen = std::find_if(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; });
                 float at = travelled + h.distance;
                 if (seen == flight.hits.end())
-                    flight.hits.push_back({at, e, e->ishostage});
+                    flight.hits.push_back({at, e, e->ishostage, bounce, {}});
                 else
                     seen->distance = std::min(seen->distance, at);
             }
@@ -120,17 +138,20 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         left -= wall;
         flight.path.push_back(p);
         if (!hitWall) break;
+        const std::string prop = PropOf(*wallCollider);
+        AddOnce(flight.props, prop, travelled, bounce);
         // An explosive box stops the bullet, and its blast takes whoever stands in its reach.
         if (ExplodeBox* box = LiveBoxOf(*wallCollider)) {
             for (Enemy* e : BlastVictims(*box))
                 if (std::none_of(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; }))
-                    flight.hits.push_back({travelled, e, e->ishostage});
+                    flight.hits.push_back({travelled, e, e->ishostage, bounce, prop.empty() ? "ExplodeBox" : prop});
             break;
         }
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }
     std::sort(flight.hits.begin(), flight.hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+    std::sort(flight.props.begin(), flight.props.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return flight;
 }
 

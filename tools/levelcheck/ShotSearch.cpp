@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cmath>
 #include <numbers>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -63,26 +64,35 @@ std::vector<Sample> Sweep(LevelRun& run, double step) {
 }
 
 struct Verdict {
-    int kills = 0;      // living enemies hit before any hostage
-    bool clean = true;  // no hostage hit before the last of them
+    int kills = 0;        // living enemies the flight takes; 0 when it touches a hostage anywhere
+    int bounces = 0;      // foreseen, before the last of them
+    std::vector<std::string> props; // the props that took part: met before the last kill, or whose blast killed
+    bool propsAhead = false;        // the flight meets a prop (which may do what the prediction cannot see)
 };
 
-Verdict Predict(const ShotPredictor& predictor, const Aim& aim) {
+// A hostage hit at any point of the flight spoils the shot, also after the last enemy has fallen:
+// the rules would still call the level won, a player calls it a bug.
+Verdict Predict(const ShotPredictor::Flight& flight) {
     Verdict v;
-    for (const ShotPredictor::Hit& hit : predictor.Trace(aim).hits) {
-        if (hit.hostage) {
-            v.clean = false;
-            break;
-        }
+    float last = -1;
+    for (const ShotPredictor::Hit& hit : flight.hits) {
+        if (hit.hostage) return {};
         ++v.kills;
+        v.bounces = std::max(v.bounces, hit.bounces);
+        last = std::max(last, hit.distance);
+        if (!hit.prop.empty() && std::find(v.props.begin(), v.props.end(), hit.prop) == v.props.end()) v.props.push_back(hit.prop);
     }
+    for (const auto& p : flight.props)
+        if (p.distance <= last && std::find(v.props.begin(), v.props.end(), p.name) == v.props.end()) v.props.push_back(p.name);
+    v.propsAhead = !flight.props.empty();
     return v;
 }
 
 struct Choice {
     std::size_t index = 0; // the sample to play
-    int kills = 0;
+    int kills = 0;         // foreseen; 0 for a shot at a prop whose effect cannot be foreseen
     double window = 0;     // degrees of neighbouring samples with the same verdict
+    Verdict verdict;
 };
 
 using Bans = std::vector<std::pair<double, double>>; // angle ranges, degrees
@@ -91,29 +101,100 @@ bool Banned(const Bans& bans, double angle) {
     return std::any_of(bans.begin(), bans.end(), [&](auto& b) { return angle >= b.first - 1e-9 && angle <= b.second + 1e-9; });
 }
 
-// The shot that kills the most, from the middle of the widest run of such aims.
-std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredictor& predictor, const Bans& bans, double step,
-                             Bans& chosenRange) {
-    std::vector<Verdict> verdicts;
-    for (const Sample& s : samples) verdicts.push_back(Predict(predictor, s.aim));
-    std::optional<Choice> best;
+// Runs of neighbouring samples that share a key, each with the sample in its middle.
+template <class Key>
+void Runs(const std::vector<Sample>& samples, const Bans& bans, double step, Key key,
+          const std::function<void(std::size_t, std::size_t)>& run) {
     std::size_t i = 0;
     while (i < samples.size()) {
         std::size_t j = i;
-        const int kills = verdicts[i].kills;
-        while (j + 1 < samples.size() && verdicts[j + 1].kills == kills &&
-               samples[j + 1].angle - samples[j].angle < step * 1.5 && !Banned(bans, samples[j + 1].angle))
+        while (j + 1 < samples.size() && key(j + 1) == key(i) && samples[j + 1].angle - samples[j].angle < step * 1.5 &&
+               !Banned(bans, samples[j + 1].angle))
             ++j;
-        if (kills > 0 && !Banned(bans, samples[i].angle)) {
-            double width = samples[j].angle - samples[i].angle + step;
-            if (!best || kills > best->kills || (kills == best->kills && width > best->window)) {
-                best = Choice{(i + j) / 2, kills, width};
-                chosenRange = {{samples[i].angle, samples[j].angle}};
-            }
-        }
+        if (!Banned(bans, samples[i].angle)) run(i, j);
         i = j + 1;
     }
+}
+
+// The shot that kills the most, from the middle of the widest run of such aims. When no aim is
+// foreseen to kill, the widest run of clean aims at the same first prop: what a rope, a spring or
+// a switch does is found by playing it.
+std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vector<Verdict>& verdicts,
+                             const std::vector<std::string>& firstProp, const std::vector<int>& firstPropBounces, const Bans& bans, double step, Bans& chosenRange) {
+    std::optional<Choice> best;
+    Runs(samples, bans, step, [&](std::size_t k) { return verdicts[k].kills; }, [&](std::size_t i, std::size_t j) {
+        const int kills = verdicts[i].kills;
+        const double width = samples[j].angle - samples[i].angle + step;
+        if (kills > 0 && (!best || kills > best->kills || (kills == best->kills && width > best->window))) {
+            best = Choice{(i + j) / 2, kills, width, verdicts[(i + j) / 2]};
+            chosenRange = {{samples[i].angle, samples[j].angle}};
+        }
+    });
+    if (best) return best;
+    Runs(samples, bans, step, [&](std::size_t k) { return firstProp[k]; }, [&](std::size_t i, std::size_t j) {
+        const double width = samples[j].angle - samples[i].angle + step;
+        if (!firstProp[i].empty() && (!best || width > best->window)) {
+            Verdict v = verdicts[(i + j) / 2];
+            v.props = {firstProp[i]};
+            v.bounces = firstPropBounces[(i + j) / 2];
+            best = Choice{(i + j) / 2, 0, width, v};
+            chosenRange = {{samples[i].angle, samples[j].angle}};
+        }
+    });
     return best;
+}
+
+// A win without the level's trick: straight shots (no bounce, no prop, no hostage anywhere on the
+// flight) that between them take every enemy within the bullets, or for a line level, one enemy
+// a shot with three stars. The greedy cover is what a player trying the obvious would do.
+void CheckTrick(const std::vector<Sample>& samples, const ShotPredictor& predictor, TrickRule rule, LevelReport& report) {
+    if (rule == TrickRule::None) return;
+    report.trickChecked = true;
+    std::vector<std::vector<Enemy*>> straight;
+    std::vector<double> angles;
+    std::vector<Enemy*> all;
+    for (const Sample& s : samples) {
+        const ShotPredictor::Flight f = predictor.Trace(s.aim);
+        std::vector<Enemy*> taken;
+        bool clean = true;
+        for (const ShotPredictor::Hit& h : f.hits) {
+            if (h.hostage) clean = false;
+            else if (h.bounces == 0 && h.prop.empty()) taken.push_back(h.character);
+            if (!h.hostage && std::find(all.begin(), all.end(), h.character) == all.end()) all.push_back(h.character);
+        }
+        if (clean && !taken.empty()) {
+            straight.push_back(taken);
+            angles.push_back(s.angle);
+        }
+    }
+    const int enemies = report.enemies;
+    std::vector<Enemy*> covered;
+    std::string how;
+    int shots = 0;
+    while (static_cast<int>(covered.size()) < enemies && shots < report.bullets) {
+        std::size_t best = straight.size();
+        int gain = 0;
+        for (std::size_t k = 0; k < straight.size(); ++k) {
+            int g = 0;
+            for (Enemy* e : straight[k]) g += std::find(covered.begin(), covered.end(), e) == covered.end();
+            if (g > gain) gain = g, best = k;
+        }
+        if (best == straight.size()) break;
+        for (Enemy* e : straight[best])
+            if (std::find(covered.begin(), covered.end(), e) == covered.end()) covered.push_back(e);
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%s%.1f°", how.empty() ? "" : " + ", angles[best]);
+        how += buf;
+        ++shots;
+    }
+    if (static_cast<int>(covered.size()) < enemies) return;
+    if (rule == TrickRule::NoStraightWin) {
+        report.trickBypassed = true;
+        report.trickNote = "straight shots win: " + how;
+    } else if (rule == TrickRule::OneLine && enemies <= report.bullets - report.star3) {
+        report.trickBypassed = true;
+        report.trickNote = "one straight shot an enemy earns three stars";
+    }
 }
 
 std::string PathText(const std::vector<eng::Vec2>& path) {
@@ -126,10 +207,15 @@ std::string PathText(const std::vector<eng::Vec2>& path) {
     return out;
 }
 
-// Lets go at the sample's finger position and plays on until the bullets have settled. The
-// flight of the first bullet is kept (where it turned) for a verbose report.
-std::vector<eng::Vec2> PlayShot(LevelRun& run, const Sample& s) {
-    std::vector<eng::Vec2> flight;
+struct Played {
+    std::vector<eng::Vec2> flight; // where the first bullet turned, and its end
+};
+
+// Lets go at the sample's finger position and plays on until the bullets have settled, past a won
+// verdict too (a hostage may still be hit), and a while longer when the shot met a prop, whose
+// effect (a falling weight, a swinging body) comes later.
+Played PlayShot(LevelRun& run, const Sample& s, bool propAhead) {
+    Played out;
     std::optional<eng::Vec2> last, heading;
     if (!run.FingerDown()) run.WaitForFire(s.screen, FireWaitSeconds);
     run.Move(s.screen);
@@ -137,22 +223,26 @@ std::vector<eng::Vec2> PlayShot(LevelRun& run, const Sample& s) {
     run.Up();
     int quiet = 0;
     const double until = run.Seconds() + SettleLimitSeconds;
-    while (run.Seconds() < until && quiet < 20) {
+    auto frame = [&] {
         run.Frames(1);
-        quiet = run.BulletsInFlight() == 0 ? quiet + 1 : 0;
         if (std::optional<eng::Vec2> at = run.FirstBullet()) {
             if (last) {
                 eng::Vec2 d = (*at - *last).Normalized();
-                if (!heading || DegreesBetween(d, *heading) > 3) flight.push_back(*last);
+                if (!heading || DegreesBetween(d, *heading) > 3) out.flight.push_back(*last);
                 heading = d;
             }
             last = at;
         }
-        if (run.Verdict() != LevelRun::Outcome::Playing) break;
+    };
+    while (run.Seconds() < until && quiet < 20) {
+        frame();
+        quiet = run.BulletsInFlight() == 0 ? quiet + 1 : 0;
+        if (run.Verdict() == LevelRun::Outcome::Lost) break;
     }
-    run.Frames(10); // kill routines wait a frame before they count, the end a frame more
-    if (last) flight.push_back(*last);
-    return flight;
+    // Kill routines wait a frame before they count, the end a frame more; a prop's effect longer.
+    for (int i = 0, n = propAhead ? 150 : 10; i < n; ++i) frame();
+    if (last) out.flight.push_back(*last);
+    return out;
 }
 
 int StarsFor(int left, int star3, int star2) { return left >= star3 ? 3 : left >= star2 ? 2 : 1; }
@@ -163,7 +253,8 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
     LevelReport report;
     report.level = level;
     std::vector<Sample> samples;
-    Bans firstShotBans;
+    // Aims found not to do what was foreseen, per shot of a play: a play after them tries others.
+    std::vector<Bans> bansByShot;
     for (int play = 1; play <= opt.maxPlays; ++play) {
         LevelRun run(opt.assetDir, opt.dataDir, level, opt.seed);
         report.plays = play;
@@ -176,59 +267,84 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             report.star3 = row->star3;
             report.star2 = row->star2;
         }
+        report.enemies = run.LivingEnemies();
+        const ShotPredictor predictor = ShotPredictor::ForGunInHand();
         if (samples.empty()) {
             samples = Sweep(run, opt.stepDegrees);
             if (samples.empty()) {
                 report.error = "the hero never aimed (fire stayed blocked, or no finger position reached the gun)";
                 return report;
             }
+            CheckTrick(samples, predictor, opt.trick, report);
         } else if (!run.WaitForFire(samples.front().screen, FireWaitSeconds)) {
             report.error = "fire stayed blocked";
             return report;
         }
-        const ShotPredictor predictor = ShotPredictor::ForGunInHand();
         std::vector<eng::Vec2> points;
-        double firstWindow = 0;
+        std::vector<int> bounces;
+        std::vector<std::string> props;
+        double narrowest = 0;
         bool surprised = false;
-        Bans playBans = firstShotBans;
-        while (run.BulletsLeft() > 0 && run.Verdict() == LevelRun::Outcome::Playing) {
+        while (run.BulletsLeft() > 0 && run.Verdict() == LevelRun::Outcome::Playing && run.HostagesHarmed() == 0) {
+            // Each shot is foreseen in the world as the shots before left it.
+            std::vector<Verdict> verdicts;
+            std::vector<std::string> firstProp;
+            std::vector<int> firstPropBounces;
+            for (const Sample& s : samples) {
+                const ShotPredictor::Flight f = predictor.Trace(s.aim);
+                verdicts.push_back(Predict(f));
+                const bool clean = std::none_of(f.hits.begin(), f.hits.end(), [](const auto& h) { return h.hostage; });
+                firstProp.push_back(clean && !f.props.empty() ? f.props.front().name : std::string());
+                firstPropBounces.push_back(f.props.empty() ? 0 : f.props.front().bounces);
+            }
+            const std::size_t shot = points.size();
+            if (bansByShot.size() <= shot) bansByShot.resize(shot + 1);
             Bans range;
-            std::optional<Choice> choice = Choose(samples, predictor, playBans, opt.stepDegrees, range);
+            std::optional<Choice> choice = Choose(samples, verdicts, firstProp, firstPropBounces, bansByShot[shot], opt.stepDegrees, range);
             if (!choice) break;
             const int before = run.LivingEnemies();
-            const std::vector<eng::Vec2> flight = PlayShot(run, samples[choice->index]);
-            if (points.empty()) firstWindow = choice->window;
+            const Played played = PlayShot(run, samples[choice->index], choice->verdict.propsAhead);
             points.push_back(samples[choice->index].screen);
             const int killed = before - run.LivingEnemies();
+            if (killed > 0) {
+                bounces.push_back(choice->verdict.bounces);
+                for (const std::string& p : choice->verdict.props)
+                    if (std::find(props.begin(), props.end(), p) == props.end()) props.push_back(p);
+                narrowest = narrowest == 0 ? choice->window : std::min(narrowest, choice->window);
+            } else {
+                bounces.push_back(0);
+            }
             if (opt.verbose)
-                std::fprintf(stderr, "level %d play %d shot %zu: aim %.1f° (window %.1f°), predicted %d, killed %d%s\n", level, play,
+                std::fprintf(stderr, "level %d play %d shot %zu: aim %.1f° (window %.1f°), predicted %d, killed %d%s%s\n", level, play,
                              points.size(), samples[choice->index].angle, choice->window, choice->kills, killed,
                              run.Verdict() == LevelRun::Outcome::Won    ? ", won"
                              : run.Verdict() == LevelRun::Outcome::Lost ? ", lost"
-                                                                        : "");
+                                                                        : "",
+                             run.HostagesHarmed() ? ", a hostage died" : "");
             if (opt.verbose)
                 std::fprintf(stderr, "  predicted:%s\n  flew:     %s\n", PathText(predictor.Trace(samples[choice->index].aim).path).c_str(),
-                             PathText(flight).c_str());
-            if (killed < choice->kills || run.Verdict() == LevelRun::Outcome::Lost) {
-                // Not what the prediction said: this aim is not tried again, in this play or, for
-                // a first shot, in the next.
+                             PathText(played.flight).c_str());
+            if (killed < std::max(1, choice->kills) || run.Verdict() == LevelRun::Outcome::Lost || run.HostagesHarmed() > 0) {
+                // Not what was foreseen (or a prop that did nothing): this aim is not tried again
+                // at this shot, in this play or the next.
                 surprised = true;
-                playBans.push_back(range.front());
-                if (points.size() == 1) firstShotBans.push_back(range.front());
+                bansByShot[shot].push_back(range.front());
             }
         }
         report.gameSeconds += run.Seconds();
         // The end sequence takes a frame or two after the last kill.
         if (run.Verdict() == LevelRun::Outcome::Playing && run.EnemiesLeft() <= 0) run.Frames(30);
-        const bool won = run.Verdict() == LevelRun::Outcome::Won;
+        const bool won = run.Verdict() == LevelRun::Outcome::Won && run.HostagesHarmed() == 0;
         if (won && (!report.won || static_cast<int>(points.size()) < report.shots)) {
             report.won = true;
             report.shots = static_cast<int>(points.size());
             report.points = points;
-            report.window = firstWindow;
+            report.window = narrowest;
+            report.bounces = bounces;
+            report.props = props;
             report.stars = StarsFor(report.bullets - report.shots, report.star3, report.star2);
         }
-        // A play that went as predicted is the search's best; one shot cannot be bettered.
+        // A play that went as foreseen is the search's best; one shot cannot be bettered.
         if ((report.won && report.shots <= 1) || !surprised) break;
     }
     return report;
@@ -240,7 +356,9 @@ std::string ToJson(const LevelReport& r) {
     nlohmann::json j = {{"level", r.level}, {"bullets", r.bullets}, {"star3", r.star3},   {"star2", r.star2},
                         {"won", r.won},     {"shots", r.shots},     {"stars", r.stars},   {"points", points},
                         {"window", std::round(r.window * 10) / 10}, {"plays", r.plays},
-                        {"gameSeconds", std::round(r.gameSeconds * 10) / 10}, {"error", r.error}};
+                        {"gameSeconds", std::round(r.gameSeconds * 10) / 10}, {"error", r.error},
+                        {"enemies", r.enemies}, {"bounces", r.bounces}, {"props", r.props},
+                        {"trickChecked", r.trickChecked}, {"trickBypassed", r.trickBypassed}, {"trickNote", r.trickNote}};
     return j.dump();
 }
 
@@ -259,6 +377,12 @@ LevelReport FromJson(const std::string& line) {
     r.plays = j.at("plays");
     r.gameSeconds = j.at("gameSeconds");
     r.error = j.at("error");
+    r.enemies = j.at("enemies");
+    r.bounces = j.at("bounces").get<std::vector<int>>();
+    r.props = j.at("props").get<std::vector<std::string>>();
+    r.trickChecked = j.at("trickChecked");
+    r.trickBypassed = j.at("trickBypassed");
+    r.trickNote = j.at("trickNote");
     return r;
 }
 
