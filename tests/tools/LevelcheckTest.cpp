@@ -22,6 +22,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/CheckPool.h"
+#include "tools/levelcheck/DesignTricks.h"
 #include "tools/levelcheck/GameSetup.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/ShotPredictor.h"
@@ -144,7 +145,9 @@ TEST(LevelcheckPool, ReportsEveryLevelInOrderAndWhyOneCannotBeChecked) {
     }
 }
 
-TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
+// Every shipped level is won with three stars, no hostage harmed to the end; a level whose design
+// names a trick cannot be won by straight shots past it.
+TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStarsAndNeedsItsTrick) {
     levelcheck::SetUpGame();
     if (!levelcheck::LevelScenesCanLoad())
         GTEST_SKIP() << "the level manager, hero, gun and HUD types are not registered in this build; the level scenes "
@@ -153,7 +156,7 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
     opt.assetDir = AssetDir;
     const std::vector<int> levels = levelcheck::ShippedLevels(AssetDir);
     ASSERT_GE(levels.size(), 10u);
-    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, 6);
+    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, 6, levelcheck::DesignTrick);
     std::printf("%s", levelcheck::FormatReports(reports).c_str());
     for (const auto& r : reports) {
         SCOPED_TRACE("level " + std::to_string(r.level));
@@ -161,6 +164,7 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
         EXPECT_TRUE(r.won) << "no winning set of shots found";
         EXPECT_LE(r.shots, r.bullets);
         EXPECT_EQ(r.stars, 3) << r.shots << " bullets used of " << r.bullets << "; three stars need " << r.star3 << " left";
+        EXPECT_FALSE(r.trickBypassed) << r.trickNote;
     }
 }
 

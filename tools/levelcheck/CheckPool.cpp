@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
-
-#include "contentgen/LevelContent.h"
 
 namespace levelcheck {
 namespace {
@@ -54,17 +53,6 @@ std::string MakeTempDir() {
     _exit(0);
 }
 
-// What the level's design says its trick rules out; a scene without a design names none.
-TrickRule RuleOf(int level) {
-    for (const content::LevelDesign& d : content::LevelDesigns())
-        if (d.number == level) switch (d.trick) {
-            case content::Trick::Named: return TrickRule::NoStraightWin;
-            case content::Trick::OneLine: return TrickRule::OneLine;
-            case content::Trick::Plain: return TrickRule::None;
-            }
-    return TrickRule::None;
-}
-
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -74,7 +62,8 @@ double Median(std::vector<double> v) {
 
 } // namespace
 
-std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const SearchOptions& base, int jobs) {
+std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const SearchOptions& base, int jobs,
+                                     const std::function<TrickRule(int)>& trickOf) {
     std::vector<LevelReport> reports(levels.size());
     const std::string root = MakeTempDir();
     std::map<pid_t, Worker> running;
@@ -97,7 +86,7 @@ std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const Searc
         while (next < levels.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
             SearchOptions opt = base;
             opt.dataDir = root + "/level" + std::to_string(levels[next]);
-            opt.trick = RuleOf(levels[next]);
+            if (trickOf) opt.trick = trickOf(levels[next]);
             std::filesystem::create_directories(opt.dataDir);
             int fds[2];
             if (root.empty() || pipe(fds) != 0) {
@@ -138,9 +127,17 @@ std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const Searc
 }
 
 std::vector<int> ShippedLevels(const std::string& assetDir) {
+    // Every numbered scene, in order: the chapters are made apart, so a run of them may be missing.
     std::vector<int> levels;
-    for (int n = 1; std::filesystem::exists(std::filesystem::path(assetDir) / "Scenes" / (std::to_string(n) + ".json")); ++n)
-        levels.push_back(n);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assetDir) / "Scenes", ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || stem.empty() ||
+            !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        if (const int n = std::atoi(stem.c_str()); n > 0) levels.push_back(n);
+    }
+    std::sort(levels.begin(), levels.end());
     return levels;
 }
 

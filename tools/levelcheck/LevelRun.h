@@ -77,6 +77,8 @@ public:
     int HostagesHarmed() const;
 
 private:
+    void PassTheGuide();
+
     std::unique_ptr<eng::Engine> m_engine;
     std::string m_error;
     long m_frames = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CheckPool.h"
+#include "DesignTricks.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "levelcheck: no level scenes under %s/Scenes\n", opt.assetDir.c_str());
         return 2;
     }
-    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, jobs);
+    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, jobs, levelcheck::DesignTrick);
     if (json) {
         for (const auto& r : reports) std::printf("%s\n", levelcheck::ToJson(r).c_str());
     } else {
