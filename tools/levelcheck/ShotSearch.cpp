@@ -322,8 +322,13 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
                                                                         : "",
                              run.HostagesHarmed() ? ", a hostage died" : "");
             if (opt.verbose)
-                std::fprintf(stderr, "  predicted:%s\n  flew:     %s\n", PathText(predictor.Trace(samples[choice->index].aim).path).c_str(),
+            {
+                const ShotPredictor::Flight f = predictor.Trace(samples[choice->index].aim);
+                std::string met;
+                for (const auto& p : f.props) met += " " + p.name;
+                std::fprintf(stderr, "  predicted:%s\n  props met:%s\n  flew:     %s\n", PathText(f.path).c_str(), met.c_str(),
                              PathText(played.flight).c_str());
+            }
             if (killed < std::max(1, choice->kills) || run.Verdict() == LevelRun::Outcome::Lost || run.HostagesHarmed() > 0) {
                 // Not what was foreseen (or a prop that did nothing): this aim is not tried again
                 // at this shot, in this play or the next.
