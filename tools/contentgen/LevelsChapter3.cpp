@@ -10,13 +10,13 @@ std::vector<LevelDesign> ChapterThreeLevels() {
     v.push_back({21,
                  "a crate hides the enemy and the sky is roofed; send the shot up to the roof and down behind the crate.",
                  {-4.5, -8},
-                 {Ground(), Rect("Crate", 1.2, -8, 2.0, -4.6), Rect("Roof", -7, 0.5, 7, 1.5)},
+                 {Ground(), Rect("Crate", 1.2, -8, 2.0, -4.6), Rect("Roof", -7, 0.5, 7, 1.5), Rect("Wall", 5.0, -8, 7, 0.5)},
                  {{3.2, -8}},
                  {}});
     v.push_back({22,
                  "the enemy shelters under a lip of the wall; only a shot off the wall at its back comes in under it.",
                  {-4.5, -8},
-                 {Ground(), Overhang("Wall", 4.2, 7, -1.5, -2.6), Rect("Cover", -0.4, -8, 0.4, -5.2)},
+                 {Ground(), Overhang("Wall", 4.2, 7, -1.5, -2.6), Rect("Cover", -0.4, -8, 0.4, -5.2), Rect("Roof", -7, 2.0, 4.2, 3.0)},
                  {{2.6, -8}},
                  {}});
     v.push_back({23,
@@ -36,7 +36,7 @@ std::vector<LevelDesign> ChapterThreeLevels() {
                  "one enemy on a high shelf, one down in a pit: one bullet off the roof takes the shelf and drops into the pit.",
                  {-4.5, -8},
                  {GroundWithPit(1.6, 4.6, 2.2), Platform("Shelf", -1.8, 0.8, -3.0), Rect("Roof", -7, 2.5, 7, 3.5),
-                  Rect("Rim", -0.2, -8, 0.6, -6.5), Rect("Wall", 5.2, -10.2, 7, 1)},
+                  Rect("Rim", -0.2, -8, 0.6, -6.5), Rect("Wall", 5.2, -8, 7, 1)},
                  {{-0.5, -3.0}, {3.1, -10.2}},
                  {}});
     v.push_back({26,
@@ -48,7 +48,7 @@ std::vector<LevelDesign> ChapterThreeLevels() {
     v.push_back({27,
                  "a tilted plank hangs in the air; it throws the shot down behind the tall wall.",
                  {-4.5, -8},
-                 {Ground(), Rect("Wall", 0.2, -8, 1.2, -2.0), Tilted("Plank", 3.0, 1.5, 2.4, 0.4, -20)},
+                 {Ground(), Rect("Wall", 0.2, -8, 1.2, -2.0), Tilted("Plank", 3.0, 1.5, 2.4, 0.4, -20), Rect("FarWall", 5.0, -8, 7, 2.0)},
                  {{3.0, -8}},
                  {}});
     v.push_back({28,
