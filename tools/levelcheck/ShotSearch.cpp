@@ -63,17 +63,12 @@ std::vector<Sample> Sweep(LevelRun& run, double step) {
     return samples;
 }
 
-struct Verdict {
-    int kills = 0;        // living enemies the flight takes; 0 when it touches a hostage anywhere
-    int bounces = 0;      // foreseen, before the last of them
-    std::vector<std::string> props; // the props that took part: met before the last kill, or whose blast killed
-    bool propsAhead = false;        // the flight meets a prop (which may do what the prediction cannot see)
-};
+} // namespace
 
 // A hostage hit at any point of the flight spoils the shot, also after the last enemy has fallen:
 // the rules would still call the level won, a player calls it a bug.
-Verdict Predict(const ShotPredictor::Flight& flight) {
-    Verdict v;
+ShotOutlook Foresee(const ShotPredictor::Flight& flight) {
+    ShotOutlook v;
     float last = -1;
     for (const ShotPredictor::Hit& hit : flight.hits) {
         if (hit.hostage) return {};
@@ -88,11 +83,13 @@ Verdict Predict(const ShotPredictor::Flight& flight) {
     return v;
 }
 
+namespace {
+
 struct Choice {
     std::size_t index = 0; // the sample to play
     int kills = 0;         // foreseen; 0 for a shot at a prop whose effect cannot be foreseen
     double window = 0;     // degrees of neighbouring samples with the same verdict
-    Verdict verdict;
+    ShotOutlook verdict;
 };
 
 using Bans = std::vector<std::pair<double, double>>; // angle ranges, degrees
@@ -119,7 +116,7 @@ void Runs(const std::vector<Sample>& samples, const Bans& bans, double step, Key
 // The shot that kills the most, from the middle of the widest run of such aims. When no aim is
 // foreseen to kill, the widest run of clean aims at the same first prop: what a rope, a spring or
 // a switch does is found by playing it.
-std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vector<Verdict>& verdicts,
+std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vector<ShotOutlook>& verdicts,
                              const std::vector<std::string>& firstProp, const std::vector<int>& firstPropBounces, const Bans& bans, double step, Bans& chosenRange) {
     std::optional<Choice> best;
     Runs(samples, bans, step, [&](std::size_t k) { return verdicts[k].kills; }, [&](std::size_t i, std::size_t j) {
@@ -134,7 +131,7 @@ std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vect
     Runs(samples, bans, step, [&](std::size_t k) { return firstProp[k]; }, [&](std::size_t i, std::size_t j) {
         const double width = samples[j].angle - samples[i].angle + step;
         if (!firstProp[i].empty() && (!best || width > best->window)) {
-            Verdict v = verdicts[(i + j) / 2];
+            ShotOutlook v = verdicts[(i + j) / 2];
             v.props = {firstProp[i]};
             v.bounces = firstPropBounces[(i + j) / 2];
             best = Choice{(i + j) / 2, 0, width, v};
@@ -287,12 +284,12 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
         bool surprised = false;
         while (run.BulletsLeft() > 0 && run.Verdict() == LevelRun::Outcome::Playing && run.HostagesHarmed() == 0) {
             // Each shot is foreseen in the world as the shots before left it.
-            std::vector<Verdict> verdicts;
+            std::vector<ShotOutlook> verdicts;
             std::vector<std::string> firstProp;
             std::vector<int> firstPropBounces;
             for (const Sample& s : samples) {
                 const ShotPredictor::Flight f = predictor.Trace(s.aim);
-                verdicts.push_back(Predict(f));
+                verdicts.push_back(Foresee(f));
                 const bool clean = std::none_of(f.hits.begin(), f.hits.end(), [](const auto& h) { return h.hostage; });
                 firstProp.push_back(clean && !f.props.empty() ? f.props.front().name : std::string());
                 firstPropBounces.push_back(f.props.empty() ? 0 : f.props.front().bounces);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotPredictor.h"
 #include "engine/core/Math.h"
 
 namespace levelcheck {
@@ -54,6 +55,15 @@ struct SearchOptions {
 /// keeps what works. A win counts only when no hostage dies at any time, also after the last
 /// enemy has fallen.
 LevelReport CheckLevel(int level, const SearchOptions& options);
+
+/// What the search expects of one shot, from its foreseen flight.
+struct ShotOutlook {
+    int kills = 0;                  // living enemies it takes; 0 when it touches a hostage anywhere on its way
+    int bounces = 0;                // before the last of them
+    std::vector<std::string> props; // props that took part: met before the last kill, or whose blast killed
+    bool propsAhead = false;        // it meets a prop (which may do what cannot be foreseen)
+};
+ShotOutlook Foresee(const ShotPredictor::Flight& flight);
 
 /// One line of JSON for a report, and back.
 std::string ToJson(const LevelReport& r);
