@@ -25,11 +25,11 @@ std::vector<LevelDesign> ChapterOneLevels() {
                  {-4.5, -8},
                  {Ground(), Rect("Ceiling", -7, 0, 7, 1)},
                  {{3.5, -8}},
-                 {{1, {-0.5, -8}}}});
+                 {{1, {1.3, -8}}}});
     v.push_back({5,
                  "the enemy hides behind a tall block; bank the shot off the wall at its back.",
                  {-4.6, -1},
-                 {Rect("Cliff", -7, -12, -2.6, -1), Rect("Ground", -2.6, -12, 7, -8), Rect("Cover", 0.5, -8, 1.3, -4.5),
+                 {Rect("Cliff", -7, -12, -2.6, -1), Rect("Ground", -2.6, -12, 7, -8), Rect("Cover", 0.5, -8, 1.3, -3.6),
                   Rect("Wall", 3.2, -8, 7, 0)},
                  {{2.2, -8}},
                  {}});
