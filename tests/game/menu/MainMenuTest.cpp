@@ -83,11 +83,12 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), "SetPanel(Clone)");
     Panels().PopPanel(ComPanelType::None);
 
-    // The shop (from its button and both add buttons), the sign-in, the tasks and the boxes open
-    // their screens.
+    // The shop (from its button and both add buttons), the sign-in, the tasks, the boxes and the
+    // fragment shop open their screens.
     for (auto [button, name] : {std::pair{&menu.btn_Store, "StorePanel(Clone)"}, {&menu.btn_AddCoin, "StorePanel(Clone)"},
                                 {&menu.btn_AddDiamond, "StorePanel(Clone)"}, {&menu.btn_Daily, "DailyPanel(Clone)"},
-                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"}}) {
+                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"},
+                                {&menu.btn_Fragment, "FragmentPanel(Clone)"}}) {
         Press(*button, true);
         ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
         EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
@@ -101,11 +102,11 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
 
     // The screens of the collection and the draws are not built yet: each says so once.
     eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule, &menu.btn_Fragment}) {
+    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule}) {
         Press(*button, true);
         Press(*button, true);
     }
-    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel", "FragmentPanel"})
+    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
