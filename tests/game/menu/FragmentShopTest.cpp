@@ -49,6 +49,7 @@ TEST_F(FragmentShopTest, RowsSellInTheirStepsUpToTheBalanceAndRefuseOneFragmentM
     for (FranmentItem* row : panel.gameObject().GetComponentsInChildren<FranmentItem>(true))
         EXPECT_EQ(Live(row->SliderObj)->minValue(), 1.0f) << static_cast<int>(row->status);
 
+    EXPECT_FALSE(panel.blackBack) << "the shop closes by its button only";
     FranmentItem& green = RowOf(panel, Row::TovikGreen);
     EXPECT_EQ(green.count, 1);
     EXPECT_EQ(TextOf(green.CoinOrDiamondText), "1");

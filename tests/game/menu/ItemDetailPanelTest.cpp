@@ -52,6 +52,11 @@ protected:
     void Own(int gun) { Record().UnLockGunIdList = std::vector<int>{1, 13, gun}; }
 };
 
+TEST_F(ItemDetailPanelTest, NeitherPanelClosesFromItsBackdropWhoseCloseWouldSkipItsOwnSteps) {
+    EXPECT_FALSE(OpenGun(1).blackBack);
+    EXPECT_FALSE(OpenHero(3).blackBack);
+}
+
 TEST_F(ItemDetailPanelTest, TheUpgradeSpendsExactlyItsCostAndIsRefusedWhenThePoolIsShort) {
     // Gun 2 (green, 500 fragments a level) owned at level 2, with 1200 green gun fragments.
     Own(2);
@@ -191,6 +196,11 @@ TEST_F(ItemDetailPanelTest, TheStatBarsCountTheGunsRangeSpeedAndCalibre) {
         EXPECT_EQ(IsShown(panel.LevelImage), c.gun != 13) << "the rocket has no level badge";
         panel.Close();
     }
+    // The picture of the stage stands where each gun's shape needs it.
+    GunMessagePanel& shotgun = OpenGun(4);
+    EXPECT_EQ(Live(shotgun.GunRawImage)->transform().localPosition(), (eng::Vec3{-140, -80, 0}));
+    EXPECT_EQ(Live(shotgun.GunRawImage)->transform().localScale(), (eng::Vec3{1.2f, 1.2f, 1}));
+    shotgun.Close();
     // After the rocket, another gun shows its badge and fragments again.
     GunMessagePanel& panel = OpenGun(2);
     EXPECT_TRUE(IsShown(panel.LevelImage));
