@@ -87,7 +87,8 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     // their screens.
     for (auto [button, name] : {std::pair{&menu.btn_Store, "StorePanel(Clone)"}, {&menu.btn_AddCoin, "StorePanel(Clone)"},
                                 {&menu.btn_AddDiamond, "StorePanel(Clone)"}, {&menu.btn_Daily, "DailyPanel(Clone)"},
-                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"}}) {
+                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"},
+                                {&menu.btn_Capsule, "CapsulePanel(Clone)"}}) {
         Press(*button, true);
         ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
         EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
@@ -99,13 +100,13 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     Shared().isOpenStorePanel = false;
 
-    // The screens of the collection and the draws are not built yet: each says so once.
+    // The screens of the collection are not built yet: each says so once.
     eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule, &menu.btn_Fragment}) {
+    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Fragment}) {
         Press(*button, true);
         Press(*button, true);
     }
-    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel", "FragmentPanel"})
+    for (const char* screen : {"GunPanel", "TovikPanel", "FragmentPanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
