@@ -39,7 +39,8 @@ std::string CapsuleScript() {
 
 int Fragments(const SaveDataCom& r) {
     int n = 0;
-    for (int raity = 1; raity <= 5; ++raity) n += const_cast<SaveDataCom&>(r).HeroFragment(raity);
+    for (int raity = 1; raity <= 5; ++raity)
+        n += const_cast<SaveDataCom&>(r).HeroFragment(raity);
     return n;
 }
 
@@ -57,8 +58,8 @@ TEST(CapsuleRun, ASingleDrawAndATenFoldDrawFromTheMenuAreSavedWithTheirFragments
     const fs::path script = data.path() / "capsule.txt";
     std::ofstream(script) << CapsuleScript();
     std::string output;
-    ASSERT_EQ(gamerun::RunGame("--scene Main --frames 2860 --seed 7 --script '" + script.string() + "' --data-dir '" +
-                                   data.str() + "'",
+    ASSERT_EQ(gamerun::RunGame("--scene Main --frames 2860 --seed 7 --script '" + script.string() +
+                                   "' --data-dir '" + data.str() + "'",
                                &output),
               0)
         << output;
