@@ -173,12 +173,12 @@ TEST_F(CapsulePanelTest, TheResultShowsFragmentsANewItemOrADuplicateTurnedIntoCo
         RunFrames(15);
     }
     {
-        SCOPED_TRACE("a new gun: its name, its rarity's frame");
+        SCOPED_TRACE("a new gun: its name, its rarity badge");
         CapsuleRewardPanel& result = ShowResult(Type::Gun, 9, 3, 0, false);
         EXPECT_EQ(TextOf(result.NameText), "Shrike");
         EXPECT_EQ(TextOf(result.TipText), "Shrike");
         EXPECT_TRUE(Shown(result.LevelImage));
-        EXPECT_EQ(Live(result.LevelImage)->sprite, "UI/Kit/card_gold");
+        EXPECT_EQ(Live(result.LevelImage)->sprite, "UI/Kit/bar_fill_yellow");
         EXPECT_TRUE(Shown(result.HeroOrGunRawImage));
         EXPECT_EQ(ObjectOf(result.HeroOrGunRawImage)->transform().localScale(), (eng::Vec3{2, 2, 1}));
         Tap(result.btn_Get);
@@ -189,7 +189,7 @@ TEST_F(CapsulePanelTest, TheResultShowsFragmentsANewItemOrADuplicateTurnedIntoCo
         SCOPED_TRACE("a new hero: its description");
         CapsuleRewardPanel& result = ShowResult(Type::Hero, 16, 4, 0, false);
         EXPECT_EQ(TextOf(result.NameText), "Calder");
-        EXPECT_EQ(Live(result.LevelImage)->sprite, "UI/Kit/card_red");
+        EXPECT_EQ(Live(result.LevelImage)->sprite, "UI/Kit/bar_fill_red");
         EXPECT_FALSE(TextOf(result.TipText).empty());
     }
 }
