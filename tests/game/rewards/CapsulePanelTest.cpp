@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/HudElements.h"
 #include "game/rewards/CapsuleRewardPanel.h"
+#include "game/rewards/CapsuleScript.h"
 #include "game/rewards/TenTimeItem.h"
 #include "game/rewards/TenTimesRewardPanel.h"
 
@@ -242,6 +243,10 @@ TEST_F(CapsulePanelTest, AMergeButtonShowsAtItsCostAndSpendsExactlyIt) {
     EXPECT_FALSE(Shown(panel.MergeGreenHero));
 
     Tap(panel.GunBtn);
+    // The gun tab repaints the machine blue and shows the gun fragments.
+    const CapsuleScript* machine = eng::FindObjectOfType<CapsuleScript>();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(Live(machine->skin)->sprite, "UI/Kit/capsule_machine_gun");
     EXPECT_TRUE(Shown(panel.GunFrament));
     EXPECT_FALSE(Shown(panel.HeroFrament));
     EXPECT_TRUE(Shown(panel.MergeGoldGun));
