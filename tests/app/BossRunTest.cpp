@@ -80,4 +80,14 @@ TEST(BossRun, TheChaptersBossIsIntroducedBeatenAndTheNextChapterOpens) {
     EXPECT_EQ(saved.record->CurrentLevel, 11) << "the level to come stays";
 }
 
+TEST(BossRun, BothBossScenesRunFromAFreshSave) {
+    for (const char* scene : {"BossStart", "Boss"}) {
+        SCOPED_TRACE(scene);
+        testsupport::TempDir data;
+        std::string output;
+        EXPECT_EQ(gamerun::RunGame(std::string("--scene ") + scene + " --frames 400 --data-dir '" + data.str() + "'", &output), 0);
+        EXPECT_EQ(output.find("error"), std::string::npos) << output;
+    }
+}
+
 } // namespace
