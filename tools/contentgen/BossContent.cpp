@@ -256,7 +256,7 @@ Json BossStartScene() {
              "BossStartPanel", Json::array({Stretch(), panel}),
              Json::array(
                  {Node("Heading", Json::array({{{"type", "RectTransform"}, {"anchorMin", Pt(0.5, 1)}, {"anchorMax", Pt(0.5, 1)},
-                                                {"sizeDelta", Pt(980, 420)}, {"anchoredPosition", Pt(0, -700)}}}),
+                                                {"sizeDelta", Pt(980, 420)}, {"anchoredPosition", Pt(0, -630)}}}),
                        Json::array({Node("Chapter", Json::array({Rect(980, 100, 0, 165),
                                                                  Label("THE BOSS IS HERE", 64, "#FFFFFF", "#0E3570", 6)})),
                                     Node("Band", Json::array({Rect(940, 200, 0, 10), Sliced("UI/Kit/ribbon_red", {76, 0, 76, 0})}),
@@ -297,11 +297,15 @@ Json BossStartScene() {
                            {"children", Json::array({{{"name", "PlayerPos"}, {"id", "playerPos"}, {"scale", CharacterScale}}})}},
                           {{"name", "ComAudio"}, {"components", Json::array({{{"type", "ComAudio"}}})}},
                           // The boss faces the hero, large.
-                          {{"name", "BossPos"}, {"id", "bossPos"}, {"position", Pt(1.4, -3.3)}, {"scale", Pt(-2.8, 2.8, 1)}},
+                          {{"name", "BossPos"}, {"id", "bossPos"}, {"position", Pt(1.4, -3.3)}, {"scale", Pt(-2.5, 2.5, 1)}},
                           canvas,
                           {{"template", HudPrefab},
                            {"overrides",
-                            {{"BulletBar", {{"active", false}}}, {"VideoButtons", {{"active", false}}}, {"TopBar/btn_Retry", {{"active", false}}}}}}})}};
+                            {{"BulletBar", {{"active", false}}},
+                             {"VideoButtons", {{"active", false}}},
+                             {"TopBar/btn_Retry", {{"active", false}}},
+                             // The HUD shows the level banner outside the fight; the intro names no level.
+                             {"LevelMessage", {{"scale", 0}}}}}}})}};
 }
 
 } // namespace
