@@ -156,6 +156,16 @@ TEST_F(BossFightTest, TheDamageFollowsTheSavedGunAndForTheRocketTheChapter) {
         EXPECT_EQ(Record().CurrentBossHp, c.after);
         EXPECT_EQ(Record().LastBossHp, c.after) << "every hit is kept at once";
         EXPECT_EQ(Shared().BossHp, c.hp) << "the attempt's start stays";
+        // A boss that lives flashes dark for a tenth of a second.
+        ASSERT_FALSE(boss.TwinkleList.empty());
+        const eng::Color flash = Live(boss.TwinkleList.front())->color;
+        if (c.after > 0) {
+            EXPECT_EQ(flash, boss.black);
+            RunFrames(8);
+            EXPECT_EQ(Live(boss.TwinkleList.front())->color, boss.normal);
+        } else {
+            EXPECT_EQ(flash, boss.normal) << "a killed boss does not flash";
+        }
     }
 }
 
