@@ -70,10 +70,7 @@ void Boss::SetRoute(std::vector<eng::Transform*> movePosList, eng::Transform* st
 
 Shooter* Boss::Hero() const { return LevelFurniture::HeroController(*this); }
 
-eng::AudioSource* Boss::OwnSource() {
-    if (eng::AudioSource* s = source.Get()) return s;
-    return nullptr;
-}
+eng::AudioSource* Boss::OwnSource() { return source.Get(); }
 
 void Boss::TakeSkinApartFromHero() {
     BodySkinCtrl* skin = _skin.Get();

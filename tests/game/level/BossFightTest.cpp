@@ -12,6 +12,8 @@
 #include "UIManagerTemplateFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -167,6 +169,23 @@ TEST_F(BossFightTest, TheDamageFollowsTheSavedGunAndForTheRocketTheChapter) {
             EXPECT_EQ(flash, boss.normal) << "a killed boss does not flash";
         }
     }
+}
+
+TEST_F(BossFightTest, AShotThroughTheBossCountsAHitForEachCrossing) {
+    const int attack = GunRowOrFallback(1)->attack;
+    Boss& boss = Fight();
+    RunSeconds(2.2); // the entrance is over, the boss stands at its stop
+    ASSERT_TRUE(LevelManager().canFire);
+    const eng::Vec3 chest = boss.transform().position() + eng::Vec3{0, 1.8f, 0};
+    const eng::Vec3 aim = eng::Camera::main()->WorldToScreenPoint(chest);
+    eng::Input::Get().Feed({eng::PointerPhase::Down, 0, {aim.x, aim.y}});
+    RunFrames(3);
+    eng::Input::Get().Feed({eng::PointerPhase::Up, 0, {aim.x, aim.y}});
+    RunSeconds(1.5);
+    const int taken = Shared().BossHp - Record().CurrentBossHp;
+    EXPECT_GT(taken, 0) << "the bullet passed through the boss's hit zone";
+    EXPECT_EQ(taken % attack, 0) << "whole hits of the handgun";
+    EXPECT_EQ(Shared()._currentBulletCount, 9);
 }
 
 TEST_F(BossFightTest, AKillFallsAsARagdollEndsTheFightWonAndLaterHitsChangeNothing) {
