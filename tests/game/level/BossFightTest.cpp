@@ -118,6 +118,7 @@ TEST_F(BossFightTest, TheBossWalksInPausesDecidesAndAlwaysWalksOnAfterAnAttack) 
             seen.insert("attack");
             EXPECT_EQ(BossState(boss), "Attack");
             EXPECT_FALSE(LevelManager().canFire) << "the hero may not fire while the boss attacks";
+            EXPECT_TRUE(eng::FindObjectOfType<Shooter>()->isShanShuo) << "the hero flashes under the attack";
             EXPECT_TRUE(boss.CoolingDown());
             RunSeconds(1.0 + 0.35);
             EXPECT_EQ(boss.nextindex, 2) << "after the attack the boss walks on";
@@ -169,6 +170,18 @@ TEST_F(BossFightTest, TheDamageFollowsTheSavedGunAndForTheRocketTheChapter) {
             EXPECT_EQ(flash, boss.normal) << "a killed boss does not flash";
         }
     }
+}
+
+TEST_F(BossFightTest, AfterTheLastShotTheBossStandsIdle) {
+    Boss& boss = Fight();
+    RunSeconds(1);
+    ASSERT_EQ(boss.state, Boss::BossState::Walk);
+    Shared().BulletOver = true;
+    RunFrames(1);
+    const eng::Vec2 at = Where(boss);
+    RunSeconds(2);
+    EXPECT_EQ(Where(boss), at);
+    EXPECT_EQ(BossState(boss), "Idle");
 }
 
 TEST_F(BossFightTest, AShotThroughTheBossCountsAHitForEachCrossing) {
