@@ -9,6 +9,7 @@
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
+#include "MovablePropTemplates.h"
 #include "RigPlan.h"
 #include "WeaponTemplates.h"
 #include "game/foundation/DataTable.h"
@@ -46,6 +47,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
     AddProps(*this);
+    AddMovableProps(*this);
     AddLevels(*this, inputs);
 }
 
