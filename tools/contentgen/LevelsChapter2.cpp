@@ -36,12 +36,12 @@ void BlastAndJointLevels(std::vector<LevelDesign>& v) {
                  {{2, {1.7, -8}}},
                  {{SpikedWeightChainPrefab, {2.6, -1.6}}}});
     v.push_back({15,
-                 "two enemies behind cover flank an explosive box; cut the rope above it and the falling iron box sets it off.",
+                 "the enemy hides in a hut open only at the back; drop the iron box on the spring and it is thrown in at him.",
                  {-4.8, -8},
-                 {Ground(), Rect("Cover", -0.6, -8, 0.0, -3.0), Rect("Beam", 1.0, 3.0, 3.0, 3.6)},
-                 {{0.9, -8}, {3.3, -8}},
+                 {Ground(), Rect("Beam", 1.6, 3.0, 3.4, 3.6), Rect("Wall", -0.8, -8, -0.3, -4.4), Rect("Roof", -0.8, -4.9, 1.6, -4.4)},
+                 {{0.5, -8}},
                  {},
-                 {{IronBoxRopePrefab, {2.0, 3.0}}, {ExplodeBoxPrefab, {2.0, -7.5}}}});
+                 {{IronBoxRopePrefab, {2.4, 3.0}}, {SpringPrefab, {2.8, -7.5}}}});
     v.push_back({16,
                  "two enemies shelter in a bunker with an explosive box; the switch outside sets it off.",
                  {-4.8, -8},

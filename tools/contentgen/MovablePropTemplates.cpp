@@ -151,7 +151,7 @@ void AddMovableProps(ContentCatalog& out) {
             {{"name", "Spring"},
              {"components", Json::array({{{"type", "Animator"}, {"controller", SpringController}}})},
              {"children", Json::array({{{"name", "Pad"},
-                                        {"position", Pt(0, -0.2)},
+                                        {"position", Pt(0, -0.3)},
                                         {"components", Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Static"}},
                                                                     {{"type", "BoxCollider2D"}, {"size", Pt(1.4, 0.4)}},
                                                                     {{"type", "SpringScript"}}})},

@@ -16,7 +16,7 @@ inline constexpr const char* AcidTankRopePrefab = "Prefabs/Prop/AcidTankRope";
 inline constexpr double RopeLength = 2.0;
 /// A loose iron box standing on its own (centre at the origin).
 inline constexpr const char* IronBoxPrefab = "Prefabs/Prop/IronBox";
-/// A spring: its pad's top is at the origin, 1.4 units wide.
+/// A spring, 1.4 units wide and 0.4 high, placed as a box is: its floor half a unit below the origin.
 inline constexpr const char* SpringPrefab = "Prefabs/Prop/Spring";
 /// A switch on a wall facing left (its face at the origin) and the ledge it slides down by 3 units,
 /// 2 to 5 units left of the switch; and a switch on the floor that sets off the explosive box

@@ -132,7 +132,7 @@ TEST_F(MovablePropTest, AnIronBoxSetsOffAnExplosiveBoxOnlyAfterAFallOfMoreThanAU
 // The same body dropped on a spring again and again is thrown with 17, 16, 15 and 14, then not
 // at all; another body touching the spring brings the full push back.
 TEST_F(MovablePropTest, TheSpringThrowsTheSameBodyFourTimesWeakerEachTimeThenNoMore) {
-    LoadLayout({.hero = {-5, -8}, .enemies = {{5.5f, -8}}, .props = {{"Prefabs/Prop/Spring", {0, -7.6f}}}});
+    LoadLayout({.hero = {-5, -8}, .enemies = {{5.5f, -8}}, .props = {{"Prefabs/Prop/Spring", {0, -7.5f}}}});
     SpringScript* spring = eng::FindObjectsOfType<SpringScript>().at(0);
     eng::Animator* animator = spring->gameObject().parent()->GetComponent<eng::Animator>();
     auto drop = [](const std::string& name, eng::Vec2 at) {
