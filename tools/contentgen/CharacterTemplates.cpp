@@ -139,12 +139,11 @@ private:
     }
     // The head-and-heel zone: a trigger riding on the head (the aim and the props find it by tag).
     Json HeadZone() const {
-        return {{"name", "HeadTrigger"},
-                {"tag", "Head"},
-                {"layer", "Body"},
-                {"components", Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-                                            {{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.24},
-                                             {"offset", Pt(0.01, 0.25)}}})}};
+        Json comps = Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                                  {{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.24}, {"offset", Pt(0.01, 0.25)}}});
+        // The boss takes its hits through its own target, not as a character.
+        if (m_c.kind != Kind::Boss) comps.push_back({{"type", "HeadAndHeel"}});
+        return {{"name", "HeadTrigger"}, {"tag", "Head"}, {"layer", "Body"}, {"components", comps}};
     }
     // The crown of the head, where falling weights land; hidden when the character dies.
     Json HeadTop() const {

@@ -10,6 +10,7 @@
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
+#include "MovablePropTemplates.h"
 #include "RigPlan.h"
 #include "WeaponTemplates.h"
 #include "game/foundation/DataTable.h"
@@ -47,6 +48,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
     AddProps(*this);
+    AddMovableProps(*this);
     AddLevels(*this, inputs);
     AddBossContent(*this, inputs);
 }

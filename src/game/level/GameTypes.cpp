@@ -10,6 +10,7 @@
 #include "game/level/ChapterTypes.h"
 #include "game/level/PropTypes.h"
 #include "game/level/BossTypes.h"
+#include "game/level/MovablePropTypes.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterPropTypes();
     RegisterBossTypes();
+    RegisterMovablePropTypes();
 }
