@@ -17,7 +17,9 @@
 #include "GunArt.h"
 #include "PickupArt.h"
 #include "PropArt.h"
+#include "MovablePropArt.h"
 #include "Picture.h"
+#include "CollectionArt.h"
 #include "PosterArt.h"
 #include "UiKitArt.h"
 #include "common/PrettyJson.h"
@@ -249,6 +251,12 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     }
     manifest["kit"] = kit;
     manifest["kitIcons"] = kitIcons;
+    Json collection = Json::array();
+    for (const KitPicture& k : CollectionPictures()) {
+        Add(k.path, k.picture);
+        collection.push_back(kitEntry(k));
+    }
+    manifest["collection"] = collection;
 
     // The boxes and keys a level hides, by kind in the game's order.
     Json pickups, boxes = Json::array(), keys = Json::array();
@@ -312,6 +320,7 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     manifest["backgrounds"] = backgrounds;
 
     for (const auto& [path, picture] : PropPictures()) Add(path, picture);
+    for (const auto& [path, picture] : MovablePropPictures()) Add(path, picture);
 
     Json pictures = Json::array();
     for (const Entry& e : m_entries)

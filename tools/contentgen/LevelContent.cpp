@@ -163,26 +163,17 @@ Json Outline(const TerrainPiece& p) {
     return pts;
 }
 
-Json TerrainObject(const TerrainPiece& p, const std::string& tile) {
-    Json pts = Outline(p);
-    return {{"name", p.name},
-            {"tag", "Terrain"},
-            {"components", Json::array({{{"type", "PathTerrain"},
-                                         {"points", pts},
-                                         {"closed", true},
-                                         {"edgeWidth", 0.32},
-                                         {"fillMaterials", Json::array({"TilemapMaterial/TileBgMaterial_" + tile,
-                                                                        "TilemapMaterial/TileMaterial_" + tile})},
-                                         {"terrainMaterial", "TilemapMaterial/Terrain_" + tile}},
-                                        {{"type", "ChainCollider2D"}, {"points", pts}, {"loop", true}}})}};
-}
-
 Json Marker(const std::string& name, const std::string& tag, const Spot& at, const Spot& hero) {
     // Characters are drawn facing +x; each turns towards the hero.
     const double facing = at.x > hero.x ? -1 : 1;
     Json m = {{"name", name}, {"tag", tag}, {"position", Pt(at.x, at.y)}, {"scale", Pt(facing * CharacterScale, CharacterScale, 1)}};
     return m;
 }
+
+// Where the followed point of the tutorial's spotlight stands: the Get button's middle (960 canvas
+// units under the top of a 1920-unit canvas, 600 under its centre) is 6.875 world units under the
+// camera's centre on a portrait phone, and the hole is drawn one unit above the point.
+constexpr double GuidePointY = -7.875;
 
 Json LevelScene(const LevelDesign& d, const std::string& tile) {
     double facing = 0;
@@ -197,7 +188,12 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
     Json overrides = {{"CreatShooter", shooter}};
     // The tutorial levels carry the first-game guide shown; the HUD hides it once it has been seen.
     if (d.number == 1 || d.number == 21) {
-        overrides["UIManager/FirstGameMask"] = {{"active", true}};
+        // The spotlight follows a point of the level placed one unit under the middle of the Get
+        // button as the fitted camera shows it.
+        children.push_back({{"name", "GuidePoint"}, {"id", "guidepoint"}, {"position", Pt(0, GuidePointY)}});
+        overrides["UIManager/FirstGameMask"] = {
+            {"active", true},
+            {"components", {{"Guide", {{"zombie1", "@guidepoint"}, {"zombie", "@guidepoint"}}}}}};
         overrides["UIManager/UIGirdObj"] = {{"active", true}};
     }
     return {{"objects", Json::array({{{"template", LevelBasePrefab}, {"overrides", overrides}},
@@ -206,6 +202,20 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
 }
 
 } // namespace
+
+Json TerrainObject(const TerrainPiece& p, const std::string& tile) {
+    Json pts = Outline(p);
+    return {{"name", p.name},
+            {"tag", "Terrain"},
+            {"components", Json::array({{{"type", "PathTerrain"},
+                                         {"points", pts},
+                                         {"closed", true},
+                                         {"edgeWidth", 0.32},
+                                         {"fillMaterials", Json::array({"TilemapMaterial/TileBgMaterial_" + tile,
+                                                                        "TilemapMaterial/TileMaterial_" + tile})},
+                                         {"terrainMaterial", "TilemapMaterial/Terrain_" + tile}},
+                                        {{"type", "ChainCollider2D"}, {"points", pts}, {"loop", true}}})}};
+}
 
 void AddLevels(ContentCatalog& out, const ContentInputs& in) {
     AddTerrainMaterials(out, in);

@@ -34,6 +34,7 @@ public:
             int bounces = 0;    // before the bullet met it
         };
         std::vector<PropMet> props;       // the level's props the bullet met (solid or not), in order, each once
+        bool touchesProp = false;         // it hits a switch, spring or loose prop, whose effect may reach further
     };
 
     /// The name of the level prop that a collider belongs to: the object under the scene's "Level"

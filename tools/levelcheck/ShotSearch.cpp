@@ -79,7 +79,7 @@ ShotOutlook Foresee(const ShotPredictor::Flight& flight) {
     }
     for (const auto& p : flight.props)
         if (p.distance <= last && std::find(v.props.begin(), v.props.end(), p.name) == v.props.end()) v.props.push_back(p.name);
-    v.propsAhead = !flight.props.empty();
+    v.propsAhead = !flight.props.empty() || flight.touchesProp;
     return v;
 }
 
