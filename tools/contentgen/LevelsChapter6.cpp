@@ -1,10 +1,11 @@
 #include "LevelShapes.h"
+#include "MovablePropTemplates.h"
 #include "PropTemplates.h"
 
 namespace content {
 
 // Chapter six asks for two ideas at once: a slope and a box, a plank and a hostage, a corridor and
-// a timed box. Every level is one shot well found, the climaxes two.
+// a timed box, a bank and a rope or a switch. Every level is one shot well found, the climaxes two.
 std::vector<LevelDesign> ChapterSixLevels() {
     std::vector<LevelDesign> v;
     v.push_back({51,
@@ -46,12 +47,12 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {{1, {-2.2, -8}}},
                  {{ExplodeBoxPrefab, {2.8, -9.9}}}});
     v.push_back({56,
-                 "two enemies, one on each side of a wall that reaches the roof's gap: one bullet over the wall and back off the far side.",
+                 "a saw hangs over two enemies behind a wall as high as the sky; bank off the roof into its rope and it drops through both.",
                  {-4.5, -8},
-                 {Ground(), Rect("Divider", 0.6, -8, 1.2, 1.6), Rect("Roof", -7, 2.5, 7, 3.5), Rect("Wall", 5.0, -8, 7, 2.5),
-                  Rect("Cover", -1.4, -8, -0.8, -4.8)},
-                 {{-0.2, -8}, {3.0, -8}},
-                 {}});
+                 {Ground(), Rect("Wall", 0.6, -8, 1.2, 1.5), Rect("Beam", 1.8, 2.5, 4.2, 3.1), Rect("Roof", -7, 4.0, 1.2, 5.0)},
+                 {{2.4, -8}, {3.4, -8}},
+                 {},
+                 {{SawRopePrefab, {2.9, 2.5}}}});
     v.push_back({57,
                  "hostages fill the tunnel and the enemy waits past it; go over the tunnel, round the tower and down into the yard.",
                  {-4.5, -8},
@@ -59,12 +60,12 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {{3.4, -8}},
                  {{1, {-1.0, -8}}, {2, {0.6, -8}}}});
     v.push_back({58,
-                 "the enemies shelter deep under an overhang behind cover, a box between them; off the roof, the floor and the lip's underside in under it.",
+                 "the enemies shelter under a long overhang behind cover; drop the shot in off the roof, or on the switch that blows the box among them.",
                  {-4.5, -8},
-                 {Ground(), Overhang("Cliff", 4.2, 7, -3.0, -3.0), Rect("Cover", -0.2, -8, 0.4, -4.4), Rect("Roof", -7, 2.0, 7, 3.0)},
-                 {{1.0, -8}, {3.7, -8}},
+                 {Ground(), Overhang("Cliff", 5.0, 7, -3.0, -3.6), Rect("Cover", -0.2, -8, 0.4, -4.4), Rect("Roof", -7, 2.0, 7, 3.0)},
+                 {{2.2, -8}, {3.2, -8}},
                  {{2, {-1.4, -8}}},
-                 {{ExplodeBoxPrefab, {2.35, -7.5}}}});
+                 {{SwitchBombPrefab, {0.9, -7.5}}}});
     v.push_back({59,
                  "a plank over the tall wall drops the shot steeply into the yard, past the crate and onto the enemy.",
                  {-4.5, -8},
