@@ -9,9 +9,9 @@ namespace content {
 std::vector<LevelDesign> ChapterSixLevels() {
     std::vector<LevelDesign> v;
     v.push_back({51,
-                 "a ramp by your feet turns a low shot steeply up to the box on the high ledge; its blast falls on the enemies below.",
+                 "an awning over you shuts out the sky; a low shot off the ramp climbs past it to the roof and drops on the box over the enemies.",
                  {-4.5, -8},
-                 {Ground(), Slope("Ramp", -2.6, -0.6, -8, -8, -6.6), Rect("Wall", 0.4, -8, 1.2, -2.6), Platform("Ledge", 1.2, 3.4, -4.0, 0.5),
+                 {Ground(), Slope("Ramp", -2.6, -0.6, -8, -8, -6.6), Rect("Awning", -7, -3.4, -1.6, -2.8), Rect("Wall", 0.4, -8, 1.2, -2.6), Platform("Ledge", 1.2, 3.4, -4.0, 0.5),
                   Rect("Roof", -7, 3.5, 7, 4.5)},
                  {{2.0, -8}, {3.4, -8}},
                  {},
