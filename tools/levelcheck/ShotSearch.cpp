@@ -337,9 +337,11 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
         // The end sequence takes a frame or two after the last kill.
         if (run.Verdict() == LevelRun::Outcome::Playing && run.EnemiesLeft() <= 0) run.Frames(30);
         const bool won = run.Verdict() == LevelRun::Outcome::Won && run.HostagesHarmed() == 0;
-        if (won && (!report.won || static_cast<int>(points.size()) < report.shots)) {
+        // Of two wins with as few bullets, the wider window is the one a player finds.
+        const int shots = static_cast<int>(points.size());
+        if (won && (!report.won || shots < report.shots || (shots == report.shots && narrowest > report.window))) {
             report.won = true;
-            report.shots = static_cast<int>(points.size());
+            report.shots = shots;
             report.points = points;
             report.window = narrowest;
             report.bounces = bounces;
