@@ -67,11 +67,11 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {{2, {-1.4, -8}}},
                  {{SwitchBombPrefab, {0.9, -7.5}}}});
     v.push_back({59,
-                 "a plank over the tall wall drops the shot steeply into the yard, past the crate and onto the enemy.",
+                 "a plank over the tall wall drops the shot steeply into the yard; it skips in under the awning to the enemy at its back.",
                  {-4.5, -8},
-                 {Ground(), Rect("Wall", 0.0, -8, 0.8, 0.0), Tilted("Plank", 0.5, 3.5, 2.4, 0.4, -10), Rect("Crate", 1.8, -8, 2.2, -5.6),
+                 {Ground(), Rect("Wall", 0.0, -8, 0.8, 0.0), Tilted("Plank", 0.5, 3.5, 2.4, 0.4, -10), Platform("Awning", 2.4, 4.4, -4.8, 0.4),
                   Rect("FarWall", 4.4, -8, 7, 4.0)},
-                 {{3.2, -8}},
+                 {{3.8, -8}},
                  {{3, {-2.2, -8}}}});
     v.push_back({60,
                  "the last room: an enemy under the lip, two round a box in the pit, one on the shelf, hostages in between; two bullets, every trick you know.",
