@@ -17,6 +17,7 @@
 #include "GunArt.h"
 #include "PickupArt.h"
 #include "PropArt.h"
+#include "BreakablePropArt.h"
 #include "Picture.h"
 #include "PosterArt.h"
 #include "UiKitArt.h"
@@ -312,6 +313,7 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     manifest["backgrounds"] = backgrounds;
 
     for (const auto& [path, picture] : PropPictures()) Add(path, picture);
+    for (const auto& [path, picture] : BreakablePropPictures()) Add(path, picture);
 
     Json pictures = Json::array();
     for (const Entry& e : m_entries)

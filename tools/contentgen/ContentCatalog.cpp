@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AnimContent.h"
+#include "BreakablePropTemplates.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
@@ -46,6 +47,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
     AddProps(*this);
+    AddBreakableProps(*this);
     AddLevels(*this, inputs);
 }
 

@@ -15,6 +15,10 @@
 #include "game/level/Enemy.h"
 #include "game/level/ExplodeBox.h"
 #include "game/level/ExplodeRange.h"
+#include "game/level/BorkenBox.h"
+#include "game/level/BrokenableBox.h"
+#include "game/level/Treasure.h"
+#include "engine/physics/BreakableSprite.h"
 
 namespace levelcheck {
 namespace {
@@ -83,6 +87,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
     Flight flight;
     eng::Vec2 p = aim.muzzle, d = aim.direction;
     float left = m_length, travelled = 0;
+    std::vector<const BrokenableBox*> shattered;
     flight.path.push_back(p);
     for (int bounce = 0; bounce <= MaxBounces && left > 1e-3f; ++bounce) {
         const eng::Vec2 side{-d.y * m_radius, d.x * m_radius};
@@ -127,6 +132,19 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
                     flight.hits.push_back({travelled, e, e->ishostage});
             break;
         }
+        const eng::GameObject& wallObject = wallCollider->gameObject();
+        // A crate counts once, however often the flight turns off it.
+        if (const BrokenableBox* crate = wallObject.GetComponentInParent<BrokenableBox>();
+            crate && crate->_breakable && !crate->_breakable->IsShattered() &&
+            std::find(shattered.begin(), shattered.end(), crate) == shattered.end()) {
+            shattered.push_back(crate);
+            ++flight.props;
+        }
+        if (const BorkenBox* wood = wallObject.GetComponentInParent<BorkenBox>(); wood && !wood->isBroken) {
+            ++flight.props;
+            break;
+        }
+        if (wallObject.GetComponentInParent<Treasure>()) break;
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }
