@@ -112,6 +112,8 @@ void AddBreakableProps(ContentCatalog& out) {
     out.Add(WaterDropPrefab,
             {{"name", "WaterDrop"},
              {"layer", "Water"},
+             // Larger than life, so a falling drop reads on a phone.
+             {"scale", 1.4},
              {"components", Json::array({Sprite("Props/WaterDrop", 5),
                                          {{"type", "Rigidbody2D"}, {"mass", 0.05}},
                                          {{"type", "CircleCollider2D"}, {"radius", 0.12}},
