@@ -224,6 +224,21 @@ TEST_F(PickupTest, EachPickupOfAKindAddsOneAndTheLastBulletIntoOneLoses) {
     EXPECT_EQ(HeroState(), "fail");
 }
 
+// A level won with the rocket launcher in hand takes its untouched pickups away 2 s later; won
+// with another gun, they stay.
+TEST_F(PickupTest, ARocketWinTakesThePickupsAway) {
+    for (const int gun : {13, 1}) {
+        SCOPED_TRACE(gun);
+        LoadWithPickups({"Prefabs/Treasure_02"});
+        Shared().CurrentGunId = gun;
+        Shared().isVictory = true;
+        Seconds(1.8f);
+        EXPECT_TRUE(Pickups().at(0)->gameObject().activeSelf());
+        Seconds(0.4f);
+        EXPECT_EQ(eng::FindObjectsOfType<Treasure>().empty(), gun == 13);
+    }
+}
+
 TEST_F(PickupTest, TheShippedPickupsHoldTheirKindsInThreeGrades) {
     struct Case {
         const char* prefab;
