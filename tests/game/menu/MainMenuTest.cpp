@@ -100,17 +100,23 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     Shared().isOpenStorePanel = false;
 
-    // The screens of the collection and the draws are not built yet: each says so once.
-    eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule}) {
+    // The gun and hero lists open from their buttons (the hero's picture too).
+    for (auto [button, name] : {std::pair{&menu.btn_Gun, "GunPanel(Clone)"}, {&menu.btn_Tovik, "TovikPanel(Clone)"},
+                                {&menu.btn_Hero, "TovikPanel(Clone)"}}) {
         Press(*button, true);
-        Press(*button, true);
+        ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
+        EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
+        Panels().ClearAll();
     }
-    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel"})
+
+    // The capsule machine is not built yet: it says so once.
+    eng::LogCapture log;
+    for (int i = 0; i < 2; ++i) Press(menu.btn_Capsule, true);
+    for (const char* screen : {"CapsulePanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
-    EXPECT_EQ(Live(menu.btn_Gun)->transform().localScale(), (eng::Vec3{1, 1, 1})) << "pressed buttons grow back";
+    EXPECT_EQ(Live(menu.btn_Capsule)->transform().localScale(), (eng::Vec3{1, 1, 1})) << "pressed buttons grow back";
 
     Press(menu.btn_Play);
     EXPECT_TRUE(Played(false, "MenuBtnPlay"));
