@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AnimContent.h"
+#include "BossContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
@@ -47,6 +48,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddWeapons(*this, inputs);
     AddProps(*this);
     AddLevels(*this, inputs);
+    AddBossContent(*this, inputs);
 }
 
 void ContentCatalog::Add(const std::string& path, const Json& value, std::string_view comment) {

@@ -9,6 +9,7 @@
 #include "game/level/BoxAndRateTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/PropTypes.h"
+#include "game/level/BossTypes.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
     RegisterBoxAndRateTypes();
     RegisterChapterTypes();
     RegisterPropTypes();
+    RegisterBossTypes();
 }
