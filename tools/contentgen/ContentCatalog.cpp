@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AnimContent.h"
+#include "BossContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
@@ -49,6 +50,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddProps(*this);
     AddMovableProps(*this);
     AddLevels(*this, inputs);
+    AddBossContent(*this, inputs);
 }
 
 void ContentCatalog::Add(const std::string& path, const Json& value, std::string_view comment) {
