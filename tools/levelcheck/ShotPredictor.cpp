@@ -18,7 +18,6 @@
 #include "game/level/BtnScript.h"
 #include "game/level/MoveableBox.h"
 #include "game/level/RopeSegment.h"
-#include "game/level/SpringScript.h"
 
 namespace levelcheck {
 namespace {
@@ -116,11 +115,11 @@ ExplodeBox* WiredBoxOf(const eng::Collider2D& c) {
     return box && !box->isExplose ? box : nullptr;
 }
 
-// A prop whose effect the flight cannot foresee: a switch, a spring or a loose prop.
-bool UnforeseenProp(const eng::Collider2D& c) {
-    const eng::GameObject& go = c.gameObject();
-    return go.GetComponentInParent<BtnScript>() || go.GetComponentInParent<SpringScript>() ||
-           go.GetComponentInParent<MoveableBox>() || go.GetComponent<RopeSegment>();
+// A prop whose effect reaches past what the flight foresees: a switch not yet pressed, or a weight
+// still hung (cut loose, it may land on a spring, a slope or another prop).
+bool SetsPropGoing(const eng::Collider2D& c) {
+    const BtnScript* button = c.gameObject().GetComponentInParent<BtnScript>();
+    return (button && !button->click) || LooseWeightOf(c);
 }
 
 } // namespace
@@ -189,7 +188,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         // A switch wired to a box sets it off; a cut rope drops its weight. The bullet goes on.
         if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired));
         if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight));
-        if (UnforeseenProp(*wallCollider)) flight.touchesProp = true;
+        if (SetsPropGoing(*wallCollider)) ++flight.props;
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }

@@ -20,7 +20,6 @@
 #include "game/level/LevelFurniture.h"
 #include "game/level/LevelHero.h"
 #include "game/level/MovableProp.h"
-#include "game/level/PropContacts.h"
 #include "game/level/Vibrate.h"
 
 using eng::GameObject;
@@ -29,6 +28,7 @@ namespace lc = LevelContract;
 namespace {
 
 constexpr const char* TimerState = "C4_Timer_Round_Timer";
+constexpr const char* AcidingEffect = "Prefabs/Effects/Aciding";
 constexpr float TimerSeconds = 2;
 constexpr float ChainSeconds = 0.25f;
 // A fall of more than this from the start height arms the box for any contact.
@@ -68,11 +68,13 @@ void ExplodeBox::OnCollisionEnter2D(const eng::Collision2D& collision) {
         fushi = true;
         eng::StartRoutine(*this, DelayHide(false));
     }
-    GameObject* bullet = BulletOf(collision);
+    // A pellet is a fixture of its shot's body: the shot is the bullet.
+    GameObject* shot = collision.rigidbody ? &collision.rigidbody->gameObject() : nullptr;
+    const bool bullet = other.layer() == lc::LayerBullet || (shot && shot->layer() == lc::LayerBullet);
     const bool iron = other.tag() == lc::TagIron;
     if (!bullet && other.layer() != lc::LayerBody && !iron) return;
     if (bullet) {
-        SwallowBullet(*bullet);
+        SwallowBullet(shot && shot->layer() == lc::LayerBullet ? *shot : other);
         PlayExplose();
     }
     const float moved = eng::Vec3::Distance(transform().position(), StartPos);
@@ -103,7 +105,14 @@ void ExplodeBox::OnTriggerEnter2D(eng::Collider2D& other) {
 
 eng::Routine ExplodeBox::DelayHide(bool isAcid) {
     co_await eng::WaitForSeconds(CorrodeStartSeconds);
-    PlayAciding(gameObject(), {0, isAcid ? 0.0f : 1.0f, 0}, "ExplodeBox");
+    if (const GameObject* original = eng::Resources::LoadTemplate(AcidingEffect)) {
+        GameObject* effect = eng::Instantiate(*original, &gameObject());
+        effect->transform().SetLocalPosition({0, isAcid ? 0.0f : 1.0f, 0});
+        if (auto* particles = effect->GetComponentInChildren<eng::ParticleSystem>(true)) particles->Play();
+    } else {
+        eng::Log::ErrorOnce(std::string("ExplodeBox.noaciding"), "ExplodeBox: no template \"", AcidingEffect,
+                            "\"; the box corrodes unseen");
+    }
     co_await eng::WaitForSeconds(CorrodeSeconds);
     PlayExplose();
 }
