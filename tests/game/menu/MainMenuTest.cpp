@@ -83,11 +83,12 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), "SetPanel(Clone)");
     Panels().PopPanel(ComPanelType::None);
 
-    // The shop (from its button and both add buttons), the sign-in, the tasks and the boxes open
-    // their screens.
+    // The shop (from its button and both add buttons), the sign-in, the tasks, the boxes and the
+    // fragment shop open their screens.
     for (auto [button, name] : {std::pair{&menu.btn_Store, "StorePanel(Clone)"}, {&menu.btn_AddCoin, "StorePanel(Clone)"},
                                 {&menu.btn_AddDiamond, "StorePanel(Clone)"}, {&menu.btn_Daily, "DailyPanel(Clone)"},
-                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"}}) {
+                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"},
+                                {&menu.btn_Fragment, "FragmentPanel(Clone)"}}) {
         Press(*button, true);
         ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
         EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
@@ -108,13 +109,10 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
         Panels().ClearAll();
     }
 
-    // The screens of the draws and the fragment shop are not built yet: each says so once.
+    // The capsule machine is not built yet: it says so once.
     eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Capsule, &menu.btn_Fragment}) {
-        Press(*button, true);
-        Press(*button, true);
-    }
-    for (const char* screen : {"CapsulePanel", "FragmentPanel"})
+    for (int i = 0; i < 2; ++i) Press(menu.btn_Capsule, true);
+    for (const char* screen : {"CapsulePanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
