@@ -22,6 +22,7 @@ public:
     struct Flight {
         std::vector<Hit> hits;          // living characters met, in order, each once
         std::vector<eng::Vec2> path;    // the muzzle, every bounce and the end
+        bool touchesProp = false;       // it hits a switch, spring or loose prop, whose effect may reach further
     };
 
     /// For the gun in hand: its flight length (GunItem Power × bblife) and the bullet's radius

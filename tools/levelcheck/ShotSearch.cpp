@@ -65,11 +65,14 @@ std::vector<Sample> Sweep(LevelRun& run, double step) {
 struct Verdict {
     int kills = 0;      // living enemies hit before any hostage
     bool clean = true;  // no hostage hit before the last of them
+    bool prop = false;  // it sets off a prop whose effect the flight does not foresee
 };
 
 Verdict Predict(const ShotPredictor& predictor, const Aim& aim) {
     Verdict v;
-    for (const ShotPredictor::Hit& hit : predictor.Trace(aim).hits) {
+    const ShotPredictor::Flight flight = predictor.Trace(aim);
+    v.prop = flight.touchesProp;
+    for (const ShotPredictor::Hit& hit : flight.hits) {
         if (hit.hostage) {
             v.clean = false;
             break;
@@ -96,6 +99,11 @@ std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredi
                              Bans& chosenRange) {
     std::vector<Verdict> verdicts;
     for (const Sample& s : samples) verdicts.push_back(Predict(predictor, s.aim));
+    // When no aim is seen to kill, the aims that set a prop going are played for what they do,
+    // counted as one kill so that one that kills nobody is banned.
+    const bool anyKill = std::any_of(verdicts.begin(), verdicts.end(), [](const Verdict& v) { return v.kills > 0; });
+    if (!anyKill)
+        for (Verdict& v : verdicts) v.kills = v.prop ? 1 : 0;
     std::optional<Choice> best;
     std::size_t i = 0;
     while (i < samples.size()) {

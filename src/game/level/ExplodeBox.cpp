@@ -20,6 +20,7 @@
 #include "game/level/LevelFurniture.h"
 #include "game/level/LevelHero.h"
 #include "game/level/MovableProp.h"
+#include "game/level/PropContacts.h"
 #include "game/level/Vibrate.h"
 
 using eng::GameObject;
@@ -28,7 +29,6 @@ namespace lc = LevelContract;
 namespace {
 
 constexpr const char* TimerState = "C4_Timer_Round_Timer";
-constexpr const char* AcidingEffect = "Prefabs/Effects/Aciding";
 constexpr float TimerSeconds = 2;
 constexpr float ChainSeconds = 0.25f;
 // A fall of more than this from the start height arms the box for any contact.
@@ -68,13 +68,11 @@ void ExplodeBox::OnCollisionEnter2D(const eng::Collision2D& collision) {
         fushi = true;
         eng::StartRoutine(*this, DelayHide(false));
     }
-    // A pellet is a fixture of its shot's body: the shot is the bullet.
-    GameObject* shot = collision.rigidbody ? &collision.rigidbody->gameObject() : nullptr;
-    const bool bullet = other.layer() == lc::LayerBullet || (shot && shot->layer() == lc::LayerBullet);
+    GameObject* bullet = BulletOf(collision);
     const bool iron = other.tag() == lc::TagIron;
     if (!bullet && other.layer() != lc::LayerBody && !iron) return;
     if (bullet) {
-        SwallowBullet(shot && shot->layer() == lc::LayerBullet ? *shot : other);
+        SwallowBullet(*bullet);
         PlayExplose();
     }
     const float moved = eng::Vec3::Distance(transform().position(), StartPos);
@@ -105,14 +103,7 @@ void ExplodeBox::OnTriggerEnter2D(eng::Collider2D& other) {
 
 eng::Routine ExplodeBox::DelayHide(bool isAcid) {
     co_await eng::WaitForSeconds(CorrodeStartSeconds);
-    if (const GameObject* original = eng::Resources::LoadTemplate(AcidingEffect)) {
-        GameObject* effect = eng::Instantiate(*original, &gameObject());
-        effect->transform().SetLocalPosition({0, isAcid ? 0.0f : 1.0f, 0});
-        if (auto* particles = effect->GetComponentInChildren<eng::ParticleSystem>(true)) particles->Play();
-    } else {
-        eng::Log::ErrorOnce(std::string("ExplodeBox.noaciding"), "ExplodeBox: no template \"", AcidingEffect,
-                            "\"; the box corrodes unseen");
-    }
+    PlayAciding(gameObject(), {0, isAcid ? 0.0f : 1.0f, 0}, "ExplodeBox");
     co_await eng::WaitForSeconds(CorrodeSeconds);
     PlayExplose();
 }

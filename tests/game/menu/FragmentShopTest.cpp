@@ -121,11 +121,15 @@ TEST_F(FragmentShopTest, AMergeSpendsItsCostForAnItemOfItsOwnKindAndNothingWhenT
     EXPECT_EQ(*Record().UnLockHeroIdList, std::vector<int>{3}) << "a gun merge never gives a hero";
     EXPECT_EQ(TextOf(panel.PurpleGunText1), "1.50K/1000");
 
-    // Both purple guns owned: the next merge spends and converts, the list stays as it is.
+    // Both purple guns owned: the next merge spends and converts (the result screen pays the
+    // duplicate's coins as it opens), the list stays as it is.
     Record().UnLockGunIdList = std::vector<int>{1, 13, 7, 8};
+    const int coins = Record().TotalGoldCount;
     Press(panel.MergePurpleGun);
     EXPECT_EQ(Record().PurpleGunFragment, 500);
-    EXPECT_TRUE(Shared().isHaveGetHeroOrGun);
+    // The result panel turned the owned gun into its 800 coins as it opened.
+    EXPECT_FALSE(Shared().isHaveGetHeroOrGun);
+    EXPECT_EQ(Record().TotalGoldCount, coins + 800);
     EXPECT_EQ(*Record().UnLockGunIdList, (std::vector<int>{1, 13, 7, 8}));
     EXPECT_FALSE(IsShown(panel.MergePurpleGun));
 
