@@ -35,6 +35,7 @@
 #include "tools/contentgen/AnimContent.h"
 #include "tools/contentgen/ContentCatalog.h"
 #include "tools/contentgen/LevelContent.h"
+#include "tools/contentgen/MovablePropTemplates.h"
 #include "tools/levelcheck/GameSetup.h"
 
 namespace {
@@ -329,8 +330,17 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
             EXPECT_LT(std::fabs(s.x), 5.9) << "on screen";
         }
         // A loose box (one unit) stands on terrain or another box, not in terrain; a fixed prop is
-        // not in terrain.
+        // not in terrain; a hung prop's hook is just under terrain.
         for (const content::PropSpot& prop : d.props) {
+            if (content::IsHungProp(prop.prefab)) {
+                bool over = false, clear = true;
+                for (const content::TerrainPiece& p : d.terrain) {
+                    over |= inside(p, prop.at.x, prop.at.y + 0.05);
+                    clear &= !inside(p, prop.at.x, prop.at.y - 0.05);
+                }
+                EXPECT_TRUE(over && clear) << prop.prefab << " hangs at " << prop.at.x << ", " << prop.at.y;
+                continue;
+            }
             const bool free = loose(prop.prefab);
             bool below = !free || inBox(prop.at.x, prop.at.y - 0.55, &prop), inTerrain = false;
             bool leftCorner = false, rightCorner = false; // a lid over a gap rests on both sides

@@ -18,6 +18,7 @@
 #include "PickupArt.h"
 #include "PropArt.h"
 #include "BreakablePropArt.h"
+#include "MovablePropArt.h"
 #include "Picture.h"
 #include "CollectionArt.h"
 #include "PosterArt.h"
@@ -321,6 +322,7 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
 
     for (const auto& [path, picture] : PropPictures()) Add(path, picture);
     for (const auto& [path, picture] : BreakablePropPictures()) Add(path, picture);
+    for (const auto& [path, picture] : MovablePropPictures()) Add(path, picture);
 
     Json pictures = Json::array();
     for (const Entry& e : m_entries)

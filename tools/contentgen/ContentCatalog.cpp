@@ -7,9 +7,11 @@
 
 #include "AnimContent.h"
 #include "BreakablePropTemplates.h"
+#include "BossContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
+#include "MovablePropTemplates.h"
 #include "RigPlan.h"
 #include "WeaponTemplates.h"
 #include "game/foundation/DataTable.h"
@@ -48,7 +50,9 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddWeapons(*this, inputs);
     AddProps(*this);
     AddBreakableProps(*this);
+    AddMovableProps(*this);
     AddLevels(*this, inputs);
+    AddBossContent(*this, inputs);
 }
 
 void ContentCatalog::Add(const std::string& path, const Json& value, std::string_view comment) {

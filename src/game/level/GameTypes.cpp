@@ -10,6 +10,8 @@
 #include "game/level/ChapterTypes.h"
 #include "game/level/PropTypes.h"
 #include "game/level/BreakablePropTypes.h"
+#include "game/level/BossTypes.h"
+#include "game/level/MovablePropTypes.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -22,4 +24,6 @@ void RegisterGameTypes() {
     RegisterChapterTypes();
     RegisterPropTypes();
     RegisterBreakablePropTypes();
+    RegisterBossTypes();
+    RegisterMovablePropTypes();
 }
