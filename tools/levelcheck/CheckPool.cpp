@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -127,15 +126,15 @@ std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const Searc
 }
 
 std::vector<int> ShippedLevels(const std::string& assetDir) {
-    // Every numbered scene, in order: the chapters are made apart, so a run of them may be missing.
+    // Every level scene there is, also past a number not yet designed.
     std::vector<int> levels;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assetDir) / "Scenes", ec)) {
         const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || stem.empty() ||
-            !std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (entry.path().extension() != ".json" || stem.empty() || stem.size() > 3 ||
+            !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        if (const int n = std::atoi(stem.c_str()); n > 0) levels.push_back(n);
+        if (const int n = std::stoi(stem); n >= 1) levels.push_back(n);
     }
     std::sort(levels.begin(), levels.end());
     return levels;

@@ -15,10 +15,13 @@
 #include "game/level/Enemy.h"
 #include "game/level/ExplodeBox.h"
 #include "game/level/ExplodeRange.h"
+#include "game/level/BorkenBox.h"
+#include "game/level/BrokenableBox.h"
+#include "game/level/Treasure.h"
+#include "engine/physics/BreakableSprite.h"
 #include "game/level/BtnScript.h"
 #include "game/level/MoveableBox.h"
 #include "game/level/RopeSegment.h"
-#include "game/level/SpringScript.h"
 
 namespace levelcheck {
 namespace {
@@ -125,11 +128,11 @@ ExplodeBox* WiredBoxOf(const eng::Collider2D& c) {
     return box && !box->isExplose ? box : nullptr;
 }
 
-// A prop whose effect the flight cannot foresee: a switch, a spring or a loose prop.
-bool UnforeseenProp(const eng::Collider2D& c) {
-    const eng::GameObject& go = c.gameObject();
-    return go.GetComponentInParent<BtnScript>() || go.GetComponentInParent<SpringScript>() ||
-           go.GetComponentInParent<MoveableBox>() || go.GetComponent<RopeSegment>();
+// A prop whose effect reaches past what the flight foresees: a switch not yet pressed, or a weight
+// still hung (cut loose, it may land on a spring, a slope or another prop).
+bool SetsPropGoing(const eng::Collider2D& c) {
+    const BtnScript* button = c.gameObject().GetComponentInParent<BtnScript>();
+    return (button && !button->click) || LooseWeightOf(c);
 }
 
 } // namespace
@@ -156,6 +159,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
     Flight flight;
     eng::Vec2 p = aim.muzzle, d = aim.direction;
     float left = m_length, travelled = 0;
+    std::vector<const BrokenableBox*> shattered;
     flight.path.push_back(p);
     for (int bounce = 0; bounce <= MaxBounces && left > 1e-3f; ++bounce) {
         const eng::Vec2 side{-d.y * m_radius, d.x * m_radius};
@@ -206,10 +210,23 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
             add(BlastVictims(*box), "ExplodeBox");
             break;
         }
+        const eng::GameObject& wallObject = wallCollider->gameObject();
+        // A crate counts once, however often the flight turns off it.
+        if (const BrokenableBox* crate = wallObject.GetComponentInParent<BrokenableBox>();
+            crate && crate->_breakable && !crate->_breakable->IsShattered() &&
+            std::find(shattered.begin(), shattered.end(), crate) == shattered.end()) {
+            shattered.push_back(crate);
+            ++flight.propsSet;
+        }
+        if (const BorkenBox* wood = wallObject.GetComponentInParent<BorkenBox>(); wood && !wood->isBroken) {
+            ++flight.propsSet;
+            break;
+        }
+        if (wallObject.GetComponentInParent<Treasure>()) break;
         // A switch wired to a box sets it off; a cut rope drops its weight. The bullet goes on.
         if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired), "Switch");
         if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight), "Rope");
-        if (UnforeseenProp(*wallCollider)) flight.touchesProp = true;
+        if (SetsPropGoing(*wallCollider)) ++flight.propsSet;
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }

@@ -14,7 +14,10 @@ namespace levelcheck {
 /// Where a bullet fired along an aim would go: a straight flight at the gun's speed for its
 /// lifetime, turned back at every solid surface of the scene's physics world, passing through the
 /// characters it meets, and stopped by an explosive box, whose blast (and the boxes it sets off)
-/// takes the characters in its reach. Traced with the scene's own colliders (rays along the bullet's middle and
+/// takes the characters in its reach. A rope link or a hung weight it hits drops the weight on
+/// whoever stands below it, and a switch sets off its explosive box. A glass crate it meets
+/// shatters (the bullet bounces off it); a wooden box or a pickup keeps the bullet, and the wooden
+/// box breaks. Traced with the scene's own colliders (rays along the bullet's middle and
 /// both its sides), so it predicts the game closely; the play itself decides.
 class ShotPredictor {
 public:
@@ -34,7 +37,7 @@ public:
             int bounces = 0;    // before the bullet met it
         };
         std::vector<PropMet> props;       // the level's props the bullet met (solid or not), in order, each once
-        bool touchesProp = false;         // it hits a switch, spring or loose prop, whose effect may reach further
+        int propsSet = 0;                 // props it breaks or sets going (crates, wooden boxes, switches, weights)
     };
 
     /// The name of the level prop that a collider belongs to: the object under the scene's "Level"

@@ -25,6 +25,9 @@ constexpr float EdgeMargin = 30, TopMargin = 260, BottomMargin = 60;
 // How close the aim must follow the finger for a sample to count (a touch the HUD took does not).
 constexpr float FollowDegrees = 12;
 constexpr double FireWaitSeconds = 12, SettleLimitSeconds = 9;
+// What a broken prop sets going (a body falling, drops through a broken lid) may kill after the
+// bullets have settled: after a shot that only breaks a prop, the level is watched this long.
+constexpr double PropAftermathSeconds = 4;
 
 struct Sample {
     double angle = 0; // degrees, of the finger round the shoulder
@@ -79,11 +82,23 @@ ShotOutlook Foresee(const ShotPredictor::Flight& flight) {
     }
     for (const auto& p : flight.props)
         if (p.distance <= last && std::find(v.props.begin(), v.props.end(), p.name) == v.props.end()) v.props.push_back(p.name);
-    v.propsAhead = !flight.props.empty() || flight.touchesProp;
+    v.propsAhead = !flight.props.empty() || flight.propsSet > 0;
     return v;
 }
 
 namespace {
+
+// The first prop an aim's flight meets, when it touches no hostage.
+struct PropAim {
+    std::string first;      // its name; empty for none
+    int bounces = 0;        // before the bullet meets it
+    bool setsGoing = false; // the flight breaks a prop or sets one going
+};
+
+PropAim PropAimOf(const ShotPredictor::Flight& f) {
+    if (f.props.empty() || std::any_of(f.hits.begin(), f.hits.end(), [](const auto& h) { return h.hostage; })) return {};
+    return {f.props.front().name, f.props.front().bounces, f.propsSet > 0};
+}
 
 struct Choice {
     std::size_t index = 0; // the sample to play
@@ -114,10 +129,10 @@ void Runs(const std::vector<Sample>& samples, const Bans& bans, double step, Key
 }
 
 // The shot that kills the most, from the middle of the widest run of such aims. When no aim is
-// foreseen to kill, the widest run of clean aims at the same first prop: what a rope, a spring or
-// a switch does is found by playing it.
+// foreseen to kill, the widest run of clean aims at the same first prop, those that break a prop
+// or set one going (a crate, a switch, a hung weight) first: what it does is found by playing it.
 std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vector<ShotOutlook>& verdicts,
-                             const std::vector<std::string>& firstProp, const std::vector<int>& firstPropBounces, const Bans& bans, double step, Bans& chosenRange) {
+                             const std::vector<PropAim>& propAims, const Bans& bans, double step, Bans& chosenRange) {
     std::optional<Choice> best;
     Runs(samples, bans, step, [&](std::size_t k) { return verdicts[k].kills; }, [&](std::size_t i, std::size_t j) {
         const int kills = verdicts[i].kills;
@@ -127,17 +142,21 @@ std::optional<Choice> Choose(const std::vector<Sample>& samples, const std::vect
             chosenRange = {{samples[i].angle, samples[j].angle}};
         }
     });
-    if (best) return best;
-    Runs(samples, bans, step, [&](std::size_t k) { return firstProp[k]; }, [&](std::size_t i, std::size_t j) {
-        const double width = samples[j].angle - samples[i].angle + step;
-        if (!firstProp[i].empty() && (!best || width > best->window)) {
-            ShotOutlook v = verdicts[(i + j) / 2];
-            v.props = {firstProp[i]};
-            v.bounces = firstPropBounces[(i + j) / 2];
-            best = Choice{(i + j) / 2, 0, width, v};
-            chosenRange = {{samples[i].angle, samples[j].angle}};
-        }
-    });
+    for (const bool mustSetGoing : {true, false}) {
+        if (best) return best;
+        auto key = [&](std::size_t k) { return mustSetGoing && !propAims[k].setsGoing ? std::string() : propAims[k].first; };
+        Runs(samples, bans, step, key, [&](std::size_t i, std::size_t j) {
+            const double width = samples[j].angle - samples[i].angle + step;
+            if (!key(i).empty() && (!best || width > best->window)) {
+                ShotOutlook v = verdicts[(i + j) / 2];
+                v.props = {key(i)};
+                v.bounces = propAims[(i + j) / 2].bounces;
+                v.propsAhead = true;
+                best = Choice{(i + j) / 2, 0, width, v};
+                chosenRange = {{samples[i].angle, samples[j].angle}};
+            }
+        });
+    }
     return best;
 }
 
@@ -285,22 +304,24 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
         while (run.BulletsLeft() > 0 && run.Verdict() == LevelRun::Outcome::Playing && run.HostagesHarmed() == 0) {
             // Each shot is foreseen in the world as the shots before left it.
             std::vector<ShotOutlook> verdicts;
-            std::vector<std::string> firstProp;
-            std::vector<int> firstPropBounces;
+            std::vector<PropAim> propAims;
             for (const Sample& s : samples) {
                 const ShotPredictor::Flight f = predictor.Trace(s.aim);
                 verdicts.push_back(Foresee(f));
-                const bool clean = std::none_of(f.hits.begin(), f.hits.end(), [](const auto& h) { return h.hostage; });
-                firstProp.push_back(clean && !f.props.empty() ? f.props.front().name : std::string());
-                firstPropBounces.push_back(f.props.empty() ? 0 : f.props.front().bounces);
+                propAims.push_back(PropAimOf(f));
             }
             const std::size_t shot = points.size();
             if (bansByShot.size() <= shot) bansByShot.resize(shot + 1);
             Bans range;
-            std::optional<Choice> choice = Choose(samples, verdicts, firstProp, firstPropBounces, bansByShot[shot], opt.stepDegrees, range);
+            std::optional<Choice> choice = Choose(samples, verdicts, propAims, bansByShot[shot], opt.stepDegrees, range);
             if (!choice) break;
             const int before = run.LivingEnemies();
             const Played played = PlayShot(run, samples[choice->index], choice->verdict.propsAhead);
+            if (choice->kills == 0) {
+                const double until = run.Seconds() + PropAftermathSeconds;
+                while (run.Seconds() < until && run.Verdict() == LevelRun::Outcome::Playing && run.LivingEnemies() == before)
+                    run.Frames(6);
+            }
             points.push_back(samples[choice->index].screen);
             const int killed = before - run.LivingEnemies();
             if (killed > 0) {
@@ -326,7 +347,19 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
                 std::fprintf(stderr, "  predicted:%s\n  props met:%s\n  flew:     %s\n", PathText(f.path).c_str(), met.c_str(),
                              PathText(played.flight).c_str());
             }
-            if (killed < std::max(1, choice->kills) || run.Verdict() == LevelRun::Outcome::Lost || run.HostagesHarmed() > 0) {
+            // A prop shot that killed nobody but changed the level (a crate broken, a weight dropped)
+            // did its part for the shots after it; one that left the level as it was did nothing.
+            bool didNothing = killed == 0;
+            if (killed == 0 && choice->kills == 0) {
+                const PropAim now = PropAimOf(predictor.Trace(samples[choice->index].aim));
+                const PropAim then = propAims[choice->index];
+                didNothing = now.first == then.first && now.setsGoing == then.setsGoing;
+                if (!didNothing)
+                    for (const std::string& p : choice->verdict.props)
+                        if (std::find(props.begin(), props.end(), p) == props.end()) props.push_back(p);
+            }
+            if ((choice->kills > 0 && killed < choice->kills) || didNothing || run.Verdict() == LevelRun::Outcome::Lost ||
+                run.HostagesHarmed() > 0) {
                 // Not what was foreseen (or a prop that did nothing): this aim is not tried again
                 // at this shot, in this play or the next.
                 surprised = true;

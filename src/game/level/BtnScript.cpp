@@ -7,7 +7,7 @@
 #include "game/foundation/MissingPart.h"
 #include "game/level/Btn_controler.h"
 #include "game/level/ExplodeBox.h"
-#include "game/level/PropContacts.h"
+#include "game/level/PropContact.h"
 
 namespace lc = LevelContract;
 
@@ -18,7 +18,7 @@ constexpr double ExploseDelaySeconds = 0.2;
 void BtnScript::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (click || !collision.gameObject) return;
     const eng::GameObject& other = *collision.gameObject;
-    if (!IsBulletContact(collision) && other.tag() != lc::TagIron) return;
+    if (!PropContact::BulletOf(collision) && other.tag() != lc::TagIron) return;
     click = true;
     if (eng::Animator* animator = gameObject().GetComponent<eng::Animator>())
         animator->Play("Btn_on");

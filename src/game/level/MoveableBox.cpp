@@ -8,11 +8,10 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "game/foundation/LevelContract.h"
 #include "game/foundation/MissingPart.h"
 #include "game/level/Enemy.h"
-#include "game/level/PropContacts.h"
+#include "game/level/PropContact.h"
 
 using eng::GameObject;
 namespace lc = LevelContract;
@@ -85,16 +84,7 @@ void MoveableBox::OnCollisionEnter2D(const eng::Collision2D& collision) {
         fushi = true;
         eng::StartRoutine(*this, DelayHide(false));
     }
-    bool knocks = IsBulletContact(collision);
-    if (!knocks && other.layer() == lc::LayerBody) {
-        const Enemy* enemy = other.GetComponentInParent<Enemy>();
-        knocks = enemy && enemy->isDownToDie;
-    }
-    if (!knocks && other.tag() == lc::TagIron) {
-        const MovableProp* prop = other.GetComponent<MovableProp>();
-        knocks = prop && prop->CanHitWood();
-    }
-    if (!knocks) return;
+    if (!PropContact::BulletOf(collision) && !PropContact::IsFallingBody(other) && !PropContact::IsHardFallingIron(other)) return;
     if (GameObject* top = RopeTop.Get(); top && top->activeSelf()) top->SetActive(false);
     if (AcidWaterObj.Get() && other.layer() != lc::LayerBody) ShowAcidWater();
 }
@@ -106,22 +96,15 @@ void MoveableBox::ShowAcidWater() {
 
 eng::Routine MoveableBox::DelayHide(bool isAcid) {
     co_await eng::WaitForSeconds(CorrodeStartSeconds);
-    PlayAciding(gameObject(), {0, isAcid ? 0.0f : 1.0f, 0}, "MoveableBox");
+    PropContact::ShowAciding(gameObject(), {0, isAcid ? 0.0f : 1.0f, 0});
     co_await eng::WaitForSeconds(CorrodeSeconds);
     eng::SpriteRenderer* sprite = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true);
     if (!sprite) {
         gameObject().SetActive(false);
         co_return;
     }
-    eng::Handle<eng::SpriteRenderer> target(sprite);
     eng::Handle<GameObject> self(&gameObject());
-    eng::Tweens::To(
-        sprite, [target]() -> float { return target.Get() ? target.Get()->color.a : 1.0f; },
-        [target](float a) {
-            if (eng::SpriteRenderer* r = target.Get()) r->color.a = a;
-        },
-        0.0f, static_cast<float>(FadeSeconds))
-        .OnComplete([self] {
-            if (GameObject* box = self.Get()) box->SetActive(false);
-        });
+    PropContact::FadeSprite(*sprite, 0, static_cast<float>(FadeSeconds), [self] {
+        if (GameObject* box = self.Get()) box->SetActive(false);
+    });
 }

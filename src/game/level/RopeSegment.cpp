@@ -4,10 +4,10 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/level/PropContacts.h"
+#include "game/level/PropContact.h"
 
 void RopeSegment::OnCollisionEnter2D(const eng::Collision2D& collision) {
-    if (!isCut && IsBulletContact(collision)) Cut();
+    if (!isCut && PropContact::BulletOf(collision)) Cut();
 }
 
 void RopeSegment::Cut() {

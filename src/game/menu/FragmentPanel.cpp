@@ -124,13 +124,11 @@ void FragmentPanel::RefreshAll() {
 }
 
 void FragmentPanel::ResetLastCount(CapsuleKind kind) {
-    const SaveDataCom& record = SaveDataCom::Instance();
+    SaveDataCom& record = SaveDataCom::Instance();
     auto& last = kind == CapsuleKind::Hero ? lastHeroFragmentCount : lastGunFragmentCount;
-    for (int colour = 0; colour < Colours; ++colour) {
-        SaveDataCom& r = const_cast<SaveDataCom&>(record);
+    for (int colour = 0; colour < Colours; ++colour)
         last[static_cast<std::size_t>(colour)] =
-            kind == CapsuleKind::Hero ? r.HeroFragment(colour + 1) : r.GunFragment(colour + 1);
-    }
+            kind == CapsuleKind::Hero ? record.HeroFragment(colour + 1) : record.GunFragment(colour + 1);
 }
 
 void FragmentPanel::ClickTovik() {

@@ -22,76 +22,17 @@ bool ValidRarity(int rarity) { return rarity >= 1 && rarity <= 5; }
 } // namespace
 
 ItemDetailRules::ItemDetailRules(SaveDataCom& record, GameManager2* shared, CapsuleKind kind)
-    : m_record(record), m_shared(shared), m_kind(kind) {}
-
-const GunItem* ItemDetailRules::GunRow(int id) const {
-    const ItemManager* guns = ItemManager::Instance();
-    return guns ? guns->RowById(id) : nullptr;
-}
-
-const HeroItem* ItemDetailRules::HeroRow(int id) const {
-    const HeroItemManager* heroes = HeroItemManager::Instance();
-    return heroes ? heroes->RowById(id) : nullptr;
-}
-
-int ItemDetailRules::Rarity(int id) const {
-    if (m_kind == CapsuleKind::Gun) {
-        const GunItem* row = GunRow(id);
-        return row ? row->Raity : 0;
-    }
-    const HeroItem* row = HeroRow(id);
-    return row ? row->raity : 0;
-}
-
-int ItemDetailRules::Cost(int id) const {
-    if (m_kind == CapsuleKind::Gun) {
-        const GunItem* row = GunRow(id);
-        return row ? row->Fragment : 0;
-    }
-    const HeroItem* row = HeroRow(id);
-    return row ? row->fragment : 0;
-}
-
-int* ItemDetailRules::PoolRef(int id) {
-    const int rarity = Rarity(id);
-    if (!ValidRarity(rarity)) return nullptr;
-    return m_kind == CapsuleKind::Gun ? &m_record.GunFragment(rarity) : &m_record.HeroFragment(rarity);
-}
-
-int ItemDetailRules::Pool(int id) const {
-    const int* pool = const_cast<ItemDetailRules*>(this)->PoolRef(id);
-    return pool ? *pool : 0;
-}
-
-int ItemDetailRules::Level(int id) const {
-    return m_kind == CapsuleKind::Gun ? m_record.GetGunLevel(id - 1) : m_record.GetHeroLevel(id - 1);
-}
-
-int ItemDetailRules::Skin(int id) const {
-    return m_kind == CapsuleKind::Gun ? m_record.GetGunSkin(id - 1) : m_record.GetHeroSkin(id - 1);
-}
-
-bool ItemDetailRules::Owns(int id) const {
-    return ::Owns(m_kind == CapsuleKind::Gun ? m_record.UnLockGunIdList : m_record.UnLockHeroIdList, id);
-}
+    : m_record(record), m_items(record, kind), m_shared(shared), m_kind(kind) {}
 
 bool ItemDetailRules::CanUpgrade(int id) const {
     const int cost = Cost(id);
     return Owns(id) && ValidRarity(Rarity(id)) && Pool(id) >= cost;
 }
 
-std::string ItemDetailRules::Name(int id) const {
-    if (m_kind == CapsuleKind::Gun) {
-        const GunItem* row = GunRow(id);
-        return row ? row->Name : std::string();
-    }
-    const HeroItem* row = HeroRow(id);
-    return row ? row->name : std::string();
-}
-
 std::string ItemDetailRules::Description(int id) const {
     if (m_kind == CapsuleKind::Gun) return Name(id);
-    const HeroItem* row = HeroRow(id);
+    const HeroItemManager* heroes = HeroItemManager::Instance();
+    const HeroItem* row = heroes ? heroes->RowById(id) : nullptr;
     return row ? row->describe : std::string();
 }
 
@@ -99,8 +40,8 @@ bool ItemDetailRules::Upgrade(int id) {
     // The button may have been drawn before the pool fell elsewhere (the shop, a capsule): the
     // pool is looked at again here, and an item not owned is never upgraded.
     if (!CanUpgrade(id)) return false;
-    int* pool = PoolRef(id);
-    *pool -= Cost(id);
+    const int rarity = Rarity(id);
+    (m_kind == CapsuleKind::Gun ? m_record.GunFragment(rarity) : m_record.HeroFragment(rarity)) -= Cost(id);
     const int level = Level(id) + 1;
     (m_kind == CapsuleKind::Gun ? m_record.GunLevelDic : m_record.HeroLevelDic)[id - 1] = level;
     return true;

@@ -3,6 +3,7 @@
 
 #include "game/foundation/DataRows.h"
 #include "game/foundation/SaveDataCom.h"
+#include "game/menu/CollectionRules.h"
 #include "game/rewards/RewardTypes.h"
 
 class GameManager2;
@@ -32,17 +33,16 @@ public:
     ItemDetailRules(SaveDataCom& record, GameManager2* shared, CapsuleKind kind);
 
     CapsuleKind Kind() const { return m_kind; }
-    // Rarity 1..5 of the row (0 for an id outside the table).
-    int Rarity(int id) const;
-    int Cost(int id) const;
-    // The stored pool of the item's rarity; 0 for a rarity outside 1..5.
-    int Pool(int id) const;
-    int Level(int id) const;
-    int Skin(int id) const;
-    bool Owns(int id) const;
+    // The item's rarity, cost, pool, level, skin, ownership and name, as the list's cells read them.
+    int Rarity(int id) const { return m_items.Rarity(id); }
+    int Cost(int id) const { return m_items.Cost(id); }
+    int Pool(int id) const { return m_items.Pool(id); }
+    int Level(int id) const { return m_items.Level(id); }
+    int Skin(int id) const { return m_items.Skin(id); }
+    bool Owns(int id) const { return m_items.Owns(id); }
     // The upgrade is offered: owned, and the pool holds the cost.
     bool CanUpgrade(int id) const;
-    std::string Name(int id) const;
+    std::string Name(int id) const { return m_items.Name(id); }
     // The gun's name, or the hero's description.
     std::string Description(int id) const;
 
@@ -76,12 +76,10 @@ public:
     static std::string PriceText(float price);
 
 private:
-    const GunItem* GunRow(int id) const;
-    const HeroItem* HeroRow(int id) const;
-    int* PoolRef(int id);
     int& Balance(Currency currency);
 
     SaveDataCom& m_record;
+    CollectionRules m_items;
     GameManager2* m_shared;
     CapsuleKind m_kind;
 };

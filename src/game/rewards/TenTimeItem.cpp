@@ -59,9 +59,10 @@ void TenTimeItem::Init(int raity, int type, int count, int id) {
     case -1: {
         Paint(Bg, plainBg);
         ShowOnly(CoinIcon, icons);
-        // The larger piles are drawn big and shown smaller.
+        // The larger piles are drawn big and shown smaller, at their own size scaled down.
         const int pile = -id - 1;
         Paint(CoinIcon, CheckedAt(CoinList, pile, "TenTimeItem.CoinList"));
+        if (eng::Image* coins = Live(CoinIcon); coins && pile > 0) coins->SetNativeSize();
         const float scale = pile == 1 ? 0.4f : pile == 2 ? 0.3f : 1.0f;
         if (eng::GameObject* go = ObjectOf(CoinIcon)) go->transform().SetLocalScale({scale, scale, 1});
         break;

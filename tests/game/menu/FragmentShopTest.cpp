@@ -124,12 +124,12 @@ TEST_F(FragmentShopTest, AMergeSpendsItsCostForAnItemOfItsOwnKindAndNothingWhenT
     // Both purple guns owned: the next merge spends and converts (the result screen pays the
     // duplicate's coins as it opens), the list stays as it is.
     Record().UnLockGunIdList = std::vector<int>{1, 13, 7, 8};
-    const int coinsBefore = Record().TotalGoldCount;
+    const int coins = Record().TotalGoldCount;
     Press(panel.MergePurpleGun);
     EXPECT_EQ(Record().PurpleGunFragment, 500);
-    RunFrames(2);
-    EXPECT_FALSE(Shared().isHaveGetHeroOrGun) << "taken by the result screen";
-    EXPECT_GT(Record().TotalGoldCount, coinsBefore) << "the duplicate turned into coins";
+    // The result panel turned the owned gun into its 800 coins as it opened.
+    EXPECT_FALSE(Shared().isHaveGetHeroOrGun);
+    EXPECT_EQ(Record().TotalGoldCount, coins + 800);
     EXPECT_EQ(*Record().UnLockGunIdList, (std::vector<int>{1, 13, 7, 8}));
     EXPECT_FALSE(IsShown(panel.MergePurpleGun));
 

@@ -303,3 +303,57 @@ TEST_F(CapsulePanelTest, ATenDrawShowsTenResultsThenTheSummaryAndNothingElseStar
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CapsulePanelTest, ASummaryCellShowsItsRowsItemFragmentsOrCoinPile) {
+    struct Case {
+        int raity, type, count, id;
+        eng::Handle<eng::Image> TenTimeItem::*shown;
+        const char* bg;
+        const char* picture;
+        bool counted;
+        float scale;
+    } cases[] = {
+        {3, 0, 0, 9, &TenTimeItem::GunIcon, "UI/Kit/card_gold", "UI/gunpicture/gun_shrike_00", false, 1},
+        {4, 1, 0, 16, &TenTimeItem::HeroIcon, "UI/Kit/card_red", "UI/ZhanShiTu/hero_calder_00", false, 1},
+        {1, 2, 214, 0, &TenTimeItem::HeroFragmentIcon, "UI/Kit/card", "UI/Icons/fragment_blue", true, 1},
+        {0, 3, 90, 0, &TenTimeItem::GunFragmentIcon, "UI/Kit/card", "UI/Icons/fragment_green", true, 1},
+        {0, -1, 800, -1, &TenTimeItem::CoinIcon, "UI/Kit/card", "UI/Kit/coin_pile_small", true, 1},
+        {0, -1, 1500, -2, &TenTimeItem::CoinIcon, "UI/Kit/card", "UI/Kit/coin_pile_large", true, 0.4f},
+        {0, -1, 3000, -3, &TenTimeItem::CoinIcon, "UI/Kit/card", "UI/Kit/coin_pile_huge", true, 0.3f},
+    };
+    OpenMenu({"Prefabs/UI/TenTimesRewardPanel"});
+    const eng::GameObject* summary = eng::Resources::LoadTemplate("Prefabs/UI/TenTimesRewardPanel");
+    const TenTimeItem* original = summary->GetComponentInChildren<TenTimeItem>(true);
+    ASSERT_NE(original, nullptr);
+    // The piles' own sizes, as the game's picture loader reports them.
+    eng::UiSystem::Get().SetSpriteSizeLookup([](const std::string& path) -> std::optional<eng::Vec2> {
+        if (path == "UI/Kit/coin_pile_large") return eng::Vec2{300, 250};
+        if (path == "UI/Kit/coin_pile_huge") return eng::Vec2{396, 330};
+        return std::nullopt;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        eng::GameObject* cell = eng::Instantiate(original->gameObject(), eng::Find("PopUpWindows"));
+        cell->SetActive(true);
+        TenTimeItem& item = *cell->GetComponent<TenTimeItem>();
+        item.Init(c.raity, c.type, c.count, c.id);
+        for (auto icon : {&TenTimeItem::GunIcon, &TenTimeItem::HeroIcon, &TenTimeItem::HeroFragmentIcon,
+                          &TenTimeItem::GunFragmentIcon, &TenTimeItem::CoinIcon})
+            EXPECT_EQ(Shown(item.*icon), icon == c.shown);
+        EXPECT_EQ(Live(item.Bg)->sprite, c.bg);
+        EXPECT_EQ(Live(item.*c.shown)->sprite, c.picture);
+        EXPECT_EQ(Shown(item.CountBg), c.counted);
+        if (c.counted) EXPECT_EQ(TextOf(item.CountText), std::to_string(c.count));
+        EXPECT_FLOAT_EQ(ObjectOf(item.*c.shown)->transform().localScale().x, c.scale);
+        // Every pile comes out about as wide as the smallest one.
+        if (c.shown == &TenTimeItem::CoinIcon)
+            EXPECT_NEAR(ObjectOf(item.CoinIcon)->GetComponent<eng::RectTransform>()->sizeDelta().x * c.scale,
+                        120, 2);
+        eng::Destroy(cell);
+    }
+    eng::UiSystem::Get().SetSpriteSizeLookup({});
+}
+
+} // namespace
