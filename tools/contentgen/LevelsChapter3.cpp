@@ -20,7 +20,7 @@ std::vector<LevelDesign> ChapterThreeLevels() {
                  {{2.6, -8}},
                  {}});
     v.push_back({23,
-                 "a ramp leans against the right wall; a low shot off the ramp rises to the enemy on the high ledge.",
+                 "the enemy stands on a high ledge out of every straight line; drop the shot on him off the roof, or throw a low one up off the ramp.",
                  {-4.5, -8},
                  {Ground(), Slope("Ramp", 1.0, 4.0, -8, -8, -5.0), Rect("Wall", 4.0, -8, 7, -3.0),
                   Platform("Ledge", -2.2, 1.2, -1.5), Rect("Roof", -7, 3.5, 7, 4.5)},

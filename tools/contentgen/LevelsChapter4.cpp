@@ -67,7 +67,7 @@ std::vector<LevelDesign> ChapterFourLevels() {
                  {{1.1, -8}},
                  {{2, {-0.4, -4.5}}, {3, {2.6, -4.5}}}});
     v.push_back({40,
-                 "three enemies at three heights and two hostages among them: the cliff, the step and the floor, two bullets to spare none.",
+                 "three enemies at three heights and two hostages among them: the floor below the cliff, the step and the far floor, two bullets for three.",
                  {-4.6, -2},
                  {Rect("Cliff", -7, -12, -3.2, -2), Rect("Floor", -3.2, -12, 7, -8), Rect("Step", 1.0, -8, 3.0, -5.5),
                   Rect("Roof", -7, 3.0, 7, 4.0), Rect("Wall", 5.0, -8, 7, 3.0)},

@@ -38,7 +38,7 @@ std::vector<LevelDesign> ChapterFiveLevels() {
                  {},
                  {{TimerBoxPrefab, {2.2, -4.1}}}});
     v.push_back({45,
-                 "a chain of three boxes runs down the room from a box tucked under a lid; one shot in under the lid sets off all three.",
+                 "a chain of three boxes runs down the room, the top one tucked under a lid; one shot that reaches any of them sets off all three, and the hostage must stay out of it.",
                  {-4.6, -2},
                  {Rect("Cliff", -7, -12, -3.2, -2), Rect("Floor", -3.2, -12, 7, -8), Rect("Wall", -1.0, -8, -0.2, -3.0),
                   Platform("Lid", -2.4, 0.4, -1.0), Platform("Shelf", 1.0, 3.0, -5.0, 0.4), Rect("Roof", -7, 2.5, 7, 3.5),
@@ -69,7 +69,7 @@ std::vector<LevelDesign> ChapterFiveLevels() {
                  {},
                  {{AcidBoxPrefab, {2.6, -3.1}}}});
     v.push_back({49,
-                 "the timed box sits between a hostage and two enemies; blow it from afar only after the hostage's side is shut.",
+                 "the timed box stands between two enemies behind a tall wall that shields the hostage from its blast; bank the shot over the wall into the box.",
                  {-4.5, -8},
                  {Ground(), Rect("Wall", 0.8, -8, 1.4, -3.2), Rect("Roof", -7, 1.5, 7, 2.5)},
                  {{2.4, -8}, {4.2, -8}},

@@ -31,7 +31,7 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {{3, {-2.8, -8}}},
                  {{TimerBoxPrefab, {3.2, -8.7}}}});
     v.push_back({54,
-                 "an acid box sits on the slope above the pit where the enemies hide; bank off the roof and the slope into it.",
+                 "an acid box waits in the pit among the enemies behind a slope; bank off the roof and down into the pit.",
                  {-4.5, -8},
                  {GroundWithPit(1.4, 4.4, 2.2), Slope("Bank", -0.6, 1.4, -8, -8, -6.0), Rect("Roof", -7, 1.5, 7, 2.5),
                   Rect("Wall", 4.4, -8, 7, 1.5)},
@@ -39,7 +39,7 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {},
                  {{AcidBoxPrefab, {2.9, -9.7}}}});
     v.push_back({55,
-                 "a fortress: two enemies on its roof behind parapets, two in its cellar round a box; one bullet off the sky for the roof, one down the chimney for the cellar.",
+                 "a fortress: two enemies on its roof behind a parapet, two in its cellar round a box; one bullet off the sky for the roof, one down the chimney for the cellar.",
                  {-4.5, -8},
                  {GroundWithPit(0.6, 4.6, 2.4), Rect("Keep", 0.2, -5.6, 3.4, -4.8), Rect("PillarLeft", 0.2, -8, 0.6, -5.6),
                   Rect("ParapetLeft", 0.2, -4.8, 0.6, -3.2), Rect("Wall", 4.6, -8, 7, 2.5), Rect("Roof", -7, 2.5, 7, 3.5)},
