@@ -1,11 +1,84 @@
-#include "LevelShapes.h"
+#include "LevelFrames.h"
 #include "PropTemplates.h"
 
 namespace content {
 
-// Levels 91 to 100.
+// Chapter ten is the marsh: pits and sloping banks, and every trick of the game at once to end it.
 std::vector<LevelDesign> ChapterTenLevels() {
     std::vector<LevelDesign> v;
+    v.push_back({91,
+                 "the enemy down in a bog pit with sloping banks; drop the shot into it off the low branch overhead.",
+                 {-5, -4},
+                 {Rect("Bank", -7, -12, -2, -4), Shape("NearSlope", {{-2, -4}, {0.4, -9}, {0.4, -12}, {-2, -12}}), Rect("PitFloor", 0.4, -12, 2.6, -9),
+                  Shape("FarSlope", {{2.6, -12}, {2.6, -9}, {5, -4.6}, {7, -4.6}, {7, -12}}), Slab("Branch", -0.6, 5, -0.4, 0.2)},
+                 {{1.5, -9}},
+                 {}});
+    v.push_back({92,
+                 "the enemy in the stilt hut, hostages in the water below; in at the hut's door off the hut roof's overhang.",
+                 {-5, -8},
+                 {Ground(), Slab("HutFloor", -0.4, 3.6, -3.8, -3.2), Slab("HutRoof", -1.4, 3.6, -0.4, 0.2), Rect("HutWall", -0.4, -3.2, -0.1, -2.0),
+                  Rect("Stilt", 1.6, -8, 1.9, -3.8), Rect("FarWall", 3.6, -12, 7, 3.6)},
+                 {{1.8, -3.2}},
+                 {{1, {0.4, -8}}, {3, {2.8, -8}}}});
+    v.push_back({93,
+                 "a sunken causeway between two banks; zigzag down off both slopes to the enemy at the bottom.",
+                 {-5, -2},
+                 {Shape("LeftBank", {{-7, -12}, {-7, -2}, {-3.4, -2}, {0.2, -9.4}, {0.2, -12}}), Rect("Causeway", 0.2, -12, 2.2, -9.4),
+                  Shape("RightBank", {{2.2, -12}, {2.2, -9.4}, {5.2, -3}, {7, -3}, {7, -12}}), Slab("Reeds", -2.4, 1.2, 1.6, 2.2)},
+                 {{1.2, -9.4}},
+                 {{2, {3.2, -7.267}}}});
+    v.push_back({94,
+                 "two pits, one bullet: down into the first, off its floor and over the dyke into the second.",
+                 {-5, -3.6},
+                 {Rect("Bank", -7, -12, -2.6, -3.6), Rect("Pit1", -2.6, -12, 0, -9), Rect("Dyke", 0, -12, 0.8, -5.6), Rect("Pit2", 0.8, -12, 3.4, -9),
+                  Rect("FarBank", 3.4, -12, 7, -3.6), Roof(3.6)},
+                 {{-1.3, -9}, {2.1, -9}},
+                 {}});
+    v.push_back({95,
+                 "the reed maze: three enemies in three pits, hostages on the banks between; one shot each, threaded steep.",
+                 {-5, -3},
+                 {Rect("Bank", -7, -12, -3.4, -3), Rect("Pit1", -3.4, -12, -1.6, -8.6), Rect("Bank2", -1.6, -12, -0.6, -5.4),
+                  Rect("Pit2", -0.6, -12, 1.2, -8.6), Rect("Bank3", 1.2, -12, 2.2, -5.4), Rect("Pit3", 2.2, -12, 4.0, -8.6),
+                  Rect("FarBank", 4.0, -12, 7, -3.6), Roof(3.2)},
+                 {{-2.5, -8.6}, {0.3, -8.6}, {3.1, -8.6}},
+                 {{1, {-1.1, -5.4}}, {3, {1.7, -5.4}}}});
+    v.push_back({96,
+                 "a breather in the mist: the enemies on the sloping mudbank stand in line for a shot off the low branch.",
+                 {-5, -8},
+                 {Ground(), Shape("Mudbank", {{-1, -8}, {3.6, -5.6}, {3.6, -8}}), Rect("FarBank", 3.6, -12, 7, -5.6),
+                  Slab("Branch", -3.0, 2.4, 0.2, 0.8)},
+                 {{1.4, -6.75}, {3.0, -5.9}},
+                 {}});
+    v.push_back({97,
+                 "a keg floats on the raft by the enemies' hide, a hostage on the shore in line with it; bank over her and the blast reaches into the hide.",
+                 {-5, -8},
+                 {Ground(), Slab("HideRoof", 0.9, 3.6, -4.8, -4.2), Rect("HideFront", 0.9, -6.8, 1.2, -4.8), Slab("Raft", -0.6, 0.8, -8, -7.6),
+                  Rect("FarBank", 3.6, -12, 7, 3.6), Roof(3.6)},
+                 {{1.9, -8}, {2.9, -8}},
+                 {{2, {-3.2, -8}}},
+                 {{ExplodeBoxPrefab, {0.2, -7.1}}}});
+    v.push_back({98,
+                 "the enemy under the boathouse overhang beyond a hostage on the slip; down off the roof between them, then up off the floor.",
+                 {-5, -8},
+                 {Ground(), Shape("Slipway", {{-2.4, -8}, {0.8, -8}, {0.8, -6.8}}), Slab("Boathouse", 0.8, 7, -4.8, -3.6), RightWall(-3.6), Roof(3.6)},
+                 {{3.4, -8}},
+                 {{3, {-1.2, -7.57}}}});
+    v.push_back({99,
+                 "one bullet, many banks: the enemy in the hollow is reached only through its low door, and a hostage stands before the door.",
+                 {-5, -8},
+                 {Ground(), Rect("HollowLeft", -1.6, -6.2, -1.0, -2.2), Slab("HollowRoof", -1.6, 3.6, -2.2, -1.6), Rect("FarBank", 3.6, -12, 7, 3.6),
+                  Roof(3.6), Slab("Ledge", -4.4, -2.6, -2.6, -2.0)},
+                 {{1.4, -8}},
+                 {{1, {-3.4, -2.0}}, {2, {2.6, -1.6}}, {3, {-2.6, -8}}}});
+    v.push_back({100,
+                 "the finale: the gang's last stand over the marsh, with a pit, a bank, a keg, a timed box and hostages in the way; every trick of the game once more.",
+                 {-5.2, -2},
+                 {Rect("Bank", -7, -12, -3.4, -2), Rect("Pit", -3.4, -12, -0.8, -9), Shape("Slope", {{-0.8, -12}, {-0.8, -9}, {1.6, -6.2}, {1.6, -12}}),
+                  Rect("Rise", 1.6, -12, 3.6, -6.2), Slab("Deck", -2.0, 1.6, -2.6, -2), Slab("Loft", 1.0, 3.6, 0.4, 1.0), Rect("FarBank", 3.6, -12, 7, 3.6),
+                  Roof(3.6)},
+                 {{-1.4, -9}, {3.1, -6.2}, {-1.6, -2}, {0.5, -2}, {1.6, 1.0}, {2.5, 1.0}},
+                 {{1, {-3.0, -9}}, {2, {-0.55, -2}}},
+                 {{ExplodeBoxPrefab, {2.0, -5.7}}, {TimerBoxPrefab, {3.2, 1.5}}}});
     return v;
 }
 

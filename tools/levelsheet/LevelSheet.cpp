@@ -32,21 +32,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ends the run once the level scene has been drawn for the first time; the app then keeps that
-// frame as its screenshot.
+// Ends the run once the level scene has been drawn as play starts: its first frame after the start
+// callbacks, which dress it for the chapter; the app then keeps that frame as its screenshot.
 class FirstFrameOf : public eng::EngineSystem {
 public:
     FirstFrameOf(eng::Engine& engine, std::string scene) : m_engine(engine), m_scene(std::move(scene)) {}
-    void OnSceneLoaded(eng::Scene& scene) override { m_loaded = m_loaded || scene.name() == m_scene; }
+    void OnSceneLoaded(eng::Scene& scene) override {
+        if (scene.name() == m_scene) m_drawn = 0;
+    }
     void OnPhase(eng::FramePhase phase) override {
         // Start-up goes through its loading screen first; a level that never comes still ends.
-        if (phase == eng::FramePhase::Draw && (m_loaded || ++m_frames > 1800)) m_engine.RequestQuit();
+        if (phase != eng::FramePhase::Draw) return;
+        if ((m_drawn >= 0 && ++m_drawn == 2) || ++m_frames > 1800) m_engine.RequestQuit();
     }
 
 private:
     eng::Engine& m_engine;
     std::string m_scene;
-    bool m_loaded = false;
+    int m_drawn = -1; // frames drawn since the level loaded; -1 before
     int m_frames = 0;
 };
 
