@@ -1,6 +1,8 @@
-// A busy level as the game plays it, against its own physics. Level 8 (three enemies on ledges, five
-// pieces of terrain) is won by one ricochet that throws all three as ragdolls; the two seconds after
-// the shot leaves the gun are the game's busiest. BM_LevelFrame times those frames headless (game
+// Busy levels as the game plays them, against their own physics. Level 8 (three enemies on ledges,
+// five pieces of terrain) is won by one ricochet that throws all three as ragdolls; the prop level
+// is won by one shot into its explosive box, whose blast throws its enemies as ragdolls and pushes
+// what stands near. The two seconds after the shot leaves the gun are each level's busiest.
+// BM_LevelFrame times those frames headless (game
 // code, routines, tweens, animation, physics layer; no drawing) and, inside the same frames, the
 // physics layer's fixed steps alone. BM_BareBox2DStep steps the world, taken at the moment of the
 // shot, with b2World::Step alone, and BM_PhysicsLayerStep with the engine's fixed step: without the
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -64,14 +67,20 @@ template <> inline constexpr int eng::kSystemOrder<StepClock> = eng::kSystemOrde
 
 namespace {
 
-constexpr int kLevel = 8;
-const eng::Vec2 kWinningFinger{236, 636}; // the checker's one-bullet shot, screen pixels
+// A level and the checker's winning shot for it (the finger's release point, screen pixels).
+struct BusyLevel {
+    int level;
+    eng::Vec2 finger;
+};
+const BusyLevel kRicochetLevel{8, {236, 636}};
+const BusyLevel kPropLevel{11, {256, 340}};
 constexpr int kFramesTimed = 120;
 constexpr int kStepsTimed = 100; // the same two seconds of game time in physics steps
 
 struct Results {
     double frameUs = 0, inFrameStepUs = 0, inFrameBox2DUs = 0, layerStepUs = 0, bareStepUs = 0;
-} g_results;
+};
+std::map<int, Results> g_results;
 
 std::string ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
@@ -80,26 +89,26 @@ std::string ScratchDir() {
 }
 
 // Loads the level from a fresh record and lets the shot go; the bullet is on its way on return.
-std::unique_ptr<levelcheck::LevelRun> FiredLevel(const std::string& dataDir) {
+std::unique_ptr<levelcheck::LevelRun> FiredLevel(const BusyLevel& busy, const std::string& dataDir) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    auto run = std::make_unique<levelcheck::LevelRun>(RICOCHET_ASSET_DIR, dataDir, kLevel, 8);
-    if (!run->error().empty() || !run->WaitForFire(kWinningFinger, 5.0)) return nullptr;
-    run->Move(kWinningFinger);
+    auto run = std::make_unique<levelcheck::LevelRun>(RICOCHET_ASSET_DIR, dataDir, busy.level, 8);
+    if (!run->error().empty() || !run->WaitForFire(busy.finger, 5.0)) return nullptr;
+    run->Move(busy.finger);
     run->Frames(3);
     run->Up();
     run->Frames(1);
     return run;
 }
 
-void BM_LevelFrame(benchmark::State& state) {
+void BM_LevelFrame(benchmark::State& state, BusyLevel busy) {
     const std::string dir = ScratchDir();
     double frames = 0, frameSeconds = 0, stepSeconds = 0, box2dSeconds = 0;
     long steps = 0;
     for (auto _ : state) {
-        auto run = FiredLevel(dir);
+        auto run = FiredLevel(busy, dir);
         if (!run) {
-            state.SkipWithError("level 8 did not reach the shot");
+            state.SkipWithError("the level did not reach the shot");
             break;
         }
         StepClock& clock = eng::Engine::Current().AddSystem<StepClock>();
@@ -117,26 +126,28 @@ void BM_LevelFrame(benchmark::State& state) {
         state.counters["enemiesLeft"] = run->EnemiesLeft();
     }
     if (frames > 0 && steps > 0) {
-        g_results.frameUs = frameSeconds / frames * 1e6;
-        g_results.inFrameStepUs = stepSeconds / static_cast<double>(steps) * 1e6;
-        g_results.inFrameBox2DUs = box2dSeconds / static_cast<double>(steps) * 1e6;
-        state.counters["physics_step_us"] = g_results.inFrameStepUs;
-        state.counters["box2d_step_us"] = g_results.inFrameBox2DUs;
+        Results& r = g_results[busy.level];
+        r.frameUs = frameSeconds / frames * 1e6;
+        r.inFrameStepUs = stepSeconds / static_cast<double>(steps) * 1e6;
+        r.inFrameBox2DUs = box2dSeconds / static_cast<double>(steps) * 1e6;
+        state.counters["physics_step_us"] = r.inFrameStepUs;
+        state.counters["box2d_step_us"] = r.inFrameBox2DUs;
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_LevelFrame, ricochet_level, kRicochetLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_LevelFrame, prop_level, kPropLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // Steps the world of the fired level `steps` times with `step`, timing the steps alone.
-template <class Step> void TimeSteps(benchmark::State& state, Step step, double& result) {
+template <class Step> void TimeSteps(benchmark::State& state, const BusyLevel& busy, Step step, double& result) {
     const std::string dir = ScratchDir();
     double total = 0;
     long count = 0;
     for (auto _ : state) {
-        auto run = FiredLevel(dir);
+        auto run = FiredLevel(busy, dir);
         eng::PhysicsWorld* world = run ? eng::PhysicsWorld::Active() : nullptr;
         if (!world) {
-            state.SkipWithError("level 8 did not reach the shot");
+            state.SkipWithError("the level did not reach the shot");
             break;
         }
         state.counters["bodies"] = world->BodyCount();
@@ -151,22 +162,24 @@ template <class Step> void TimeSteps(benchmark::State& state, Step step, double&
     std::filesystem::remove_all(dir);
 }
 
-void BM_BareBox2DStep(benchmark::State& state) {
+void BM_BareBox2DStep(benchmark::State& state, BusyLevel busy) {
     TimeSteps(
-        state,
+        state, busy,
         [](eng::PhysicsWorld& w) {
             w.Box2D().Step(0.02f, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
         },
-        g_results.bareStepUs);
+        g_results[busy.level].bareStepUs);
 }
-BENCHMARK(BM_BareBox2DStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_BareBox2DStep, ricochet_level, kRicochetLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_BareBox2DStep, prop_level, kPropLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The engine's fixed step of the same world: sync, Box2D's step, write-back and the game's contact
 // handlers, without the rest of the frame.
-void BM_PhysicsLayerStep(benchmark::State& state) {
-    TimeSteps(state, [](eng::PhysicsWorld& w) { w.FixedStep(); }, g_results.layerStepUs);
+void BM_PhysicsLayerStep(benchmark::State& state, BusyLevel busy) {
+    TimeSteps(state, busy, [](eng::PhysicsWorld& w) { w.FixedStep(); }, g_results[busy.level].layerStepUs);
 }
-BENCHMARK(BM_PhysicsLayerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_PhysicsLayerStep, ricochet_level, kRicochetLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_PhysicsLayerStep, prop_level, kPropLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 
@@ -175,17 +188,19 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const Results& r = g_results;
-    if (r.frameUs > 0 && r.inFrameStepUs > 0)
-        std::printf("ratio: level-%d frame / physics layer step in the same frames = %.1f us / %.1f us = %.2f (goal: at most 2)\n",
-                    kLevel, r.frameUs, r.inFrameStepUs, r.frameUs / r.inFrameStepUs);
-    if (r.frameUs > 0 && r.inFrameBox2DUs > 0)
-        std::printf("ratio: level-%d frame / Box2D's own step in the same frames = %.1f us / %.1f us = %.2f\n", kLevel,
-                    r.frameUs, r.inFrameBox2DUs, r.frameUs / r.inFrameBox2DUs);
-    if (r.frameUs > 0 && r.layerStepUs > 0)
-        std::printf("ratio: level-%d frame / standalone physics layer step = %.1f us / %.1f us = %.2f\n", kLevel, r.frameUs,
-                    r.layerStepUs, r.frameUs / r.layerStepUs);
-    if (r.layerStepUs > 0 && r.bareStepUs > 0)
-        std::printf("ratio: standalone physics layer step / bare Box2D step = %.2f\n", r.layerStepUs / r.bareStepUs);
+    for (const auto& [level, r] : g_results) {
+        if (r.frameUs > 0 && r.inFrameStepUs > 0)
+            std::printf("ratio: level-%d frame / physics layer step in the same frames = %.1f us / %.1f us = %.2f (goal: at most 2)\n",
+                        level, r.frameUs, r.inFrameStepUs, r.frameUs / r.inFrameStepUs);
+        if (r.frameUs > 0 && r.inFrameBox2DUs > 0)
+            std::printf("ratio: level-%d frame / Box2D's own step in the same frames = %.1f us / %.1f us = %.2f\n", level,
+                        r.frameUs, r.inFrameBox2DUs, r.frameUs / r.inFrameBox2DUs);
+        if (r.frameUs > 0 && r.layerStepUs > 0)
+            std::printf("ratio: level-%d frame / standalone physics layer step = %.1f us / %.1f us = %.2f\n", level,
+                        r.frameUs, r.layerStepUs, r.frameUs / r.layerStepUs);
+        if (r.layerStepUs > 0 && r.bareStepUs > 0)
+            std::printf("ratio: level-%d standalone physics layer step / bare Box2D step = %.2f\n", level,
+                        r.layerStepUs / r.bareStepUs);
+    }
     return 0;
 }

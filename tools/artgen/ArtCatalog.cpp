@@ -18,6 +18,7 @@
 #include "PickupArt.h"
 #include "PropArt.h"
 #include "Picture.h"
+#include "CollectionArt.h"
 #include "PosterArt.h"
 #include "UiKitArt.h"
 #include "common/PrettyJson.h"
@@ -249,6 +250,12 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     }
     manifest["kit"] = kit;
     manifest["kitIcons"] = kitIcons;
+    Json collection = Json::array();
+    for (const KitPicture& k : CollectionPictures()) {
+        Add(k.path, k.picture);
+        collection.push_back(kitEntry(k));
+    }
+    manifest["collection"] = collection;
 
     // The boxes and keys a level hides, by kind in the game's order.
     Json pickups, boxes = Json::array(), keys = Json::array();

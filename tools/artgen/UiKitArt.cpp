@@ -359,13 +359,13 @@ Picture GatlingIcon() {
     return p;
 }
 
-// The fast-forward sign, for skipping a level.
+// The fast-forward sign, for skipping a level. The skip and bullets icons sit on the HUD's video
+// buttons, which carry the video badge themselves.
 Picture SkipIcon() {
     Picture p = IconBoard();
     SignShape(p, {{-38, -24}, {-6, 0}, {-38, 24}});
     SignShape(p, {{-6, -24}, {26, 0}, {-6, 24}});
     p.Box({33, 0}, {9, 48}, 3, White, O(6));
-    VideoCorner(p, {28, -32});
     return p;
 }
 
@@ -379,7 +379,6 @@ Picture BulletsIcon() {
         p.Line(b + P{-4, -28}, b + P{-4, 0}, 3, C("#FFF0B0"), Cap::Round);
         p.Box(b + P{0, -30}, {20, 5}, 2, shade);
     }
-    VideoCorner(p, {28, -32});
     return p;
 }
 

@@ -184,6 +184,11 @@ Json Marker(const std::string& name, const std::string& tag, const Spot& at, con
     return m;
 }
 
+// Where the followed point of the tutorial's spotlight stands: the Get button's middle (960 canvas
+// units under the top of a 1920-unit canvas, 600 under its centre) is 6.875 world units under the
+// camera's centre on a portrait phone, and the hole is drawn one unit above the point.
+constexpr double GuidePointY = -7.875;
+
 Json LevelScene(const LevelDesign& d, const std::string& tile) {
     double facing = 0;
     for (const Spot& e : d.enemies) facing += e.x - d.hero.x;
@@ -197,7 +202,12 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
     Json overrides = {{"CreatShooter", shooter}};
     // The tutorial levels carry the first-game guide shown; the HUD hides it once it has been seen.
     if (d.number == 1 || d.number == 21) {
-        overrides["UIManager/FirstGameMask"] = {{"active", true}};
+        // The spotlight follows a point of the level placed one unit under the middle of the Get
+        // button as the fitted camera shows it.
+        children.push_back({{"name", "GuidePoint"}, {"id", "guidepoint"}, {"position", Pt(0, GuidePointY)}});
+        overrides["UIManager/FirstGameMask"] = {
+            {"active", true},
+            {"components", {{"Guide", {{"zombie1", "@guidepoint"}, {"zombie", "@guidepoint"}}}}}};
         overrides["UIManager/UIGirdObj"] = {{"active", true}};
     }
     return {{"objects", Json::array({{{"template", LevelBasePrefab}, {"overrides", overrides}},

@@ -209,9 +209,10 @@ int Application::Run(const CommandLine& cmd, const Game& game) {
         if (input.GetKeyDown(KeyCode::F11)) renderer->SetFullscreen(!renderer->IsFullscreen());
         ++frame;
         if (!cmd.headless) {
-            // Keep the desktop build near 60 frames a second without spinning a core.
+            // Keep the desktop build near its frame rate without spinning a core.
             auto spent = std::chrono::steady_clock::now() - last;
-            auto budget = std::chrono::microseconds(16600);
+            int fps = Time::targetFrameRate();
+            auto budget = std::chrono::microseconds(fps > 0 ? 1000000 / fps : 0);
             if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
         }
     }

@@ -14,6 +14,7 @@ struct TimeState {
     bool inFixedStep = false;
     bool inFrame = false;
     double fixedAccumulator = 0;
+    int targetFrameRate = 60;
 };
 
 /// Game and real time of the running engine. Game time follows the time scale (the game uses 0 and 1);
@@ -38,6 +39,10 @@ public:
     static float timeScale() { return Current().timeScale; }
     static void SetTimeScale(float s) { Current().timeScale = s < 0 ? 0 : s; }
     static int64_t frameCount() { return Current().frameCount; }
+    /// Frames a second the desktop loop paces itself to (a headless run never waits); 0 or less
+    /// means as fast as it can.
+    static int targetFrameRate() { return Current().targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { Current().targetFrameRate = fps; }
     static bool InFixedStep() { return Current().inFixedStep; }
     /// The frame number work started now belongs to: the running frame, or, between frames (start-up,
     /// tests), the one just finished, so "the next frame" is the next one to run.

@@ -161,6 +161,9 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::Coast() {
     RectTransform* c = content.Get();
     if (!c || !viewRect()) return;
+    // A view drawn at scale 0 (a panel about to pop in) has no shape to keep the content in: its
+    // bounds would read as a point and spring the content away once it grows.
+    if (std::fabs(viewRect()->gameObject().transform().WorldMatrix().Det()) < 1e-12f) return;
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({});

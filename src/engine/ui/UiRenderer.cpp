@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/OverlayGeometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
@@ -54,6 +55,10 @@ void UiRenderer::Draw(const UiDrawList& list) {
 
 void UiRenderer::DrawQuad(const UiDrawCommand& c) {
     const auto& q = c.corners; // bottom-left, top-left, top-right, bottom-right
+    if (c.material && c.material->shader == SpotlightShader) {
+        DrawSpotlight(c);
+        return;
+    }
     if (c.texture.source == UiTexture::Source::None) {
         // Most plain panels are upright rectangles: a fill, far cheaper than two triangles.
         bool upright = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[3].y && q[1].y == q[2].y;
@@ -105,6 +110,20 @@ void UiRenderer::DrawQuad(const UiDrawCommand& c) {
         s->Draw(m_renderer, m_renderer.YUp() * whole * localToUnit, c.color);
     }
     if (cropped) m_renderer.PopClip();
+}
+
+void UiRenderer::DrawSpotlight(const UiDrawCommand& c) {
+    const auto& q = c.corners;
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (Vec2 p : q) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    // The centre is given from the middle of the screen, so it stays put when the screen's size
+    // changes under a hole placed for it.
+    Vec2 middle{m_renderer.Width() / 2.0f, m_renderer.Height() / 2.0f};
+    Vec2 centre = middle + c.material->Get<Vec2>("_Center");
+    float radius = std::max(0.0f, c.material->Get<float>("_Silder"));
+    Mesh mesh;
+    AppendSpotlight(mesh, PixelRect{x0, y0, x1 - x0, y1 - y0}, centre, radius, Rgba8::From(c.color));
+    m_renderer.DrawMesh(mesh, m_renderer.YUp());
 }
 
 void UiRenderer::DrawMesh(const UiDrawCommand& c) {

@@ -9,6 +9,7 @@
 #include "game/level/LossPanel.h"
 #include "game/level/RetryPanel.h"
 #include "game/level/ReturnPanel.h"
+#include "game/level/TutorialTypes.h"
 #include "game/level/UIManager.h"
 #include "game/level/VictoryPanel.h"
 
@@ -39,6 +40,8 @@ void ConfirmFields(eng::TypeBuilder<P> builder) {
 } // namespace
 
 void RegisterHudTypes() {
+    // The HUD's first-game tutorial carries the spotlight.
+    RegisterTutorialTypes();
     auto& r = eng::TypeRegistry::Global();
     if (r.Find("UIManager")) return;
     r.Register<UIManager>("UIManager")

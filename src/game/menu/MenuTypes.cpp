@@ -4,8 +4,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/RecyclingScrollRectItem.h"
 #include "game/foundation/ScrollRectMe.h"
+#include "game/menu/ActiveGunIconItem.h"
+#include "game/menu/ActiveHeroIconItem.h"
+#include "game/menu/ActiveHeroInMain.h"
 #include "game/menu/ComposeUIManager.h"
+#include "game/menu/GunIconItem.h"
+#include "game/menu/GunPanel.h"
+#include "game/menu/HeroIconItem.h"
+#include "game/menu/TovikPanel.h"
 #include "game/menu/SetPanel.h"
 #include "game/menu/WantedMain.h"
 #include "game/menu/WantedPanel.h"
@@ -33,6 +41,58 @@ eng::TypeBuilder<P>& PosterFields(eng::TypeBuilder<P>& b) {
         .template Field<std::vector<std::string>>("BoxList", &P::BoxList)
         .template Field<TextHandle>("BoxCount", &P::BoxCount)
         .template Field<TextHandle>("RewardCount", &P::RewardCount);
+}
+
+// The fields the gun and hero cells share.
+template <class C>
+eng::TypeBuilder<C>& CellFields(eng::TypeBuilder<C>& b) {
+    return b.template Field<ImageHandle>("Icon", &C::Icon)
+        .template Field<ImageHandle>("Bg", &C::Bg)
+        .template Field<ImageHandle>("FragmentIcon", &C::FragmentIcon)
+        .template Field<TextHandle>("CurrentFragmentText", &C::CurrentFragmentText)
+        .template Field<TextHandle>("TotalFragmentText", &C::TotalFragmentText)
+        .template Field<ImageHandle>("LevelImage", &C::LevelImage)
+        .template Field<TextHandle>("LevelText", &C::LevelText)
+        .template Field<TextHandle>("Name", &C::Name)
+        .template Field<ObjectHandle>("btn_Select", &C::btn_Select)
+        .template Field<ObjectHandle>("Selected", &C::Selected)
+        .template Field<ObjectHandle>("btn_UpGrade", &C::btn_UpGrade)
+        .template Field<std::vector<std::string>>("BgList", &C::BgList)
+        .template Field<std::vector<std::string>>("LevelList", &C::LevelList)
+        .template Field<std::vector<std::string>>("FragmentList", &C::FragmentList)
+        .template Field<ObjectHandle>("Di", &C::Di)
+        .template Field<ObjectHandle>("btn_MaskObj", &C::btn_MaskObj)
+        .template Field<TextHandle>("NotUnlockText", &C::NotUnlockText)
+        .template Field<ObjectHandle>("btn_Merge", &C::btn_Merge);
+}
+
+// The fields the gun and hero offer cells share.
+template <class C>
+eng::TypeBuilder<C>& OfferFields(eng::TypeBuilder<C>& b) {
+    return b.template Field<TextHandle>("Name", &C::Name)
+        .template Field<ImageHandle>("Icon", &C::Icon)
+        .template Field<ImageHandle>("Bg", &C::Bg)
+        .template Field<ImageHandle>("LevelImage", &C::LevelImage)
+        .template Field<TextHandle>("PriceText", &C::PriceText)
+        .template Field<ObjectHandle>("Coin", &C::Coin)
+        .template Field<ObjectHandle>("Diamond", &C::Diamond)
+        .template Field<ObjectHandle>("btn_Buy", &C::btn_Buy)
+        .template Field<ObjectHandle>("btn_Icon", &C::btn_Icon)
+        .template Field<std::vector<std::string>>("BgList", &C::BgList)
+        .template Field<std::vector<std::string>>("LevelList", &C::LevelList);
+}
+
+// The fields the gun and hero lists share.
+template <class P>
+eng::TypeBuilder<P>& ListFields(eng::TypeBuilder<P>& b) {
+    return b.template Field<bool>("blackBack", &P::blackBack)
+        .template Field<eng::Handle<RecyclingScrollRectItem>>("recyclingScrollRectItem", &P::recyclingScrollRectItem)
+        .template Field<ObjectHandle>("btn_Close", &P::btn_Close)
+        .template Field<TextHandle>("CountText", &P::CountText)
+        .template Field<TextHandle>("ActiveTimeText", &P::ActiveTimeText)
+        .template Field<ObjectHandle>("CoinSellPos", &P::CoinSellPos)
+        .template Field<ObjectHandle>("DiamondSellPos", &P::DiamondSellPos)
+        .template Field<ObjectHandle>("ActiveItem", &P::ActiveItem);
 }
 
 } // namespace
@@ -92,4 +152,18 @@ void RegisterMenuTypes() {
         .Field("offObj2", &SetPanel::offObj2)
         .Field("onObj3", &SetPanel::onObj3)
         .Field("offObj3", &SetPanel::offObj3);
+
+    auto gunCell = r.Register<GunIconItem>("GunIconItem");
+    CellFields(gunCell);
+    auto heroCell = r.Register<HeroIconItem>("HeroIconItem");
+    CellFields(heroCell);
+    auto gunOffer = r.Register<ActiveGunIconItem>("ActiveGunIconItem");
+    OfferFields(gunOffer);
+    auto heroOffer = r.Register<ActiveHeroIconItem>("ActiveHeroIconItem");
+    OfferFields(heroOffer);
+    auto gunList = r.Register<GunPanel>("GunPanel");
+    ListFields(gunList);
+    auto heroList = r.Register<TovikPanel>("TovikPanel");
+    ListFields(heroList);
+    r.Register<ActiveHeroInMain>("ActiveHeroInMain");
 }

@@ -126,6 +126,19 @@ TEST_F(ScrollRectTest, ReleasedContentCoastsAndSlowsDownOnUnscaledTime) {
     EXPECT_NEAR(s->velocity().x / start, 0.135f, 0.01f);
 }
 
+TEST_F(ScrollRectTest, AViewShownAtScaleZeroLeavesItsContentWhereItIsWhenItGrows) {
+    auto* s = MakeScroll();
+    view->transform().SetLocalScale({0, 0, 1});
+    RunFrames(1);
+    for (float scale : {0.35f, 0.8f, 1.0f}) {
+        view->transform().SetLocalScale({scale, scale, 1});
+        RunFrames(1);
+    }
+    RunFrames(30);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(s->velocity(), Vec2{});
+}
+
 TEST_F(ScrollRectTest, PullingPastAnEdgeResistsAndSpringsBack) {
     auto* s = MakeScroll();
     Drag(30, 10, false);

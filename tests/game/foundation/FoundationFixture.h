@@ -7,7 +7,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Objects.h"
+#include "engine/ui/EventSystem.h"
 #include "game/foundation/ComEventCenter.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/GameManager2.h"
@@ -37,6 +39,16 @@ protected:
         auto silent = eng::AudioSystem::EngineTimedSilent(RICOCHET_ASSET_DIR);
         audio = silent.get();
         eng::AudioSystem::Install(std::move(silent));
+    }
+
+    // A player's tap on a point of a 1080 x 1920 canvas shown on a 720 x 1280 screen (origin at
+    // the centre, y up): a finger down, a frame, the finger up, a frame.
+    void TapCanvas(eng::Vec2 canvasPoint) {
+        const eng::Vec2 screen{360 + canvasPoint.x * 2 / 3, 640 + canvasPoint.y * 2 / 3};
+        eng::EventSystem::Current().PointerDown(0, screen);
+        RunFrames(1);
+        eng::EventSystem::Current().PointerUp(0, screen);
+        RunFrames(1);
     }
 
     void TearDown() override {

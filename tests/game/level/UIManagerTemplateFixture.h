@@ -44,13 +44,7 @@ protected:
     }
 
     // A finger down and up on a point of the canvas, as a player's tap.
-    void Tap(eng::Vec2 canvas) {
-        const eng::Vec2 screen{360 + canvas.x * 2 / 3, 640 + canvas.y * 2 / 3};
-        eng::EventSystem::Current().PointerDown(0, screen);
-        RunFrames(1);
-        eng::EventSystem::Current().PointerUp(0, screen);
-        RunFrames(1);
-    }
+    void Tap(eng::Vec2 canvas) { TapCanvas(canvas); }
 
     void Draw(const std::string& file) {
         auto renderer = eng::Renderer::Headless(720, 1280);

@@ -1,7 +1,11 @@
 // The shipped HUD and end-screen templates: every reference resolves, the screens run on them,
 // and they are drawn headless at phone size and written as PNGs to look at.
 #include "UIManagerTemplateFixture.h"
+#include <cmath>
+
+#include "engine/ui/Image.h"
 #include "game/level/FailPanel.h"
+#include "game/level/Guide.h"
 #include "game/level/HostageDiePanel.h"
 #include "game/level/RetryPanel.h"
 #include "game/level/ReturnPanel.h"
@@ -171,6 +175,43 @@ TEST_F(UIManagerTemplateTest, TheTutorialMaskTakesTheTouchesUntilGotIt) {
     RunFrames(1);
     EXPECT_FALSE(eng::EventSystem::Current().IsOverUi(field));
     EXPECT_TRUE(LevelManager().canFire) << "the tutorial's button opens fire";
+}
+
+TEST_F(UIManagerTemplateTest, TheSpotlightClosesOnTheGetButtonAndOnlyItTakesTheTouch) {
+    Record().FirstGame = false;
+    Record().CurrentLevel = 1;
+    UIManager& hud = LoadHudScene("1");
+    eng::GameObject& mask = *Live(hud.FirstGameMask);
+    mask.SetActive(true);
+    Live(hud.UIGirdObj)->SetActive(true);
+    // The hole opens over the whole screen when the mask starts, and the first frame closes it to
+    // the button's size: half the diagonal of 440 x 140 canvas units, at two thirds of a pixel each.
+    RunFrames(1);
+    const Guide* guide = mask.GetComponent<Guide>();
+    ASSERT_NE(guide, nullptr);
+    const float buttonRadius = 0.5f * std::hypot(440.0f, 140.0f) * 2 / 3;
+    EXPECT_NEAR(guide->Diameter(), buttonRadius, 0.5f);
+    EXPECT_NEAR(guide->Current(), buttonRadius, 0.5f);
+    const eng::UiMaterial* look = mask.GetComponent<eng::Image>()->material();
+    ASSERT_NE(look, nullptr);
+    EXPECT_NEAR(look->Get<float>("_Silder"), buttonRadius, 0.5f);
+
+    RunFrames(90);
+    ASSERT_TRUE(Shown(hud.btn_Get));
+    Draw("tutorial_spotlight.png");
+    // Dark around the hole, the backdrop's own colour through it (the Get button at canvas y -600).
+    const eng::Rgba8 through = At({0, -760}), around = At({-450, 300});
+    EXPECT_GT(int(through.r) + through.g + through.b, 2 * (int(around.r) + around.g + around.b))
+        << "the hole lets the level show, the rest is darkened";
+
+    LevelManager().canFire = false;
+    Tap({-450, 300}); // on the darkened field, away from the button
+    EXPECT_FALSE(LevelManager().canFire) << "a touch beside the button reaches nothing";
+    EXPECT_TRUE(Shown(hud.FirstGameMask));
+    Tap({0, -600}); // on the button, inside the hole
+    RunFrames(10);
+    EXPECT_TRUE(LevelManager().canFire) << "the framed button got the touch";
+    EXPECT_FALSE(Shown(hud.FirstGameMask));
 }
 
 } // namespace

@@ -99,17 +99,26 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     Shared().isOpenStorePanel = false;
 
-    // The screens of the collection and the draws are not built yet: each says so once.
+    // The gun and hero lists open from their buttons (the hero's picture too).
+    for (auto [button, name] : {std::pair{&menu.btn_Gun, "GunPanel(Clone)"}, {&menu.btn_Tovik, "TovikPanel(Clone)"},
+                                {&menu.btn_Hero, "TovikPanel(Clone)"}}) {
+        Press(*button, true);
+        ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
+        EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
+        Panels().ClearAll();
+    }
+
+    // The screens of the draws and the fragment shop are not built yet: each says so once.
     eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Gun, &menu.btn_Tovik, &menu.btn_Hero, &menu.btn_Capsule, &menu.btn_Fragment}) {
+    for (const auto* button : {&menu.btn_Capsule, &menu.btn_Fragment}) {
         Press(*button, true);
         Press(*button, true);
     }
-    for (const char* screen : {"GunPanel", "TovikPanel", "CapsulePanel", "FragmentPanel"})
+    for (const char* screen : {"CapsulePanel", "FragmentPanel"})
         EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
-    EXPECT_EQ(Live(menu.btn_Gun)->transform().localScale(), (eng::Vec3{1, 1, 1})) << "pressed buttons grow back";
+    EXPECT_EQ(Live(menu.btn_Capsule)->transform().localScale(), (eng::Vec3{1, 1, 1})) << "pressed buttons grow back";
 
     Press(menu.btn_Play);
     EXPECT_TRUE(Played(false, "MenuBtnPlay"));
