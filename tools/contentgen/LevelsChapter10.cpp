@@ -24,9 +24,9 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  "a sunken causeway between two banks; zigzag down off both slopes to the enemy at the bottom.",
                  {-5, -2},
                  {Shape("LeftBank", {{-7, -12}, {-7, -2}, {-3.4, -2}, {0.2, -9.4}, {0.2, -12}}), Rect("Causeway", 0.2, -12, 2.2, -9.4),
-                  Shape("RightBank", {{2.2, -12}, {2.2, -9.4}, {5.2, -3}, {7, -3}, {7, -12}}), Slab("Reeds", -2.4, 1.2, 1.6, 2.2)},
+                  Shape("RightBank", {{2.2, -12}, {2.2, -9.4}, {5.2, -3}, {7, -3}, {7, -12}}), Slab("Reeds", -2.4, 1.2, 1.6, 2.2), Rect("Lip", -3.7, -2, -3.3, -1.5)},
                  {{1.2, -9.4}},
-                 {{2, {3.2, -7.267}}}});
+                 {{2, {3.2, -7.267}}, {1, {-1.0, -6.933}}}});
     v.push_back({94,
                  "two pits, one bullet: down into the first, off its floor and over the dyke into the second.",
                  {-5, -3.6},
@@ -43,11 +43,11 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  {{-2.5, -8.6}, {0.3, -8.6}, {3.1, -8.6}},
                  {{1, {-1.1, -5.4}}, {3, {1.7, -5.4}}}});
     v.push_back({96,
-                 "a breather in the mist: the enemies on the sloping mudbank stand in line for a shot off the low branch.",
+                 "a breather in the mist: a stump hides the enemy on the sloping mudbank; one bank off the low branch.",
                  {-5, -8},
                  {Ground(), Shape("Mudbank", {{-1, -8}, {3.6, -5.6}, {3.6, -8}}), Rect("FarBank", 3.6, -12, 7, -5.6),
-                  Slab("Branch", -3.0, 2.4, 0.2, 0.8)},
-                 {{1.4, -6.75}, {3.0, -5.9}},
+                  Slab("Branch", -3.0, 2.4, 0.2, 0.8), Rect("Stump", -1.8, -8, -1.2, -4.8)},
+                 {{2.2, -6.330}},
                  {}});
     v.push_back({97,
                  "a keg floats on the raft by the enemies' hide, a hostage on the shore in line with it; bank over her and the blast reaches into the hide.",
@@ -74,7 +74,7 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  "the finale: the gang's last stand over the marsh, with a pit, a bank, a keg, a timed box and hostages in the way; every trick of the game once more.",
                  {-5.2, -2},
                  {Rect("Bank", -7, -12, -3.4, -2), Rect("Pit", -3.4, -12, -0.8, -9), Shape("Slope", {{-0.8, -12}, {-0.8, -9}, {1.6, -6.2}, {1.6, -12}}),
-                  Rect("Rise", 1.6, -12, 3.6, -6.2), Slab("Deck", -2.0, 1.6, -2.6, -2), Slab("Loft", 1.0, 3.6, 0.4, 1.0), Rect("FarBank", 3.6, -12, 7, 3.6),
+                  Rect("Rise", 1.6, -12, 3.6, -6.2), Slab("Deck", -3.4, 1.6, -2.6, -2), Slab("Loft", 1.0, 3.6, 0.4, 1.0), Rect("LoftRail", 1.0, 1.0, 1.3, 2.8), Rect("FarBank", 3.6, -12, 7, 3.6),
                   Roof(3.6)},
                  {{-1.4, -9}, {3.1, -6.2}, {-1.6, -2}, {0.5, -2}, {1.6, 1.0}, {2.5, 1.0}},
                  {{1, {-3.0, -9}}, {2, {-0.55, -2}}},

@@ -65,7 +65,7 @@ std::vector<LevelDesign> ChapterSevenLevels() {
                  {-5, -8},
                  {Ground(), Slab("TunnelRoof", -2.2, 7, -4.4, -3.4), RightWall(-3.4), LeftWall(-3.4)},
                  {{1.4, -8}},
-                 {{2, {-0.4, -8}}, {3, {3.2, -8}}}});
+                 {{2, {0.0, -8}}, {3, {2.8, -8}}}});
     v.push_back({70,
                  "the chapter's last drift: a box at the foot of the ramp, enemies at its top and in the shaft behind; one blast, one bank.",
                  {-5, -8},

@@ -18,11 +18,11 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4), Rect("EndWall", 3.6, -12, 7, 3),
                   Roof(3)},
                  {{0.5, -0.8}, {2.8, -4.4}},
-                 {}});
+                 {{1, {-3.2, -8}}}});
     v.push_back({73,
                  "a fuel can on the gantry past the signal box; drop the shot on it off the roof, and the blast clears the gantry, not the hostage below.",
                  {-5, -8},
-                 {Ground(), Rect("SignalBox", -1.8, -8, -0.8, -0.6), Slab("Gantry", 0.2, 3.6, -2.6, -2), Rect("EndWall", 3.6, -12, 7, 3.6),
+                 {Ground(), Rect("SignalBox", -1.8, -8, -0.8, 1.2), Slab("Gantry", 0.2, 3.6, -2.6, -2), Rect("EndWall", 3.6, -12, 7, 3.6),
                   Roof(3.6)},
                  {{0.8, -2}, {3.0, -2}},
                  {{1, {1.9, -8}}},
@@ -30,7 +30,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({74,
                  "the enemy at the far end of a car's low hold, a hostage on its roof: a flat bank off the floor, in at the door.",
                  {-5, -8},
-                 {Ground(), Slab("CarRoof", -1.5, 7, -4.7, -4.1), Slab("CarFloor", -1.5, 7, -8, -7.6), Rect("DoorPost", -1.5, -6.9, -1.1, -4.7), RightWall(-4.1), Roof(3.6)},
+                 {Ground(), Slab("CarRoof", -1.5, 7, -4.7, -4.1), Slab("CarFloor", -1.5, 7, -8, -7.6), Rect("DoorPost", -1.5, -7.05, -1.1, -4.7), RightWall(-4.1), Roof(3.6)},
                  {{4.4, -7.6}},
                  {{2, {1.4, -4.1}}}});
     v.push_back({75,
@@ -50,7 +50,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({77,
                  "under the station canopy: its two sloping faces send the shot down on the enemies behind the ticket booth.",
                  {-5, -8},
-                 {Ground(), Shape("Canopy", {{-4, 1.6}, {0.6, 3.4}, {5.5, 1.6}, {5.5, 2.4}, {0.6, 4.2}, {-4, 2.4}}), Rect("Booth", -0.6, -8, 0.6, -4.6),
+                 {Ground(), Shape("Canopy", {{-4, 1.6}, {0.6, 3.4}, {5.5, 1.6}, {5.5, 2.4}, {0.6, 4.2}, {-4, 2.4}}), Rect("Booth", -0.6, -8, 0.6, -3.4),
                   RightWall(0)},
                  {{2.2, -8}, {3.6, -8}},
                  {{1, {-2.2, -8}}, {3, {1.2, -8}}}});
@@ -70,7 +70,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({80,
                  "the last train out: five enemies along the cars and two hostages; a fuel blast for the cab, banks for the rest.",
                  {-5.2, -8},
-                 {Ground(), Rect("Tender", -2.6, -8, 0.2, -5.6), Rect("Cab", 1.4, -8, 3.6, -4.4), Slab("CabRoof", 1.0, 4.0, -1.4, -0.8),
+                 {Ground(), Rect("Tender", -2.6, -8, 0.2, -5.6), Rect("Cab", 1.4, -8, 3.6, -4.4), Rect("CabFront", 1.4, -4.4, 1.7, -2.6), Slab("CabRoof", 1.0, 4.0, -1.4, -0.8),
                   Rect("EndWall", 4.0, -12, 7, 3.6), Roof(3.6)},
                  {{-1.8, -5.6}, {-0.6, -5.6}, {2.0, -4.4}, {3.1, -4.4}, {2.6, -0.8}},
                  {{1, {0.8, -8}}, {2, {-3.4, -8}}},
