@@ -160,8 +160,12 @@ void ListFrames(benchmark::State& state, bool scroll, const char* name) {
 
 void BM_GunListScrollFrame(benchmark::State& state) { ListFrames(state, true, "scroll"); }
 void BM_GunListStillFrame(benchmark::State& state) { ListFrames(state, false, "still"); }
-BENCHMARK(BM_GunListScrollFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GunListStillFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Drawn frames are slow: a fixed count that scrolls the whole list down and up twice.
+constexpr int DrawnFrames = 300;
+BENCHMARK(BM_GunListScrollFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GunListScrollFrame)->Arg(1)->Iterations(DrawnFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GunListStillFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GunListStillFrame)->Arg(1)->Iterations(DrawnFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

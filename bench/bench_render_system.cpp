@@ -2,8 +2,9 @@
 // by layer and order and drawn through the fitted camera, the RenderCheck scene (terrain with
 // tiled materials, sprites, a translucent line, particles), and level 1 as the game shows it (the
 // world, the HUD and, for a new player, the tutorial's mask), at the reference resolution. The
-// level frame is timed side by side with one full-screen blended texture copy, the cheapest thing
-// that covers the screen, and the ratio of the two is printed.
+// level frame and the main menu's (alone, and under the gun detail panel with its live preview) are
+// timed side by side with one full-screen blended texture copy, the cheapest thing that covers the
+// screen, and the ratio of the two is printed.
 #include "engine/app/EngineTypes.h"
 #include "engine/app/ScreenLayers.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,10 +21,12 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/foundation/GameManager2.h"
+#include "game/foundation/PanelManager.h"
 #include "game/foundation/SaveDataCom.h"
 #include "game/foundation/SaveManagerCom.h"
 #include "game/foundation/SaveStore.h"
 #include "game/level/GameTypes.h"
+#include "game/menu/MenuTypes.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -31,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace {
@@ -88,10 +92,11 @@ void BM_RenderCheckFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCheckFrame)->Unit(benchmark::kMillisecond);
 
-// Level 1 from a fresh record, as the app would show it after `frames` frames; Arg 1: a new
-// player's first game (the tutorial's dimmed mask over the level), Arg 0: a player past it.
-void BM_Level1Frame(benchmark::State& state) {
-    const bool firstGame = state.range(0) == 1;
+// A shipped scene from a fresh record, as the app would show it after 200 frames: `beforeLoad`
+// dresses the record (and the start-up scene's services), `afterLoad` opens what is measured. The
+// drawn frame is timed side by side with one full-screen blended copy.
+void MeasureDrawnFrame(benchmark::State& state, const std::string& scene, const std::function<void()>& beforeLoad,
+                       const std::function<void()>& afterLoad) {
     std::string dir = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
     if (!mkdtemp(dir.data())) std::abort();
     eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
@@ -100,6 +105,7 @@ void BM_Level1Frame(benchmark::State& state) {
     eng::Random::Seed(1);
     eng::RegisterEngineTypes();
     RegisterGameTypes();
+    RegisterMenuTypes();
     eng::AudioSystem::Install(eng::AudioSystem::EngineTimedSilent(RICOCHET_ASSET_DIR));
     {
         auto renderer = eng::Renderer::Headless();
@@ -115,12 +121,14 @@ void BM_Level1Frame(benchmark::State& state) {
             shared->AddComponent<GameManager2>();
         });
         engine.Scenes().LoadSceneNow("BenchStart");
-        SaveDataCom::Instance().FirstGame = !firstGame;
-        if (!engine.Scenes().LoadSceneNow("1")) {
-            state.SkipWithError("level 1 did not load");
+        beforeLoad();
+        if (!engine.Scenes().LoadSceneNow(scene)) {
+            state.SkipWithError("the scene did not load");
         } else {
             // Past the hero's entrance and the HUD's first moves.
             for (int i = 0; i < 200; ++i) engine.Frame(1.0f / 60);
+            afterLoad();
+            for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
             system.DrawFrame(); // what is drawn once and kept is made here
 
             // A full-screen opaque picture, copied with blending on (what the frame is measured by).
@@ -158,7 +166,36 @@ void BM_Level1Frame(benchmark::State& state) {
     SaveStore::Install(nullptr);
     std::filesystem::remove_all(dir);
 }
+
+// Level 1; Arg 1: a new player's first game (the tutorial's dimmed mask over the level), Arg 0: a
+// player past it.
+void BM_Level1Frame(benchmark::State& state) {
+    const bool firstGame = state.range(0) == 1;
+    MeasureDrawnFrame(state, "1", [firstGame] { SaveDataCom::Instance().FirstGame = !firstGame; }, [] {});
+}
 BENCHMARK(BM_Level1Frame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The main menu of a returning player; Arg 1 with the gun detail panel open over it, its preview
+// stage drawn into the panel's picture.
+void BM_MainMenuFrame(benchmark::State& state) {
+    const bool detail = state.range(0) == 1;
+    MeasureDrawnFrame(
+        state, "Main",
+        [] {
+            SaveDataCom::Instance().FirstGame = true;
+            // The login reward's hero granted already: nothing opens over the menu by itself.
+            SaveDataCom::Instance().SignLoginRewardDay = 4;
+        },
+        [detail] {
+            if (!detail) return;
+            // The panel stack the start-up scene keeps for the run.
+            PanelManager* panels = PanelManager::Instance();
+            if (!panels) panels = eng::CreateObject("PanelManager")->AddComponent<PanelManager>();
+            GameManager2::Instance()->selectGunIdToMessage = 5;
+            panels->PushPanel(ComPanelType::GunMessagePanel);
+        });
+}
+BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -34,8 +34,8 @@ TEST(CollectionRun, AGunChosenInTheListIsTheGunTheNextLevelStartsWith) {
     // second cell's USE (guns 1, 4, 13 lead the list), the list's close button, then Play.
     const fs::path script = data.path() / "choose.txt";
     std::ofstream(script) << "300 down 65 640\n302 up\n"
-                             "360 down 317 574\n362 up\n"
-                             "400 down 651 1083\n402 up\n"
+                             "360 down 312 630\n362 up\n"
+                             "400 down 647 1180\n402 up\n"
                              "460 down 360 110\n462 up\n";
     ASSERT_EQ(gamerun::RunGame("--frames 700 --script '" + script.string() + "' --data-dir '" + data.str() + "'"), 0);
 

@@ -171,6 +171,9 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // The faults of panels of the menu's panel list, each shown alone in each of its states.
+    void MenuPanelFaults(const std::vector<struct PanelCase>& cases, std::vector<std::string>& faults);
+
     // Every fault of the subtrees `roots` (each laid out under its root canvas, all on one screen)
     // in `state`, on every screen.
     std::vector<std::string> Faults(const std::string& subject, const std::vector<eng::GameObject*>& roots,
@@ -354,6 +357,27 @@ struct PanelCase {
     std::vector<ScreenState> states;
 };
 
+void ScreenLayoutTest::MenuPanelFaults(const std::vector<PanelCase>& cases, std::vector<std::string>& faults) {
+    for (const PanelCase& c : cases)
+        for (const ScreenState& state : c.states) {
+            eng::LogCapture log;
+            ASSERT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
+            eng::GameObject* menu = eng::Find("MainCanvas");
+            ASSERT_NE(menu, nullptr);
+            eng::GameObject* templates = FindPath({menu}, "MainCanvas/PanelTemplates");
+            ASSERT_NE(templates, nullptr);
+            eng::GameObject* panel = FindPath({menu}, "MainCanvas/PanelTemplates/" + c.panel);
+            ASSERT_NE(panel, nullptr) << c.panel << " is not in the menu's panel list";
+            templates->SetActive(true);
+            for (eng::GameObject* other : templates->Children()) other->SetActive(other == panel);
+            panel->transform().SetLocalScale(eng::Vec3::One());
+            ScreenState own = state;
+            for (auto* list : {&own.show, &own.hide}) for (auto& p : *list) p = c.panel + "/" + p;
+            for (auto& t : own.texts) t.first = c.panel + "/" + t.first;
+            for (const std::string& f : Faults(c.panel, {panel}, own)) faults.push_back(f);
+        }
+}
+
 // The longest texts the game writes: money as "999.99K", the longest boss name, a chapter's
 // star requirement and reward.
 const std::vector<std::pair<std::string, std::string>> TopCounters = {
@@ -486,6 +510,37 @@ TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
          {{"diamonds", {"Dim/Content/OrangeEffect", "Dim/Content/DiamondView"}, {}, {{"Dim/Content/DiamondView/GoldDiamondText", "100"}}, {}},
           {"coins", {"Dim/Content/BlueEffect", "Dim/Content/IronCoinView"}, {}, {{"Dim/Content/IronCoinView/IronCoinText", "5000"}}, {}},
           {"fragments", {"Dim/Content/OrangeEffect", "Dim/Content/FragmentView"}, {}, {{"Dim/Content/FragmentView/FragmentText", "1000"}}, {}}}},
+        {"GunMessagePanel",
+         {{"owned, level 3",
+           {"Dim/Content/MessageObj", "Dim/Content/RightPoint", "Dim/Content/LeftPoint", "Dim/Content/Well/RightBtn"},
+           {"Dim/Content/UpGradeBtn"},
+           {{"Dim/Content/TitleBar/Name", "Skyburner"},
+            {"Dim/Content/MessageObj/Des", "Skyburner"},
+            {"Dim/Content/Fragments/CurrentFragmentText", "999.99K/1.60K"},
+            {"Dim/Content/Well/LevelImage/LevelText", "99"}},
+           {}},
+          {"offer", {"Dim/Content/BuyDiamond"}, {"Dim/Content/SelectBtn", "Dim/Content/UpGradeBtn"}, {{"Dim/Content/BuyDiamond/Label", "2000"}}, {}}}},
+        {"HeroMessagePanel",
+         {{"converted",
+           {"Dim/Content/MessageObj"},
+           {"Dim/Content/SelectBtn", "Dim/Content/Fragments"},
+           {{"Dim/Content/TitleBar/Name", "Torvald"},
+            {"Dim/Content/Des", "You have the hero, and the income has been converted into 3000 gold coins"}},
+           {}},
+          {"offer", {"Dim/Content/BuyCoin"}, {"Dim/Content/SelectBtn", "Dim/Content/UpGradeBtn"}, {{"Dim/Content/BuyCoin/Label", "2000"}}, {}}}},
+        {"FragmentPanel",
+         {{"heroes",
+           {"Dim/Content/Pools/HeroFrament/RedPool/Merge"},
+           {},
+           {{"Dim/Content/Pools/HeroFrament/RedPool/Text", "999.99K/1.60K"},
+            {"Dim/Content/Pages/HeroPage/GreenRow/Count", "99999"},
+            {"Dim/Content/Pages/HeroPage/GreenRow/BuyBtn/Price", "999.99K"}},
+           {}},
+          {"guns",
+           {"Dim/Content/Pools/GunFrament", "Dim/Content/Pages/GunPage", "Dim/Content/Pages/GunPage/RedRow/GreyBtn"},
+           {"Dim/Content/Pools/HeroFrament", "Dim/Content/Pages/HeroPage"},
+           {},
+           {}}}},
         {"LoginRewardPanel",
          {{"offered", {}, {}, {}, {}},
           {"claimed",
@@ -496,24 +551,7 @@ TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
            {}}}},
     };
     std::vector<std::string> faults;
-    for (const PanelCase& c : cases)
-        for (const ScreenState& state : c.states) {
-            eng::LogCapture log;
-            ASSERT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
-            eng::GameObject* menu = eng::Find("MainCanvas");
-            ASSERT_NE(menu, nullptr);
-            eng::GameObject* templates = FindPath({menu}, "MainCanvas/PanelTemplates");
-            ASSERT_NE(templates, nullptr);
-            eng::GameObject* panel = FindPath({menu}, "MainCanvas/PanelTemplates/" + c.panel);
-            ASSERT_NE(panel, nullptr) << c.panel << " is not in the menu's panel list";
-            templates->SetActive(true);
-            for (eng::GameObject* other : templates->Children()) other->SetActive(other == panel);
-            panel->transform().SetLocalScale(eng::Vec3::One());
-            ScreenState own = state;
-            for (auto* list : {&own.show, &own.hide}) for (auto& p : *list) p = c.panel + "/" + p;
-            for (auto& t : own.texts) t.first = c.panel + "/" + t.first;
-            for (const std::string& f : Faults(c.panel, {panel}, own)) faults.push_back(f);
-        }
+    MenuPanelFaults(cases, faults);
     {
         eng::LogCapture log;
         ASSERT_TRUE(engine->Scenes().LoadSceneNow("Main")) << log.Text();
@@ -526,6 +564,42 @@ TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
                                   {}};
         for (const std::string& f : Faults("FreeCoins", {widget}, cooling)) faults.push_back(f);
     }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
+}
+
+// The gun and hero lists with their longest texts: a full count, a countdown of days, the longest
+// names and fragment counts in thousands on the grid's cell and on the offer cell.
+TEST_F(ScreenLayoutTest, TheCollectionListsOfTheMenuFitEveryScreen) {
+    auto listCase = [](const std::string& panel, const std::string& cell, const std::string& offer,
+                       const std::string& name) {
+        const std::string c = "Dim/Content/List/ViewArea/Content/" + cell + "/";
+        const std::vector<std::pair<std::string, std::string>> texts = {
+            {"Dim/Content/CountText", "[<color=#FFB900>16</color>/16]"},
+            {"Dim/Content/Clock/ActiveTimeText", "71:59:59"},
+            {c + "Name", name},
+            {c + "LevelImage/LevelText", "99"},
+            {c + "Fragments/CurrentFragmentText", "999.99K"},
+            {c + "Fragments/TotalFragmentText", "/1.60K"},
+            {"Dim/Content/Offers/" + offer + "/Name", name},
+            {"Dim/Content/Offers/" + offer + "/btn_Buy/PriceText", "2000"}};
+        // The offers cover the slots' waiting line; a cell shows one of its three looks.
+        const std::vector<std::string> offers = {"Dim/Content/Offers/" + offer};
+        const std::vector<std::string> waiting = {"Dim/Content/SlotWaitCoins", "Dim/Content/SlotWaitDiamonds"};
+        auto hidden = [&](std::vector<std::string> parts) {
+            std::vector<std::string> out = waiting;
+            for (const std::string& p : parts) out.push_back(c + p);
+            return out;
+        };
+        return PanelCase{panel,
+                         {{"owned", offers, hidden({"btn_Merge", "NotUnlockText", "btn_MaskObj"}), texts, {}},
+                          {"mergeable", offers, hidden({"btn_Select", "btn_UpGrade", "NotUnlockText", "LevelImage", "Selected"}), texts, {}},
+                          {"locked", offers, hidden({"btn_Select", "btn_UpGrade", "btn_Merge", "LevelImage", "Selected"}), texts, {}},
+                          {"no offers", {}, {c + "btn_Merge", c + "NotUnlockText", c + "btn_MaskObj"}, texts, {}}}};
+    };
+    std::vector<std::string> faults;
+    MenuPanelFaults({listCase("GunPanel", "GunIconItem", "ActiveGunIconItem", "Skyburner"),
+                     listCase("TovikPanel", "HeroIconItem", "ActiveHeroIconItem", "Torvald")},
+                    faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << Join(faults);
 }
 

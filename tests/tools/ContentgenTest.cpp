@@ -35,6 +35,7 @@
 #include "tools/contentgen/AnimContent.h"
 #include "tools/contentgen/ContentCatalog.h"
 #include "tools/contentgen/LevelContent.h"
+#include "tools/contentgen/MovablePropTemplates.h"
 #include "tools/levelcheck/GameSetup.h"
 
 namespace {
@@ -313,8 +314,17 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
             EXPECT_TRUE(below && !above) << "spot " << s.x << ", " << s.y;
             EXPECT_LT(std::fabs(s.x), 5.9) << "on screen";
         }
-        // A box (one unit) stands on terrain, not in it.
+        // A box (one unit) stands on terrain, not in it; a hung prop's hook is just under terrain.
         for (const content::PropSpot& prop : d.props) {
+            if (content::IsHungProp(prop.prefab)) {
+                bool over = false, free = true;
+                for (const content::TerrainPiece& p : d.terrain) {
+                    over |= inside(p, prop.at.x, prop.at.y + 0.05);
+                    free &= !inside(p, prop.at.x, prop.at.y - 0.05);
+                }
+                EXPECT_TRUE(over && free) << prop.prefab << " hangs at " << prop.at.x << ", " << prop.at.y;
+                continue;
+            }
             bool below = false, inTerrain = false;
             for (const content::TerrainPiece& p : d.terrain) {
                 below |= inside(p, prop.at.x, prop.at.y - 0.55);

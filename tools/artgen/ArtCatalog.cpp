@@ -17,6 +17,7 @@
 #include "GunArt.h"
 #include "PickupArt.h"
 #include "PropArt.h"
+#include "MovablePropArt.h"
 #include "Picture.h"
 #include "CollectionArt.h"
 #include "PosterArt.h"
@@ -319,6 +320,7 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     manifest["backgrounds"] = backgrounds;
 
     for (const auto& [path, picture] : PropPictures()) Add(path, picture);
+    for (const auto& [path, picture] : MovablePropPictures()) Add(path, picture);
 
     Json pictures = Json::array();
     for (const Entry& e : m_entries)

@@ -774,6 +774,92 @@ Picture HandIcon() {
 
 } // namespace
 
+// A capsule ball: the top half in its colour, the bottom half white, a seam and a shine.
+Picture CapsuleBallPicture(const Hue& h) {
+    Picture p = Picture::Board({-50, -50}, {50, 50});
+    p.Circle({0, -3}, 44, Shadow);
+    p.Circle({0, 0}, 44, White, O(5));
+    p.Polygon(Arc({0, 0}, {44, 44}, 0, 180, 24), h.face, O(5));
+    p.Polygon(Arc({0, 4}, {30, 26}, 20, 160, 12), h.light.WithAlpha(0x90));
+    p.Line({-44, 0}, {44, 0}, 6, Ink, Cap::Butt);
+    p.Ellipse({-16, 24}, {10, 6}, White.WithAlpha(0xD0));
+    p.Ellipse({14, -22}, {14, 6}, C("#D6DEE8"));
+    return p;
+}
+
+// The capsule machine's body in its capsule's colour: a glass globe on a stand, the coin plate
+// and the chute's mouth. The balls inside and the knob are drawn over it.
+Picture CapsuleMachinePicture(const Hue& h) {
+    Picture p = Picture::Board({-210, -280}, {210, 280});
+    SoftShadow(p, {0, -262}, {360, 24}, 12);
+    // The stand.
+    p.Polygon({{-150, -60}, {150, -60}, {178, -262}, {-178, -262}}, h.face, O(7));
+    p.Polygon({{-150, -60}, {150, -60}, {154, -88}, {-154, -88}}, h.light);
+    p.Polygon({{-172, -232}, {172, -232}, {178, -262}, {-178, -262}}, h.lip);
+    p.Box({0, -64}, {316, 26}, 12, h.lip, O(6));
+    // The chute's mouth, where the ball comes out.
+    p.Box({0, -196}, {150, 64}, 20, NavyInk, O(6));
+    p.Box({0, -212}, {126, 22}, 10, C("#26355E"));
+    // The coin plate beside the knob.
+    p.Box({-104, -124}, {46, 60}, 10, C("#F2F4F8"), O(5));
+    p.Box({-104, -124}, {10, 34}, 4, Ink);
+    // The globe.
+    p.Circle({0, 100}, 176, C("#D8F2FF").WithAlpha(0x70), O(8));
+    p.Polygon(Arc({0, 100}, {150, 150}, 110, 160, 10), White.WithAlpha(0x40));
+    p.Ellipse({-84, 190}, {34, 20}, White.WithAlpha(0xB0));
+    // The lid.
+    p.Box({0, 270}, {120, 26}, 12, h.lip, O(6));
+    return p;
+}
+
+// The globe's heap of balls, which tumbles while the machine runs.
+Picture CapsuleBallsPicture() {
+    Picture p = Picture::Board({-170, -170}, {170, 170});
+    const std::pair<P, const char*> balls[] = {
+        {{-92, -96}, "green"}, {{-4, -118}, "blue"}, {{86, -92}, "purple"}, {{-120, -10}, "red"},
+        {{-40, -40}, "gold"},  {{44, -30}, "green"}, {{118, -4}, "blue"},   {{-70, 54}, "purple"},
+        {{10, 44}, "red"},     {{84, 70}, "gold"},   {{-16, 118}, "blue"},
+    };
+    for (auto [c, name] : balls) {
+        const Hue& h = HueOf(name);
+        p.Circle(c, 38, White, O(4));
+        p.Polygon(Arc(c, {38, 38}, 0, 180, 18), h.face, O(4));
+        p.Line(c + P{-38, 0}, c + P{38, 0}, 5, Ink, Cap::Butt);
+        p.Ellipse(c + P{-12, 20}, {8, 5}, White.WithAlpha(0xC0));
+    }
+    return p;
+}
+
+// The machine's knob: a gold dial with a grip across it.
+Picture CapsuleKnobPicture() {
+    Picture p = Picture::Board({-50, -50}, {50, 50});
+    p.Circle({0, -3}, 44, Shadow);
+    p.Circle({0, 0}, 44, C("#FFC21F"), O(6));
+    p.Circle({0, 0}, 32, C("#FFEC8A"));
+    p.Box({0, 0}, {78, 22}, 10, C("#D0860A"), O(5));
+    p.Circle({0, 0}, 8, Ink);
+    return p;
+}
+
+// A pile of coins for a duplicate turned into coins: `rows` stacks, drawn `scale` times the
+// size of the smallest pile (the larger ones are shown scaled down).
+Picture CoinPilePicture(int stacks, double scale) {
+    const double w = 60 * scale, hgt = 50 * scale;
+    Picture p = Picture::Board({-w, -hgt}, {w, hgt});
+    const double r = 17 * scale, step = 7 * scale;
+    for (int s = 0; s < stacks; ++s) {
+        const double x = (s - (stacks - 1) / 2.0) * 26 * scale;
+        const int height = 3 + (s % 2 == 0 ? 2 : 0) + stacks - std::abs(s - stacks / 2);
+        for (int i = 0; i < height; ++i) {
+            const P c{x, -hgt + 14 * scale + i * step};
+            p.Ellipse(c + P{0, -3 * scale}, {r, r * 0.42}, C("#C8860E"), Outline{Ink, 3 * scale});
+            p.Ellipse(c, {r, r * 0.42}, C("#FFC93C"), Outline{Ink, 3 * scale});
+        }
+    }
+    p.Polygon(Star({w * 0.62, hgt * 0.55}, 9 * scale, 3 * scale, 4), White, Outline{C("#FFE070"), 1.5 * scale});
+    return p;
+}
+
 const std::vector<std::string>& ButtonColours() {
     static const std::vector<std::string> colours = {"green", "orange", "yellow", "blue", "red", "purple", "grey"};
     return colours;
@@ -841,6 +927,15 @@ std::vector<KitPicture> KitPictures() {
     kit.push_back({"UI/Kit/step_off", StepPicture(0), {}, "a level-progress step still to come"});
     kit.push_back({"UI/Kit/step_on", StepPicture(1), {}, "a level-progress step done"});
     kit.push_back({"UI/Kit/step_current", StepPicture(2), {}, "the level-progress step being played"});
+    for (const std::string& c : FragmentColours())
+        kit.push_back({"UI/Kit/capsule_ball_" + c, CapsuleBallPicture(HueOf(c)), {}, "a capsule ball of a draw's colour"});
+    kit.push_back({"UI/Kit/capsule_machine_hero", CapsuleMachinePicture(HueOf("red")), {}, "the hero capsule machine's body"});
+    kit.push_back({"UI/Kit/capsule_machine_gun", CapsuleMachinePicture(HueOf("blue")), {}, "the gun capsule machine's body"});
+    kit.push_back({"UI/Kit/capsule_balls", CapsuleBallsPicture(), {}, "the balls heaped in the machine's globe"});
+    kit.push_back({"UI/Kit/capsule_knob", CapsuleKnobPicture(), {}, "the machine's knob, turned by a draw"});
+    kit.push_back({"UI/Kit/coin_pile_small", CoinPilePicture(2, 1), {}, "a duplicate's coins, below gold"});
+    kit.push_back({"UI/Kit/coin_pile_large", CoinPilePicture(3, 2.5), {}, "a duplicate's coins, gold and red (shown at 0.4)"});
+    kit.push_back({"UI/Kit/coin_pile_huge", CoinPilePicture(4, 3.3), {}, "the largest coin pile (shown at 0.3)"});
     return kit;
 }
 

@@ -1,5 +1,7 @@
 #include "AnimContent.h"
 
+#include <cmath>
+
 #include <map>
 #include <optional>
 #include <utility>
@@ -224,6 +226,29 @@ std::vector<ClipSpec> EnemySpecs() {
     return s;
 }
 
+// The boss: a heavy stride for its patrol and a wind-up and blow for its attack. Walks and attacks
+// loop, so a stride or a blow that runs on ends where it began.
+std::vector<ClipSpec> BossSpecs() {
+    std::vector<ClipSpec> s;
+    Pose guard = With(Standing(), {{"upperArmR", 35}, {"lowerArmR", 70}, {"upperArmL", 20}, {"lowerArmL", 60}});
+    auto stride = [&](double swing, double lean) {
+        return With(guard, {{"upperLegL", swing}, {"lowerLegL", -std::abs(swing) * 0.6}, {"upperLegR", -swing},
+                            {"lowerLegR", -std::abs(swing) * 0.6}, {"upperArmL", 20 - swing * 0.5}, {"torso", lean}},
+                    0.03);
+    };
+    s.push_back({"Anim/Enemy/Boss_walk_0", "Boss_walk", 0.8,
+                 {{0, stride(25, -4)}, {0.2, stride(0, -4)}, {0.4, stride(-25, -4)}, {0.6, stride(0, -4)}, {0.8, stride(25, -4)}}});
+    s.push_back({"Anim/Enemy/Boss_walk_1", "Boss_walk_1", 1.0,
+                 {{0, stride(18, 3)}, {0.25, stride(0, 5)}, {0.5, stride(-18, 3)}, {0.75, stride(0, 5)}, {1.0, stride(18, 3)}}});
+    Pose windUp = With(Crouch(0.4), {{"upperArmR", 150}, {"lowerArmR", 80}, {"upperArmL", 60}, {"torso", 8}, {"head", 6}});
+    Pose blow = With(Crouch(0.2), {{"upperArmR", 80}, {"lowerArmR", 0}, {"upperArmL", -10}, {"torso", -12}, {"head", -8}});
+    s.push_back({"Anim/Enemy/Boss_attack_0", "Boss_attack", 0.6, {{0, guard}, {0.25, windUp}, {0.4, blow}, {0.6, guard}}});
+    Pose roar = With(Standing(), {{"upperArmR", 160}, {"lowerArmR", 30}, {"upperArmL", 155}, {"lowerArmL", 35}, {"head", 18}});
+    s.push_back({"Anim/Enemy/Boss_attack_1", "Boss_attack_1", 0.8,
+                 {{0, guard}, {0.3, roar}, {0.5, With(roar, {{"torso", 6}}, 0.04)}, {0.8, guard}}});
+    return s;
+}
+
 std::vector<std::string> FilesNamed(const std::vector<ClipSpec>& specs, const std::string& prefix) {
     std::vector<std::string> out;
     for (const ClipSpec& c : specs)
@@ -286,9 +311,15 @@ EnemyClipLists EnemyClips() {
             FilesNamed(s, "Anim/Enemy/Enemy_dead"),    FilesNamed(s, "Anim/Enemy/Enemy_falldown")};
 }
 
+BossClipLists BossClips() {
+    auto s = BossSpecs();
+    return {FilesNamed(s, "Anim/Enemy/Boss_attack"), FilesNamed(s, "Anim/Enemy/Boss_walk")};
+}
+
 void AddAnimations(ContentCatalog& out, const RigPlan& plan) {
     for (const ClipSpec& c : HeroSpecs()) out.Add(c.file, ClipJson(plan, c));
     for (const ClipSpec& c : EnemySpecs()) out.Add(c.file, ClipJson(plan, c));
+    for (const ClipSpec& c : BossSpecs()) out.Add(c.file, ClipJson(plan, c));
 
     // The hero's base controller plays the first clip of each list; the hero fills the slots from
     // its lists when it starts (the override keys are these clips' names).
@@ -317,6 +348,15 @@ void AddAnimations(ContentCatalog& out, const RigPlan& plan) {
                                      State("Dead", e.dead[0]), State("Enemy_dead", e.dead[0]), State("normal", e.normal[0]),
                                      State("victory", e.victory[0], true), State("Passive", e.passive[0], true)})}},
             "Enemies and hostages: every state is played by name from the character's state.");
+    BossClipLists b = BossClips();
+    out.Add(BossController,
+            {{"parameters", Json::array({{{"name", "ToIdle"}, {"type", "trigger"}}, {{"name", "ToWalk"}, {"type", "trigger"}}})},
+             {"entry", "Idle"},
+             {"states", Json::array({State("Idle", e.idle[0], true), State("Walk", b.walk[0], true),
+                                     State("Attack", b.attack[0], true), State("Dead", e.dead[0]),
+                                     State("Enemy_dead", e.dead[0])})}},
+            "The chapter boss: every state is played by name from the boss's state; its walk and attack slots are\n"
+            "filled from the boss's clip lists at its first idle.");
     AddGunAnimations(out);
 }
 

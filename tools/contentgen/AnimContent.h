@@ -16,10 +16,16 @@ struct EnemyClipLists {
     std::vector<std::string> passive, normal, idle, victory, dead, falldown;
 };
 
+/// The clip lists a boss template names (`Boss`'s lists).
+struct BossClipLists {
+    std::vector<std::string> attack, walk;
+};
+
 /// Controller paths.
 inline constexpr const char* HeroController = "Anim/Hero/Shooter";
 inline constexpr const char* EnemyController = "Anim/Enemy/Enemy";
 inline constexpr const char* GunController = "Anim/Gun/Gun";
+inline constexpr const char* BossController = "Anim/Enemy/Boss";
 
 /// The object below a character's rig that shows the dead face (its resolver's category).
 inline constexpr const char* DeadFacePart = "headDead";
@@ -34,6 +40,7 @@ std::string GunLibraryPath(const std::string& gunPrefab);
 void AddAnimations(ContentCatalog& out, const RigPlan& plan);
 HeroClipLists HeroClips();
 EnemyClipLists EnemyClips();
+BossClipLists BossClips();
 
 /// Adds the sprite library of one character folder (every part and the dead face, both skins).
 void AddCharacterLibrary(ContentCatalog& out, const RigPlan& plan, const std::string& characterName);

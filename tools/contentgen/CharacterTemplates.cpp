@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-// A boss is an enemy rig in the hero's second skin, with no behaviour of its own yet.
+// A boss is an enemy rig in the hero's second skin, driven by its own `Boss`.
 enum class Kind { Hero, Enemy, Boss };
 
 struct Character {
@@ -65,7 +65,9 @@ public:
     Json Bone(const RigPart& p) const {
         const std::string label = m_c.kind == Kind::Boss ? "01" : "00";
         Json bone = {{"name", p.name}, {"id", p.name}, {"position", Pt(p.jointX, p.jointY)}};
-        if (m_c.kind != Kind::Hero) bone["tag"] = "Enemy";
+        // A bullet that meets a part finds whom it hit by the tag: an enemy, or the boss.
+        if (m_c.kind == Kind::Enemy) bone["tag"] = "Enemy";
+        if (m_c.kind == Kind::Boss) bone["tag"] = "Boss";
         bone["layer"] = "Body";
         Json comps = Json::array();
         comps.push_back({{"type", "SpriteRenderer"}, {"sortingLayerName", "Middle"}, {"sortingOrder", p.order}});
@@ -90,13 +92,13 @@ public:
         Json children = Json::array();
         if (p.name == "head") {
             children.push_back(DeadFace(p));
-            if (m_c.kind != Kind::Hero) {
+            if (m_c.kind == Kind::Enemy) {
                 children.push_back(HeadZone());
                 children.push_back(HeadTop());
                 children.push_back(BloodSpot("BloodPos1", 0, 0.22));
             }
         }
-        if (p.name == "torso" && m_c.kind != Kind::Hero) children.push_back(BloodSpot("BloodPos0", 0, 0.26));
+        if (p.name == "torso" && m_c.kind == Kind::Enemy) children.push_back(BloodSpot("BloodPos0", 0, 0.26));
         if (p.name == m_plan.GunMountParent()) children.push_back(GunMount());
         if (p.name == "lowerArmL") children.push_back({{"name", "Ani_hand_L"}, {"id", "aniHandL"}});
         if (p.name == "lowerArmR") children.push_back({{"name", "Ani_hand_R"}, {"id", "aniHandR"}});
@@ -137,12 +139,11 @@ private:
     }
     // The head-and-heel zone: a trigger riding on the head (the aim and the props find it by tag).
     Json HeadZone() const {
-        return {{"name", "HeadTrigger"},
-                {"tag", "Head"},
-                {"layer", "Body"},
-                {"components", Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
-                                            {{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.24},
-                                             {"offset", Pt(0.01, 0.25)}}})}};
+        Json comps = Json::array({{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+                                  {{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.24}, {"offset", Pt(0.01, 0.25)}}});
+        // The boss takes its hits through its own target, not as a character.
+        if (m_c.kind != Kind::Boss) comps.push_back({{"type", "HeadAndHeel"}});
+        return {{"name", "HeadTrigger"}, {"tag", "Head"}, {"layer", "Body"}, {"components", comps}};
     }
     // The crown of the head, where falling weights land; hidden when the character dies.
     Json HeadTop() const {
@@ -278,14 +279,31 @@ Json CharacterBase(const RigPlan& plan, const std::string& look) {
             {"children", Json::array({rig.Rig(EnemyController, {}, Json::array()), word})}};
 }
 
-// The boss rig stands still as a picture: no body of its own on the root, the bones not simulated.
+// The boss rig: its root carries the boss and the trigger bullets hit; it moves by its transform
+// (a kinematic body), and its bones are not simulated until it falls as a ragdoll.
 Json BossBase(const RigPlan& plan, const std::string& look) {
     Character c{Kind::Boss, "Boss", "Rig", look};
     RigWriter rig(plan, c);
+    BossClipLists clips = BossClips();
+    Json boss = {{"type", "Boss"},
+                 {"_skin", "@rig"},
+                 {"_physics", "@rig"},
+                 {"EnemyAnimator", "@rig"},
+                 {"AttackClipList", Paths(clips.attack)},
+                 {"WalkClipList", Paths(clips.walk)}};
+    Json comps = Json::array(
+        {{{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}},
+         // The boss's own collider: the hit zone for bullets.
+         {{"type", "CapsuleCollider2D"},
+          {"isTrigger", true},
+          {"size", Pt(CharacterShape::CapsuleWidth, CharacterShape::CapsuleHeight)},
+          {"offset", Pt(0, CharacterShape::CapsuleCentreY)}},
+         boss});
     return {{"name", c.rootName},
-            {"tag", "Enemy"},
+            {"tag", "Boss"},
             {"layer", "Body"},
-            {"children", Json::array({rig.Rig(EnemyController, {}, Json::array())})}};
+            {"components", comps},
+            {"children", Json::array({rig.Rig(BossController, {}, Json::array())})}};
 }
 
 constexpr const char* HeroBasePrefab = "Prefabs/Rig/Hero";
@@ -313,8 +331,9 @@ void AddCharacters(ContentCatalog& out, const RigPlan& plan, const ContentInputs
             "The rig of every enemy and hostage: stands on its box, lets bullets through its capsule, dies into\n"
             "a ragdoll. Each character template dresses it in its own pictures. Made by tools/contentgen.");
     out.Add(BossBasePrefab, BossBase(plan, first.prefab),
-            "The rig of every chapter boss: the enemy rig in a hero's second skin (\"01\"), idle, its bones not\n"
-            "simulated. Each boss template dresses it in its hero's pictures. Made by tools/contentgen.");
+            "The rig of every chapter boss: the enemy rig in a hero's second skin (\"01\") under the boss, with\n"
+            "its hit zone; the bones are not simulated until it falls. Each boss template dresses it in its\n"
+            "hero's pictures. Made by tools/contentgen.");
     for (const HeroItem& hero : inputs.heroes) {
         AddCharacterLibrary(out, plan, hero.prefab);
         AddCharacterLibrary(out, plan, "Enemy" + hero.prefab);

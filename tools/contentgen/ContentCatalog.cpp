@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "AnimContent.h"
+#include "BossContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
 #include "PropTemplates.h"
+#include "MovablePropTemplates.h"
 #include "RigPlan.h"
 #include "WeaponTemplates.h"
 #include "game/foundation/DataTable.h"
@@ -46,7 +48,9 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
     AddProps(*this);
+    AddMovableProps(*this);
     AddLevels(*this, inputs);
+    AddBossContent(*this, inputs);
 }
 
 void ContentCatalog::Add(const std::string& path, const Json& value, std::string_view comment) {

@@ -163,20 +163,6 @@ Json Outline(const TerrainPiece& p) {
     return pts;
 }
 
-Json TerrainObject(const TerrainPiece& p, const std::string& tile) {
-    Json pts = Outline(p);
-    return {{"name", p.name},
-            {"tag", "Terrain"},
-            {"components", Json::array({{{"type", "PathTerrain"},
-                                         {"points", pts},
-                                         {"closed", true},
-                                         {"edgeWidth", 0.32},
-                                         {"fillMaterials", Json::array({"TilemapMaterial/TileBgMaterial_" + tile,
-                                                                        "TilemapMaterial/TileMaterial_" + tile})},
-                                         {"terrainMaterial", "TilemapMaterial/Terrain_" + tile}},
-                                        {{"type", "ChainCollider2D"}, {"points", pts}, {"loop", true}}})}};
-}
-
 Json Marker(const std::string& name, const std::string& tag, const Spot& at, const Spot& hero) {
     // Characters are drawn facing +x; each turns towards the hero.
     const double facing = at.x > hero.x ? -1 : 1;
@@ -216,6 +202,20 @@ Json LevelScene(const LevelDesign& d, const std::string& tile) {
 }
 
 } // namespace
+
+Json TerrainObject(const TerrainPiece& p, const std::string& tile) {
+    Json pts = Outline(p);
+    return {{"name", p.name},
+            {"tag", "Terrain"},
+            {"components", Json::array({{{"type", "PathTerrain"},
+                                         {"points", pts},
+                                         {"closed", true},
+                                         {"edgeWidth", 0.32},
+                                         {"fillMaterials", Json::array({"TilemapMaterial/TileBgMaterial_" + tile,
+                                                                        "TilemapMaterial/TileMaterial_" + tile})},
+                                         {"terrainMaterial", "TilemapMaterial/Terrain_" + tile}},
+                                        {{"type", "ChainCollider2D"}, {"points", pts}, {"loop", true}}})}};
+}
 
 void AddLevels(ContentCatalog& out, const ContentInputs& in) {
     AddTerrainMaterials(out, in);

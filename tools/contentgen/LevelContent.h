@@ -21,6 +21,10 @@ struct TerrainPiece {
     std::vector<std::pair<double, double>> outline;
 };
 
+/// The scene object of a terrain piece in the materials of chapter tile `tile`: tag "Terrain", its
+/// PathTerrain and the looped ChainCollider2D over the same outline.
+Json TerrainObject(const TerrainPiece& p, const std::string& tile);
+
 /// A character placed on the ground: its feet at (x, y); it faces the hero.
 struct Spot {
     double x = 0, y = 0;

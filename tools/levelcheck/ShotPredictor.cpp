@@ -15,6 +15,9 @@
 #include "game/level/Enemy.h"
 #include "game/level/ExplodeBox.h"
 #include "game/level/ExplodeRange.h"
+#include "game/level/BtnScript.h"
+#include "game/level/MoveableBox.h"
+#include "game/level/RopeSegment.h"
 
 namespace levelcheck {
 namespace {
@@ -65,6 +68,58 @@ std::vector<Enemy*> BlastVictims(ExplodeBox& first) {
         }
     }
     return victims;
+}
+
+// The weight a bullet knocks loose when it hits `c`: the hung weight itself, or the weight below
+// a rope link (a rope holds one weight). Null when `c` holds nothing up.
+MoveableBox* LooseWeightOf(const eng::Collider2D& c) {
+    if (MoveableBox* box = c.gameObject().GetComponentInParent<MoveableBox>()) {
+        const eng::GameObject* top = box->RopeTop.Get();
+        return top && top->activeSelf() ? box : nullptr;
+    }
+    const RopeSegment* link = c.gameObject().GetComponent<RopeSegment>();
+    const eng::GameObject* rope = c.gameObject().parent();
+    if (!link || link->isCut || !rope) return nullptr;
+    return rope->GetComponentInChildren<MoveableBox>();
+}
+
+// The characters a weight falling straight down from where it hangs lands on, before the first
+// solid thing below it, and those in the blast of an explosive box it lands on.
+std::vector<Enemy*> DropVictims(const MoveableBox& weight) {
+    std::vector<Enemy*> victims;
+    const eng::Vec3 at = weight.transform().position();
+    for (float dx : {-0.4f, 0.0f, 0.4f}) {
+        for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll({at.x + dx, at.y}, {0, -1}, 40)) {
+            if (h.collider->gameObject().GetComponentInParent<MoveableBox>() == &weight) continue;
+            if (Enemy* e = CharacterOf(*h.collider)) {
+                if (std::find(victims.begin(), victims.end(), e) == victims.end()) victims.push_back(e);
+                continue;
+            }
+            if (!Solid(*h.collider) || h.collider->gameObject().GetComponent<RopeSegment>()) continue;
+            // Falling more than a unit, the weight sets off the explosive box it lands on.
+            if (ExplodeBox* box = LiveBoxOf(*h.collider); box && h.distance > 1)
+                for (Enemy* e : BlastVictims(*box))
+                    if (std::find(victims.begin(), victims.end(), e) == victims.end()) victims.push_back(e);
+            break;
+        }
+    }
+    return victims;
+}
+
+// The explosive box a switch sets off, while it can still blow up.
+ExplodeBox* WiredBoxOf(const eng::Collider2D& c) {
+    const BtnScript* button = c.gameObject().GetComponentInParent<BtnScript>();
+    if (!button || button->click) return nullptr;
+    const eng::GameObject* target = button->ExploseObj.Get();
+    ExplodeBox* box = target ? target->GetComponent<ExplodeBox>() : nullptr;
+    return box && !box->isExplose ? box : nullptr;
+}
+
+// A prop whose effect reaches past what the flight foresees: a switch not yet pressed, or a weight
+// still hung (cut loose, it may land on a spring, a slope or another prop).
+bool SetsPropGoing(const eng::Collider2D& c) {
+    const BtnScript* button = c.gameObject().GetComponentInParent<BtnScript>();
+    return (button && !button->click) || LooseWeightOf(c);
 }
 
 } // namespace
@@ -120,13 +175,20 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         left -= wall;
         flight.path.push_back(p);
         if (!hitWall) break;
-        // An explosive box stops the bullet, and its blast takes whoever stands in its reach.
-        if (ExplodeBox* box = LiveBoxOf(*wallCollider)) {
-            for (Enemy* e : BlastVictims(*box))
+        auto add = [&](const std::vector<Enemy*>& victims) {
+            for (Enemy* e : victims)
                 if (std::none_of(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; }))
                     flight.hits.push_back({travelled, e, e->ishostage});
+        };
+        // An explosive box stops the bullet, and its blast takes whoever stands in its reach.
+        if (ExplodeBox* box = LiveBoxOf(*wallCollider)) {
+            add(BlastVictims(*box));
             break;
         }
+        // A switch wired to a box sets it off; a cut rope drops its weight. The bullet goes on.
+        if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired));
+        if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight));
+        if (SetsPropGoing(*wallCollider)) ++flight.props;
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }

@@ -24,6 +24,9 @@ constexpr float EdgeMargin = 30, TopMargin = 260, BottomMargin = 60;
 // How close the aim must follow the finger for a sample to count (a touch the HUD took does not).
 constexpr float FollowDegrees = 12;
 constexpr double FireWaitSeconds = 12, SettleLimitSeconds = 9;
+// What a broken prop sets going (a body falling, drops through a broken lid) may kill after the
+// bullets have settled: after a shot that only breaks a prop, the level is watched this long.
+constexpr double PropAftermathSeconds = 4;
 
 struct Sample {
     double angle = 0; // degrees, of the finger round the shoulder
@@ -65,11 +68,14 @@ std::vector<Sample> Sweep(LevelRun& run, double step) {
 struct Verdict {
     int kills = 0;      // living enemies hit before any hostage
     bool clean = true;  // no hostage hit before the last of them
+    int props = 0;      // breakable props broken on the way
 };
 
 Verdict Predict(const ShotPredictor& predictor, const Aim& aim) {
     Verdict v;
-    for (const ShotPredictor::Hit& hit : predictor.Trace(aim).hits) {
+    const ShotPredictor::Flight flight = predictor.Trace(aim);
+    v.props = flight.props;
+    for (const ShotPredictor::Hit& hit : flight.hits) {
         if (hit.hostage) {
             v.clean = false;
             break;
@@ -91,17 +97,16 @@ bool Banned(const Bans& bans, double angle) {
     return std::any_of(bans.begin(), bans.end(), [&](auto& b) { return angle >= b.first - 1e-9 && angle <= b.second + 1e-9; });
 }
 
-// The shot that kills the most, from the middle of the widest run of such aims.
-std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredictor& predictor, const Bans& bans, double step,
-                             Bans& chosenRange) {
-    std::vector<Verdict> verdicts;
-    for (const Sample& s : samples) verdicts.push_back(Predict(predictor, s.aim));
+// The widest run of neighbouring aims with the same score, from the best score above 0.
+template <class Score>
+std::optional<Choice> ChooseBy(const std::vector<Sample>& samples, const std::vector<Verdict>& verdicts, const Bans& bans,
+                               double step, Bans& chosenRange, Score score) {
     std::optional<Choice> best;
     std::size_t i = 0;
     while (i < samples.size()) {
         std::size_t j = i;
-        const int kills = verdicts[i].kills;
-        while (j + 1 < samples.size() && verdicts[j + 1].kills == kills &&
+        const int kills = score(verdicts[i]);
+        while (j + 1 < samples.size() && score(verdicts[j + 1]) == kills &&
                samples[j + 1].angle - samples[j].angle < step * 1.5 && !Banned(bans, samples[j + 1].angle))
             ++j;
         if (kills > 0 && !Banned(bans, samples[i].angle)) {
@@ -113,6 +118,20 @@ std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredi
         }
         i = j + 1;
     }
+    return best;
+}
+
+// The shot that kills the most, from the middle of the widest run of such aims. When no shot
+// kills, one that breaks a prop (cover a shot clears, a box someone stands on), which changes
+// what the next shots can reach.
+std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredictor& predictor, const Bans& bans, double step,
+                             Bans& chosenRange) {
+    std::vector<Verdict> verdicts;
+    for (const Sample& s : samples) verdicts.push_back(Predict(predictor, s.aim));
+    std::optional<Choice> best = ChooseBy(samples, verdicts, bans, step, chosenRange, [](const Verdict& v) { return v.kills; });
+    if (best) return best;
+    best = ChooseBy(samples, verdicts, bans, step, chosenRange, [](const Verdict& v) { return v.props > 0 ? 1 : 0; });
+    if (best) best->kills = 0;
     return best;
 }
 
@@ -197,6 +216,11 @@ LevelReport CheckLevel(int level, const SearchOptions& opt) {
             if (!choice) break;
             const int before = run.LivingEnemies();
             const std::vector<eng::Vec2> flight = PlayShot(run, samples[choice->index]);
+            if (choice->kills == 0) {
+                const double until = run.Seconds() + PropAftermathSeconds;
+                while (run.Seconds() < until && run.Verdict() == LevelRun::Outcome::Playing && run.LivingEnemies() == before)
+                    run.Frames(6);
+            }
             if (points.empty()) firstWindow = choice->window;
             points.push_back(samples[choice->index].screen);
             const int killed = before - run.LivingEnemies();

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/CreatHeroMessageShow.h"
+#include "game/foundation/PanelTemplateList.h"
 #include "game/foundation/CreatRewardShow.h"
 #include "game/foundation/FlyRewardMain.h"
 #include "game/foundation/IphoneXAdp.h"
@@ -90,6 +91,7 @@ void RegisterFoundationUiTypes() {
 
     RegisterStage<CreatHeroMessageShow>("CreatHeroMessageShow");
     RegisterStage<CreatRewardShow>("CreatRewardShow");
+    r.Register<PanelTemplateList>("PanelTemplateList").Field("templates", &PanelTemplateList::templates);
 
     r.Register<FlyRewardMain>("FlyRewardMain")
         .Field("Coins", &FlyRewardMain::Coins)

@@ -57,19 +57,22 @@ void PanelManager::ShowTips2(const std::string& text) {
 const eng::GameObject* PanelManager::SetDic(ComPanelType panelType) {
     if (auto it = panelOcjectDic.find(panelType); it != panelOcjectDic.end()) return it->second.get();
     const std::string scene = RunningSceneName();
-    const PanelSource* source = FindInRunningScene<PanelSource>();
-    if (!source) {
+    const eng::Scene* running = eng::Engine::Current().Scenes().ActiveScene();
+    const std::vector<PanelSource*> sources = running ? FindAllInScene<PanelSource>(*running) : std::vector<PanelSource*>{};
+    if (sources.empty()) {
         LogMissingInScene("PanelManager", scene, "panel list (a UIManager or the main menu)", "no panel opens");
         return nullptr;
     }
-    const std::vector<eng::GameObject*> list = source->PanelTemplates();
+    // The scene's own list first (the HUD, the menu), then the lists of templates by file.
     const std::string name = ComPanelTypeName(panelType);
-    for (eng::GameObject* candidate : list) {
-        if (!candidate || candidate->IsMarkedDestroyed() || candidate->name() != name) continue;
-        // A copy that belongs to no scene, so that it outlives the scene it came from.
-        auto& cached = panelOcjectDic[panelType];
-        cached = eng::CloneTree(*candidate);
-        return cached.get();
+    for (const PanelSource* source : sources) {
+        for (eng::GameObject* candidate : source->PanelTemplates()) {
+            if (!candidate || candidate->IsMarkedDestroyed() || candidate->name() != name) continue;
+            // A copy that belongs to no scene, so that it outlives the scene it came from.
+            auto& cached = panelOcjectDic[panelType];
+            cached = eng::CloneTree(*candidate);
+            return cached.get();
+        }
     }
     // A screen that is not built yet is pressed again and again: it is reported once per scene.
     eng::Log::ErrorOnce("PanelManager.template:" + scene + ":" + name, "PanelManager: no template \"", name,

@@ -7,6 +7,7 @@
 #include "game/foundation/MissingPart.h"
 
 #include <string>
+#include <vector>
 
 // The first active component of type T (a component class or an interface that components
 // implement) in `scene`, roots in order, each depth first; null when the scene holds none.
@@ -15,6 +16,15 @@ T* FindInScene(const eng::Scene& scene) {
     for (eng::GameObject* root : scene.Roots())
         if (T* found = root->GetComponentInChildren<T>()) return found;
     return nullptr;
+}
+
+// Every active component of type T in `scene`, in the same order.
+template <class T>
+std::vector<T*> FindAllInScene(const eng::Scene& scene) {
+    std::vector<T*> found;
+    for (eng::GameObject* root : scene.Roots())
+        for (T* part : root->GetComponentsInChildren<T>()) found.push_back(part);
+    return found;
 }
 
 // The same in the running scene; null while no scene runs.

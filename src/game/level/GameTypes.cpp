@@ -9,6 +9,8 @@
 #include "game/level/BoxAndRateTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/PropTypes.h"
+#include "game/level/BossTypes.h"
+#include "game/level/MovablePropTypes.h"
 
 void RegisterGameTypes() {
     RegisterFoundationTypes();
@@ -20,4 +22,6 @@ void RegisterGameTypes() {
     RegisterBoxAndRateTypes();
     RegisterChapterTypes();
     RegisterPropTypes();
+    RegisterBossTypes();
+    RegisterMovablePropTypes();
 }

@@ -2,8 +2,6 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/Live.h"
@@ -12,6 +10,7 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/services/FBLogManager.h"
 #include "game/foundation/ContinueRule.h"
+#include "game/level/BossPicture.h"
 
 namespace {
 constexpr float PulseSeconds = 0.3f;
@@ -34,25 +33,9 @@ void NewChaptebPanel::OnCreate() {
         });
     }
 
-    if (chapter) ShowBoss(chapter->boss);
+    if (chapter) ShowBossPicture(chapter->boss, BossParent, BossPos);
     if (eng::GameObject* title = Live(WenZi)) eng::Tweens::Scale(*title, 1.0f, 0.3f).SetEase(eng::Ease::InOutQuad);
     ScaleOpen1();
-}
-
-void NewChaptebPanel::ShowBoss(int heroId) {
-    const HeroItem* hero = HeroRowOrFallback(heroId);
-    eng::GameObject* parent = Live(BossParent);
-    if (!hero || !parent) return;
-    eng::GameObject* templ = eng::Resources::LoadTemplate("Prefabs/Hero/Boss" + hero->name);
-    if (!templ) return;
-    eng::GameObject* boss = eng::Instantiate(*templ, parent, eng::InstantiateOptions{true});
-    eng::Transform& t = boss->transform();
-    t.SetLocalPosition({0, 0, 0});
-    if (eng::GameObject* pose = Live(BossPos)) {
-        t.SetLocalScale(pose->transform().localScale());
-        t.SetLocalEulerAngles(pose->transform().localEulerAngles());
-    }
-    boss->SetActive(true);
 }
 
 void NewChaptebPanel::ClickOpen() {

@@ -38,7 +38,4 @@ protected:
     // The intro, once: the analytics of the first start, the background, the boss, the title and
     // the pulse.
     void OnCreate() override;
-
-private:
-    void ShowBoss(int heroId);
 };

@@ -1,4 +1,6 @@
 #include "game/level/UIManager.h"
+
+#include "game/foundation/CountUpText.h"
 #include "game/foundation/ContentIds.h"
 
 #include <algorithm>
@@ -365,32 +367,11 @@ void UIManager::RefreshTop() {
 }
 
 void UIManager::CountUp(eng::Handle<eng::Text> text, int GameManager2::*last, int SaveDataCom::*total) {
-    GameManager2* shared = Shared();
-    eng::Text* shown = Live(text);
-    if (!shared || !shown) return;
-    eng::GameObject& go = shown->gameObject();
-    eng::Handle<eng::GameObject> pulsed(&go);
-    eng::Tweens::Scale(go, vec12, 0.2f).SetEase(eng::Ease::OutQuad).OnComplete([pulsed] {
-        if (eng::GameObject* g = Live(pulsed)) eng::Tweens::Scale(*g, 1.0f, 0.2f).SetEase(eng::Ease::Linear);
-    });
-    const int from = shared->*last;
-    const int to = SaveDataCom::Instance().*total;
-    if (from == to) return;
-    auto value = std::make_shared<float>(static_cast<float>(from));
     eng::Handle<UIManager> self(this);
-    eng::Tweens::To(
-        shown, [value] { return *value; },
-        [value, text](float v) {
-            *value = v;
-            SetText(text, GameManager2::GetString(std::floor(v)));
-        },
-        static_cast<float>(to), 0.2f)
-        .OnComplete([self, last, total] {
-            GameManager2* gm = GameManager2::Instance();
-            if (gm) gm->*last = SaveDataCom::Instance().*total;
-            // Both counters show the balances again, the other one too.
-            if (UIManager* hud = Live(self)) hud->RefreshTop();
-        });
+    // Both counters show the balances again at the end, the other one too.
+    CountUpCounter(text, vec12, last, total, [self] {
+        if (UIManager* hud = Live(self)) hud->RefreshTop();
+    });
 }
 
 void UIManager::FreshCoin() { CountUp(TopCoinText, &GameManager2::LastCoinCount, &SaveDataCom::TotalGoldCount); }

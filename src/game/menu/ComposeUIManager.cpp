@@ -1,5 +1,7 @@
 #include "game/menu/ComposeUIManager.h"
 
+#include "game/foundation/CountUpText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -344,33 +346,13 @@ void ComposeUIManager::ClickPlay() {
 
 void ComposeUIManager::CountUp(eng::Handle<eng::Text> text, int GameManager2::*last, int SaveDataCom::*total,
                                bool coins) {
-    eng::Text* shown = Live(text);
-    if (!shown) return;
-    eng::GameObject& go = shown->gameObject();
-    eng::Tweens::Scale(go, vec12, 0.2f).SetEase(eng::Ease::OutQuad).OnComplete([text] {
-        if (eng::Text* t = Live(text)) eng::Tweens::Scale(t->gameObject(), 1.0f, 0.2f).SetEase(eng::Ease::Linear);
-    });
-    GameManager2* shared = GameManager2::Instance();
-    if (!shared) return;
-    const int from = shared->*last;
-    const int to = SaveDataCom::Instance().*total;
-    if (from == to) return;
-    auto value = std::make_shared<float>(static_cast<float>(from));
     const eng::Handle<ComposeUIManager> self(this);
-    eng::Tweens::To(
-        shown, [value] { return *value; },
-        [value, text](float v) {
-            *value = v;
-            SetText(text, GameManager2::GetString(std::floor(v)));
-        },
-        static_cast<float>(to), 0.2f)
-        .OnComplete([self, last, total, coins] {
-            const SaveDataCom& record = SaveDataCom::Instance();
-            if (GameManager2* gm = GameManager2::Instance()) gm->*last = record.*total;
-            // The coins' count-up also brings the diamonds up to date; the diamonds' does not.
-            if (ComposeUIManager* menu = Live(self); menu && coins)
-                SetText(menu->DiamondText, GameManager2::GetString(static_cast<float>(record.TotalDiamondCount)));
-        });
+    CountUpCounter(text, vec12, last, total, [self, coins] {
+        // The coins' count-up also brings the diamonds up to date; the diamonds' does not.
+        if (ComposeUIManager* menu = Live(self); menu && coins)
+            SetText(menu->DiamondText,
+                    GameManager2::GetString(static_cast<float>(SaveDataCom::Instance().TotalDiamondCount)));
+    });
 }
 
 void ComposeUIManager::FreshCoin() {

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/RecyclingScrollRectItem.h"
 #include "game/foundation/ScrollRectMe.h"
@@ -14,6 +15,10 @@
 #include "game/menu/GunPanel.h"
 #include "game/menu/HeroIconItem.h"
 #include "game/menu/TovikPanel.h"
+#include "game/menu/FragmentPanel.h"
+#include "game/menu/FranmentItem.h"
+#include "game/menu/GunMessagePanel.h"
+#include "game/menu/HeroMessagePanel.h"
 #include "game/menu/SetPanel.h"
 #include "game/menu/WantedMain.h"
 #include "game/menu/WantedPanel.h"
@@ -95,6 +100,83 @@ eng::TypeBuilder<P>& ListFields(eng::TypeBuilder<P>& b) {
         .template Field<ObjectHandle>("ActiveItem", &P::ActiveItem);
 }
 
+// The fields the gun and hero detail panels share.
+template <class P>
+eng::TypeBuilder<P>& DetailFields(eng::TypeBuilder<P>& b) {
+    return b.template Field<bool>("blackBack", &P::blackBack)
+        .template Field<TextHandle>("Name", &P::Name)
+        .template Field<TextHandle>("Des", &P::Des)
+        .template Field<ImageHandle>("FragmentIcon", &P::FragmentIcon)
+        .template Field<TextHandle>("CurrentFragmentText", &P::CurrentFragmentText)
+        .template Field<TextHandle>("LevelText", &P::LevelText)
+        .template Field<ImageHandle>("LevelImage", &P::LevelImage)
+        .template Field<std::vector<std::string>>("FragmentList", &P::FragmentList)
+        .template Field<std::vector<std::string>>("LevelList", &P::LevelList)
+        .template Field<ObjectHandle>("MessageObj", &P::MessageObj)
+        .template Field<ObjectHandle>("MessageBtn", &P::MessageBtn)
+        .template Field<ObjectHandle>("LeftBtn", &P::LeftBtn)
+        .template Field<ObjectHandle>("RightBtn", &P::RightBtn)
+        .template Field<ObjectHandle>("LeftPoint", &P::LeftPoint)
+        .template Field<ObjectHandle>("RightPoint", &P::RightPoint)
+        .template Field<ObjectHandle>("SelectBtn", &P::SelectBtn)
+        .template Field<ObjectHandle>("UpGradeBtn", &P::UpGradeBtn)
+        .template Field<ObjectHandle>("CloseBtn", &P::CloseBtn)
+        .template Field<std::vector<ObjectHandle>>("BuyBtnList", &P::BuyBtnList)
+        .template Field<TextHandle>("CoinBuyText", &P::CoinBuyText)
+        .template Field<TextHandle>("DiamondBuyText", &P::DiamondBuyText);
+}
+
+void RegisterFragmentShop(eng::TypeRegistry& r) {
+    using F = FragmentPanel;
+    r.Register<F>("FragmentPanel")
+        .Field<bool>("blackBack", &F::blackBack)
+        .Field("GreenHeroText1", &F::GreenHeroText1)
+        .Field("BlueHeroText1", &F::BlueHeroText1)
+        .Field("PurpleHeroText1", &F::PurpleHeroText1)
+        .Field("GoldHeroText1", &F::GoldHeroText1)
+        .Field("RedHeroText1", &F::RedHeroText1)
+        .Field("GreenGunText1", &F::GreenGunText1)
+        .Field("BlueGunText1", &F::BlueGunText1)
+        .Field("PurpleGunText1", &F::PurpleGunText1)
+        .Field("GoldGunText1", &F::GoldGunText1)
+        .Field("RedGunText1", &F::RedGunText1)
+        .Field("MergeGreenHero", &F::MergeGreenHero)
+        .Field("MergeBlueHero", &F::MergeBlueHero)
+        .Field("MergePurpleHero", &F::MergePurpleHero)
+        .Field("MergeGoldHero", &F::MergeGoldHero)
+        .Field("MergeRedHero", &F::MergeRedHero)
+        .Field("MergeGreenGun", &F::MergeGreenGun)
+        .Field("MergeBlueGun", &F::MergeBlueGun)
+        .Field("MergePurpleGun", &F::MergePurpleGun)
+        .Field("MergeGoldGun", &F::MergeGoldGun)
+        .Field("MergeRedGun", &F::MergeRedGun)
+        .Field("TovikBtn", &F::TovikBtn)
+        .Field("GunBtn", &F::GunBtn)
+        .Field("TovikTopBg", &F::TovikTopBg)
+        .Field("GunTopBg", &F::GunTopBg)
+        .Field("HeroFrament", &F::HeroFrament)
+        .Field("GunFrament", &F::GunFrament)
+        .Field("HeroPage", &F::HeroPage)
+        .Field("GunPage", &F::GunPage)
+        .Field("CloseBtn", &F::CloseBtn)
+        .Field("FlyHeroFragmentList", &F::FlyHeroFragmentList)
+        .Field("FlyGunFragmentList", &F::FlyGunFragmentList)
+        .Field("FlyHeroTargetList", &F::FlyHeroTargetList)
+        .Field("FlyGunTargetList", &F::FlyGunTargetList)
+        .Field("TovikFlyReward", &F::TovikFlyReward)
+        .Field("GunFlyReward", &F::GunFlyReward);
+    using I = FranmentItem;
+    r.Register<I>("FranmentItem")
+        .Field("CoinOrDiamondText", &I::CoinOrDiamondText)
+        .Field("CountText", &I::CountText)
+        .Field("ReduceBtn", &I::ReduceBtn)
+        .Field("AddBtn", &I::AddBtn)
+        .Field("SliderObj", &I::SliderObj)
+        .Field("BuyBtn", &I::BuyBtn)
+        .Field("GreyBtn", &I::GreyBtn)
+        .Field("status", &I::status);
+}
+
 } // namespace
 
 void RegisterMenuTypes() {
@@ -166,4 +248,14 @@ void RegisterMenuTypes() {
     auto heroList = r.Register<TovikPanel>("TovikPanel");
     ListFields(heroList);
     r.Register<ActiveHeroInMain>("ActiveHeroInMain");
+    auto gun = r.Register<GunMessagePanel>("GunMessagePanel");
+    DetailFields(gun)
+        .Field("Firing", &GunMessagePanel::Firing)
+        .Field("Muzzle", &GunMessagePanel::Muzzle)
+        .Field("Caliber", &GunMessagePanel::Caliber)
+        .Field("GunRawImage", &GunMessagePanel::GunRawImage)
+        .Field("GunMessageShowObj", &GunMessagePanel::GunMessageShowObj);
+    auto hero = r.Register<HeroMessagePanel>("HeroMessagePanel");
+    DetailFields(hero).Field("HeroMessageShowObj", &HeroMessagePanel::HeroMessageShowObj);
+    RegisterFragmentShop(r);
 }

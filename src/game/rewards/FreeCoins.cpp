@@ -15,7 +15,7 @@
 #include "game/foundation/ScenePart.h"
 #include "game/foundation/HudElements.h"
 #include "game/rewards/BindPress.h"
-#include "game/rewards/CountUpText.h"
+#include "game/foundation/CountUpText.h"
 
 void FreeCoins::Start() {
     BindPress(*this, btn_GetFreeCoin, &FreeCoins::GetFreeCoin, "FreeCoins", "btn_GetFreeCoin");
@@ -82,11 +82,5 @@ void FreeCoins::GetFreeCoinCallBack() {
 }
 
 void FreeCoins::FreshCoin() {
-    PulseText(CoinText, vec12);
-    const GameManager2* shared = GameManager2::Instance();
-    const int total = SaveDataCom::Instance().TotalGoldCount;
-    if (!shared || shared->LastCoinCount == total) return;
-    CountUpText(CoinText, shared->LastCoinCount, total, [] {
-        if (GameManager2* gm = GameManager2::Instance()) gm->LastCoinCount = SaveDataCom::Instance().TotalGoldCount;
-    });
+    CountUpCounter(CoinText, vec12, &GameManager2::LastCoinCount, &SaveDataCom::TotalGoldCount);
 }

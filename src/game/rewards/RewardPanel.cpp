@@ -18,24 +18,13 @@
 #include "game/foundation/HudElements.h"
 #include "game/foundation/PanelSteps.h"
 #include "game/rewards/BoxRoll.h"
+#include "game/rewards/RewardEffect.h"
 
 namespace {
-
-constexpr float EffectTurnSeconds = 8;
 
 void ShowParent(const eng::Handle<eng::Text>& text, bool shown) {
     if (eng::GameObject* go = ObjectOf(text))
         if (eng::GameObject* parent = go->parent()) parent->SetActive(shown);
-}
-
-// An effect of the panel plays: shown, and its rays turning.
-void PlayEffect(const eng::Handle<eng::GameObject>& effect) {
-    eng::GameObject* go = Live(effect);
-    if (!go) return;
-    go->SetActive(true);
-    eng::Tweens::KillAll(*go);
-    go->transform().SetLocalEulerAngles({0, 0, 0});
-    eng::Tweens::LocalRotateZ(*go, -360, EffectTurnSeconds).SetEase(eng::Ease::Linear);
 }
 
 } // namespace
@@ -98,7 +87,7 @@ void RewardPanel::OnEnter() {
     }
     case BoxReward::What::Nothing: break;
     }
-    PlayEffect(reward.kind == BoxKind::Iron ? BlueEffect : OrangeEffect);
+    PlayRewardEffect(reward.kind == BoxKind::Iron ? BlueEffect : OrangeEffect);
 }
 
 void RewardPanel::Close() {

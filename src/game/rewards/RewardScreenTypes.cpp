@@ -2,14 +2,20 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/BoxPanel.h"
+#include "game/rewards/CapsulePanel.h"
+#include "game/rewards/CapsuleRewardPanel.h"
+#include "game/rewards/CapsuleScript.h"
 #include "game/rewards/DailyPanel.h"
 #include "game/rewards/FreeCoins.h"
 #include "game/rewards/LoginRewardPanel.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/rewards/StorePanel.h"
 #include "game/rewards/TaskPanel.h"
+#include "game/rewards/TenTimeItem.h"
+#include "game/rewards/TenTimesRewardPanel.h"
 
 void RegisterRewardScreenTypes() {
     auto& r = eng::TypeRegistry::Global();
@@ -97,4 +103,104 @@ void RegisterRewardScreenTypes() {
         .Field("LevelObj", &TaskPanel::LevelObj)
         .Field("LevelTimeObj", &TaskPanel::LevelTimeObj)
         .Field("LevelTimeText", &TaskPanel::LevelTimeText);
+    r.Register<CapsulePanel>("CapsulePanel")
+        .Field("TovikBtn", &CapsulePanel::TovikBtn)
+        .Field("GunBtn", &CapsulePanel::GunBtn)
+        .Field("OneTimeBtn", &CapsulePanel::OneTimeBtn)
+        .Field("TenTimeBtn", &CapsulePanel::TenTimeBtn)
+        .Field("FreeBtn", &CapsulePanel::FreeBtn)
+        .Field("MergeGreenHero", &CapsulePanel::MergeGreenHero)
+        .Field("MergeBlueHero", &CapsulePanel::MergeBlueHero)
+        .Field("MergePurpleHero", &CapsulePanel::MergePurpleHero)
+        .Field("MergeGoldHero", &CapsulePanel::MergeGoldHero)
+        .Field("MergeRedHero", &CapsulePanel::MergeRedHero)
+        .Field("MergeGreenGun", &CapsulePanel::MergeGreenGun)
+        .Field("MergeBlueGun", &CapsulePanel::MergeBlueGun)
+        .Field("MergePurpleGun", &CapsulePanel::MergePurpleGun)
+        .Field("MergeGoldGun", &CapsulePanel::MergeGoldGun)
+        .Field("MergeRedGun", &CapsulePanel::MergeRedGun)
+        .Field("CloseBtn", &CapsulePanel::CloseBtn)
+        .Field("GreenHeroText1", &CapsulePanel::GreenHeroText1)
+        .Field("BlueHeroText1", &CapsulePanel::BlueHeroText1)
+        .Field("PurpleHeroText1", &CapsulePanel::PurpleHeroText1)
+        .Field("GoldHeroText1", &CapsulePanel::GoldHeroText1)
+        .Field("RedHeroText1", &CapsulePanel::RedHeroText1)
+        .Field("GreenGunText1", &CapsulePanel::GreenGunText1)
+        .Field("BlueGunText1", &CapsulePanel::BlueGunText1)
+        .Field("PurpleGunText1", &CapsulePanel::PurpleGunText1)
+        .Field("GoldGunText1", &CapsulePanel::GoldGunText1)
+        .Field("RedGunText1", &CapsulePanel::RedGunText1)
+        .Field("CapsuleCountText", &CapsulePanel::CapsuleCountText)
+        .Field("CapsuleGunCountText", &CapsulePanel::CapsuleGunCountText)
+        .Field("FreeTimeText", &CapsulePanel::FreeTimeText)
+        .Field("MaskObj", &CapsulePanel::MaskObj)
+        .Field("HeroFrament", &CapsulePanel::HeroFrament)
+        .Field("GunFrament", &CapsulePanel::GunFrament)
+        .Field("TovikTopBg", &CapsulePanel::TovikTopBg)
+        .Field("GunTopBg", &CapsulePanel::GunTopBg)
+        .Field("tovikLeft", &CapsulePanel::tovikLeft)
+        .Field("tovikRight", &CapsulePanel::tovikRight)
+        .Field("gunLeft", &CapsulePanel::gunLeft)
+        .Field("gunRight", &CapsulePanel::gunRight)
+        .Field("CapsuleSkin", &CapsulePanel::CapsuleSkin)
+        .Field("CapsuleSkinList", &CapsulePanel::CapsuleSkinList)
+        .Field("RotateBtn", &CapsulePanel::RotateBtn)
+        .Field("TovikFlyReward", &CapsulePanel::TovikFlyReward)
+        .Field("GunFlyReward", &CapsulePanel::GunFlyReward)
+        .Field("FlyHeroFragmentList", &CapsulePanel::FlyHeroFragmentList)
+        .Field("FlyGunFragmentList", &CapsulePanel::FlyGunFragmentList)
+        .Field("FlyHeroTargetList", &CapsulePanel::FlyHeroTargetList)
+        .Field("FlyGunTargetList", &CapsulePanel::FlyGunTargetList)
+        .Field("StartValue", &CapsulePanel::StartValue)
+        .Field("EndValue", &CapsulePanel::EndValue)
+        .Field("startScale", &CapsulePanel::startScale)
+        .Field("endScale", &CapsulePanel::endScale)
+        .Field("vec12", &CapsulePanel::vec12);
+    r.Register<CapsuleScript>("CapsuleScript")
+        .Field("PlayTween", &CapsuleScript::PlayTween)
+        .Field("Result", &CapsuleScript::Result)
+        .Field("ResultBall", &CapsuleScript::ResultBall)
+        .Field("BallResult", &CapsuleScript::BallResult)
+        .Field("skin", &CapsuleScript::skin)
+        .Field("skinList", &CapsuleScript::skinList);
+    r.Register<CapsuleRewardPanel>("CapsuleRewardPanel")
+        .Field("btn_Close", &CapsuleRewardPanel::btn_Close)
+        .Field("btn_Get", &CapsuleRewardPanel::btn_Get)
+        .Field("Egg", &CapsuleRewardPanel::Egg)
+        .Field("EggList", &CapsuleRewardPanel::EggList)
+        .Field("FragmentIcon", &CapsuleRewardPanel::FragmentIcon)
+        .Field("HeroFragmentSpriteList", &CapsuleRewardPanel::HeroFragmentSpriteList)
+        .Field("GunFragmentSpriteList", &CapsuleRewardPanel::GunFragmentSpriteList)
+        .Field("CountText", &CapsuleRewardPanel::CountText)
+        .Field("HeroOrGunRawImage", &CapsuleRewardPanel::HeroOrGunRawImage)
+        .Field("LevelImage", &CapsuleRewardPanel::LevelImage)
+        .Field("LevelList", &CapsuleRewardPanel::LevelList)
+        .Field("NameText", &CapsuleRewardPanel::NameText)
+        .Field("TipText", &CapsuleRewardPanel::TipText)
+        .Field("TopCoinText", &CapsuleRewardPanel::TopCoinText)
+        .Field("TopDiamondText", &CapsuleRewardPanel::TopDiamondText)
+        .Field("BlueEffect", &CapsuleRewardPanel::BlueEffect)
+        .Field("OrangeEffect", &CapsuleRewardPanel::OrangeEffect);
+    r.Register<TenTimesRewardPanel>("TenTimesRewardPanel")
+        .Field("btn_Close", &TenTimesRewardPanel::btn_Close)
+        .Field("btn_Get", &TenTimesRewardPanel::btn_Get)
+        .Field("Item", &TenTimesRewardPanel::Item)
+        .Field("itemParent", &TenTimesRewardPanel::itemParent)
+        .Field("posList", &TenTimesRewardPanel::posList)
+        .Field("BlueEffect", &TenTimesRewardPanel::BlueEffect)
+        .Field("BlueEffect2", &TenTimesRewardPanel::BlueEffect2)
+        .Field("OrangeEffect", &TenTimesRewardPanel::OrangeEffect);
+    r.Register<TenTimeItem>("TenTimeItem")
+        .Field("Bg", &TenTimeItem::Bg)
+        .Field("BgList", &TenTimeItem::BgList)
+        .Field("HeroIcon", &TenTimeItem::HeroIcon)
+        .Field("GunIcon", &TenTimeItem::GunIcon)
+        .Field("HeroFragmentIcon", &TenTimeItem::HeroFragmentIcon)
+        .Field("HeroFragmentList", &TenTimeItem::HeroFragmentList)
+        .Field("GunFragmentIcon", &TenTimeItem::GunFragmentIcon)
+        .Field("GunFragmentList", &TenTimeItem::GunFragmentList)
+        .Field("CoinIcon", &TenTimeItem::CoinIcon)
+        .Field("CoinList", &TenTimeItem::CoinList)
+        .Field("CountText", &TenTimeItem::CountText)
+        .Field("CountBg", &TenTimeItem::CountBg);
 }

@@ -14,7 +14,7 @@
 #include "game/foundation/UIEventListener.h"
 #include "game/foundation/HudElements.h"
 #include "game/rewards/BindPress.h"
-#include "game/rewards/CountUpText.h"
+#include "game/foundation/CountUpText.h"
 #include "game/rewards/ShopRules.h"
 
 
@@ -80,32 +80,14 @@ void StorePanel::Close() {
 }
 
 void StorePanel::FreshCoin() {
-    PulseText(CoinText, vec12);
-    const GameManager2* shared = GameManager2::Instance();
-    const int total = SaveDataCom::Instance().TotalGoldCount;
-    if (shared && shared->LastCoinCount != total) IncreaseCoinAnim(shared->LastCoinCount, total);
+    const eng::Handle<StorePanel> self(this);
+    CountUpCounter(CoinText, vec12, &GameManager2::LastCoinCount, &SaveDataCom::TotalGoldCount, [self] {
+        // The diamonds show in full here, not shortened as the counters shorten money.
+        if (StorePanel* shop = Live(self))
+            SetText(shop->DiamondText, std::to_string(SaveDataCom::Instance().TotalDiamondCount));
+    });
 }
 
 void StorePanel::FreshDiamonds() {
-    PulseText(DiamondText, vec12);
-    const GameManager2* shared = GameManager2::Instance();
-    const int total = SaveDataCom::Instance().TotalDiamondCount;
-    if (shared && shared->LastDiamondCount != total) IncreaseDiamondAnim(shared->LastDiamondCount, total);
-}
-
-void StorePanel::IncreaseCoinAnim(int startValue, int targetValue) {
-    const eng::Handle<StorePanel> self(this);
-    CountUpText(CoinText, startValue, targetValue, [self] {
-        const SaveDataCom& record = SaveDataCom::Instance();
-        if (GameManager2* shared = GameManager2::Instance()) shared->LastCoinCount = record.TotalGoldCount;
-        // The diamonds show in full here, not shortened as the counters shorten money.
-        if (StorePanel* shop = Live(self)) SetText(shop->DiamondText, std::to_string(record.TotalDiamondCount));
-    });
-}
-
-void StorePanel::IncreaseDiamondAnim(int startValue, int targetValue) {
-    CountUpText(DiamondText, startValue, targetValue, [] {
-        if (GameManager2* shared = GameManager2::Instance())
-            shared->LastDiamondCount = SaveDataCom::Instance().TotalDiamondCount;
-    });
+    CountUpCounter(DiamondText, vec12, &GameManager2::LastDiamondCount, &SaveDataCom::TotalDiamondCount);
 }

@@ -33,8 +33,6 @@ public:
     // Listeners of FreshCoins and FreshDiamond: the counter pulses and counts up to the total.
     void FreshCoin();
     void FreshDiamonds();
-    void IncreaseCoinAnim(int startValue, int targetValue);
-    void IncreaseDiamondAnim(int startValue, int targetValue);
 
     void OnEnter() override;
 

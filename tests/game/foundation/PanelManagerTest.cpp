@@ -1,6 +1,7 @@
 #include "game/foundation/PanelManager.h"
 
 #include "FoundationUiFixture.h"
+#include "game/foundation/PanelTemplateList.h"
 #include "RecordingServices.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -184,6 +185,18 @@ TEST_F(PanelManagerTest, AMissingTemplateIsReportedAndLookedForAgain) {
     AddPanelTemplate(T::CapsulePanel);
     manager->PushPanel(T::CapsulePanel);
     EXPECT_EQ(Stack().back(), "CapsulePanel");
+}
+
+TEST_F(PanelManagerTest, AListOfTemplateFilesServesWhatTheScenesOwnListLacks) {
+    auto* files = eng::CreateObject("RewardPanels")->AddComponent<PanelTemplateList>();
+    files->templates = {"Prefabs/UI/NoSuchPanel", "Prefabs/UI/TipsPanel"};
+    eng::LogCapture log;
+    manager->PushPanel(T::VictoryPanel);
+    EXPECT_FALSE(log.Contains("NoSuchPanel")) << "the scene's own list comes first: no file is read for it";
+    manager->PushPanel(T::TipsPanel);
+    ASSERT_NE(manager->GetPanelPeek(), nullptr);
+    EXPECT_EQ(manager->GetPanelPeek()->gameObject().name(), "TipsPanel(Clone)");
+    EXPECT_TRUE(log.Contains("NoSuchPanel")) << "a file that does not load is said and left out";
 }
 
 TEST_F(PanelManagerTest, TemplatesFoundOnceServeTheRunAndEachSceneMakesItsOwnPanels) {

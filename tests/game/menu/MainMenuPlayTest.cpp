@@ -73,15 +73,14 @@ TEST_F(MainMenuPlayTest, PastLevelHundredPlaysAlternateBetweenTheRangesAndNeverL
     EXPECT_EQ(low.count(22), 1u) << "a drawn 21 is played as 22";
 }
 
-TEST_F(MainMenuPlayTest, WithoutTheBossIntroductionAnOpenBossGivesWayToTheLevels) {
-    // A build without the boss scene: Play must not send the player back to the menu.
-    ASSERT_FALSE(engine->Scenes().SceneExists(LevelContract::SceneBossStart));
+TEST_F(MainMenuPlayTest, AnOpenBossLoadsTheShippedBossIntroduction) {
+    // The shipped content holds the boss scenes: Play goes there, not on with the levels.
+    ASSERT_TRUE(engine->Scenes().SceneExists(LevelContract::SceneBossStart));
     Record().GetTotalStarCount = 15;
     Record().CurrentLevel = 6;
     eng::LogCapture log;
-    EXPECT_EQ(Play(), "6");
-    EXPECT_EQ(Play(), "6");
-    EXPECT_EQ(log.Count("no scene \"BossStart\""), 1) << log.Text();
+    EXPECT_EQ(Play(), "BossStart");
+    EXPECT_EQ(log.Count("no scene \"BossStart\""), 0) << log.Text();
 }
 
 } // namespace

@@ -83,11 +83,15 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), "SetPanel(Clone)");
     Panels().PopPanel(ComPanelType::None);
 
-    // The shop (from its button and both add buttons), the sign-in, the tasks and the boxes open
-    // their screens.
+    // Every screen of the menu opens from its button: the shop (from its button and both add
+    // buttons), the sign-in, the tasks, the boxes, the fragment shop, the capsule machine, and the
+    // gun and hero lists (the hero's picture too).
     for (auto [button, name] : {std::pair{&menu.btn_Store, "StorePanel(Clone)"}, {&menu.btn_AddCoin, "StorePanel(Clone)"},
                                 {&menu.btn_AddDiamond, "StorePanel(Clone)"}, {&menu.btn_Daily, "DailyPanel(Clone)"},
-                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"}}) {
+                                {&menu.btn_Task, "TaskPanel(Clone)"}, {&menu.btn_Box, "BoxPanel(Clone)"},
+                                {&menu.btn_Fragment, "FragmentPanel(Clone)"}, {&menu.btn_Capsule, "CapsulePanel(Clone)"},
+                                {&menu.btn_Gun, "GunPanel(Clone)"}, {&menu.btn_Tovik, "TovikPanel(Clone)"},
+                                {&menu.btn_Hero, "TovikPanel(Clone)"}}) {
         Press(*button, true);
         ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
         EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
@@ -98,25 +102,6 @@ TEST_F(MainMenuTest, PlayStartsTheStoredLevelAndTheMenuScreensOpenOrSayTheyAreNo
     Press(menu.btn_Store, true);
     EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     Shared().isOpenStorePanel = false;
-
-    // The gun and hero lists open from their buttons (the hero's picture too).
-    for (auto [button, name] : {std::pair{&menu.btn_Gun, "GunPanel(Clone)"}, {&menu.btn_Tovik, "TovikPanel(Clone)"},
-                                {&menu.btn_Hero, "TovikPanel(Clone)"}}) {
-        Press(*button, true);
-        ASSERT_NE(Panels().GetPanelPeek(), nullptr) << name;
-        EXPECT_EQ(Panels().GetPanelPeek()->gameObject().name(), name);
-        Panels().ClearAll();
-    }
-
-    // The screens of the draws and the fragment shop are not built yet: each says so once.
-    eng::LogCapture log;
-    for (const auto* button : {&menu.btn_Capsule, &menu.btn_Fragment}) {
-        Press(*button, true);
-        Press(*button, true);
-    }
-    for (const char* screen : {"CapsulePanel", "FragmentPanel"})
-        EXPECT_EQ(log.Count(std::string("no template \"") + screen + "\""), 1) << screen << "\n" << log.Text();
-    EXPECT_EQ(Panels().GetPanelPeek(), nullptr);
     RunFrames(10);
     EXPECT_EQ(Live(menu.btn_Capsule)->transform().localScale(), (eng::Vec3{1, 1, 1})) << "pressed buttons grow back";
 

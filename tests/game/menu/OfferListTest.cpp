@@ -14,7 +14,9 @@
 #include "game/menu/ActiveGunIconItem.h"
 #include "game/menu/ActiveHeroIconItem.h"
 #include "game/menu/ActiveHeroInMain.h"
+#include "game/menu/GunMessagePanel.h"
 #include "game/menu/GunPanel.h"
+#include "game/menu/HeroMessagePanel.h"
 #include "game/menu/OfferRules.h"
 #include "game/menu/TovikPanel.h"
 
@@ -77,9 +79,8 @@ TEST_F(OfferListTest, TheStoredOffersAreSoldOnceForLessThanTheBalanceAndThenOpen
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "tips:Insufficient Coin!"), 1);
     EXPECT_EQ(Panels().GetPanelPeek(), &list);
 
-    // 801 do: the list closes, and a moment later the gun's detail panel is asked for.
+    // 801 do: the list closes, and a moment later the gun's detail panel shows the gun bought.
     Record().TotalGoldCount = 801;
-    eng::LogCapture log;
     Press(coins->btn_Buy);
     EXPECT_EQ(Record().TotalGoldCount, 1);
     EXPECT_EQ(*Record().UnLockGunIdList, (std::vector<int>{1, 13, 2}));
@@ -88,7 +89,10 @@ TEST_F(OfferListTest, TheStoredOffersAreSoldOnceForLessThanTheBalanceAndThenOpen
     RunFrames(3);
     EXPECT_EQ(Shared().selectGunIdToMessage, 2);
     EXPECT_FALSE(Shared().selectActiveGun);
-    EXPECT_EQ(log.Count("\"GunMessagePanel\""), 1) << log.Text();
+    auto* detail = dynamic_cast<GunMessagePanel*>(Panels().GetPanelPeek());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->id, 2);
+    Panels().ClearAll();
 
     // The same offer pressed again costs nothing and goes away.
     Record().TotalGoldCount = 5000;
@@ -120,7 +124,13 @@ TEST_F(OfferListTest, AHeroOfferOwnedMeanwhileIsNotChargedForCoinsAndItsPictureO
     ASSERT_NE(diamonds, nullptr);
     Press(diamonds->btn_Icon);
     EXPECT_EQ(Shared().selectHeroIdToMessage, 6);
-    EXPECT_TRUE(Shared().selectActiveHero);
+    // The offer's detail panel opens in offer mode: its buy buttons, not the fragment ones.
+    auto* detail = dynamic_cast<HeroMessagePanel*>(Panels().GetPanelPeek());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->id, 6);
+    ASSERT_EQ(detail->BuyBtnList.size(), 2u);
+    EXPECT_TRUE(Live(detail->BuyBtnList[1])->activeSelf()) << "the diamond slot's price";
+    EXPECT_FALSE(Live(detail->SelectBtn)->activeSelf()) << "not owned: no choice yet";
 }
 
 TEST_F(OfferListTest, ThePeriodTurnsOverTheListDrawsAtZeroAndTheMenusClockStartsThreeNewDays) {
