@@ -100,7 +100,7 @@ SaveDataCom RunFromLevel99(const std::string& script, int frames, std::string* e
     data.Write("late.txt", script);
     // The seed fixes the continue rule's draws, so both runs of the test draw the same level (with
     // this seed one that is shipped while the middle chapters are still being built).
-    EXPECT_EQ(gamerun::RunGame("--seed 5 --scene 99 --frames " + std::to_string(frames) + " --script '" +
+    EXPECT_EQ(gamerun::RunGame("--seed 2 --scene 99 --frames " + std::to_string(frames) + " --script '" +
                                (data.path() / "late.txt").string() + "' --data-dir '" + data.str() + "'"),
               0);
     *events = gamerun::ReadAll(data.path() / "analytics-first.jsonl");
