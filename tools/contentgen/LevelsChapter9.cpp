@@ -1,4 +1,5 @@
 #include "LevelFrames.h"
+#include "MovablePropTemplates.h"
 #include "PropTemplates.h"
 
 namespace content {
@@ -41,12 +42,13 @@ std::vector<LevelDesign> ChapterNineLevels() {
                  {{-1.8, -2.8}, {-0.2, -2.8}, {1.6, 0.8}, {2.9, 0.8}, {0.4, -8}, {2.8, -8}},
                  {{1, {1.6, -8}}}});
     v.push_back({86,
-                 "a breather on the roofs: the enemy hides behind the church; one bank off the sky-high beam, over the gable and down.",
-                 {-5, -2.4},
-                 {Rect("Rooftop", -7, -12, -3.4, -2.4), Ground(), Shape("Gable", {{-1.6, -3.2}, {0.8, -1.2}, {3.2, -3.2}}), Rect("Nave", -1.6, -8, 3.2, -3.2),
-                  Roof(3.6), RightWall(-1)},
-                 {{4.4, -8}},
-                 {}});
+                 "a breather: the enemy crouches in the gutter behind a townsman, a saw on a rope over him; cut the rope.",
+                 {-5, -8},
+                 {Rect("Street", -7, -12, 1.6, -8), Rect("Gutter", 1.6, -12, 3.2, -8.6), Rect("Boardwalk", 3.2, -12, 3.6, -8),
+                  Slab("PorchRoof", 0.6, 3.6, -1.0, -0.4), Rect("FarWall", 3.6, -12, 7, 3.6)},
+                 {{2.4, -8.6}},
+                 {{3, {0.9, -8}}},
+                 {{SawRopePrefab, {2.4, -1.0}}}});
     v.push_back({87,
                  "the enemies hide behind the water tank on the jail roof, hostages at the barred window below: only the high bank gets in.",
                  {-5, -8},
