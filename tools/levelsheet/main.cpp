@@ -4,8 +4,9 @@
 //
 //   levelsheet [--assets DIR] [--jobs N] [--columns N] [--tile PIXELS] OUT.png [LEVEL...]
 //
-// Without levels it takes every shipped level scene ("Scenes/1.json", "2.json", ...).
+// Without levels it takes every shipped level scene ("Scenes/1.json", "2.json", ...), in order.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,9 +53,16 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty()) return Usage();
-    if (levels.empty())
-        for (int n = 1; std::filesystem::exists(std::filesystem::path(opt.assetDir) / "Scenes" / (std::to_string(n) + ".json")); ++n)
-            levels.push_back(n);
+    if (levels.empty()) {
+        // Every level scene shipped, in order, gaps and all while some chapters are still to come.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(opt.assetDir) / "Scenes", ignored)) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() == ".json" && !stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
+                levels.push_back(std::stoi(stem));
+        }
+        std::sort(levels.begin(), levels.end());
+    }
     if (levels.empty()) {
         std::fprintf(stderr, "levelsheet: no level scenes under %s/Scenes\n", opt.assetDir.c_str());
         return 2;
