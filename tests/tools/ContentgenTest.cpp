@@ -298,15 +298,30 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
                 in = !in;
         return in;
     };
+    // A prop's template that has no loose body stays where it is placed (a fixed box, a pipe, a
+    // pool, a pickup's spot); a loose one must stand on something.
+    auto loose = [](const std::string& prefab) {
+        std::ifstream file(AssetDir / (prefab + ".json"));
+        const nlohmann::json t = nlohmann::json::parse(file, nullptr, false, true);
+        for (const nlohmann::json& c : t.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Rigidbody2D") return c.value("bodyType", "Dynamic") != "Static";
+        return false;
+    };
     const auto in = content::ContentInputs::Load(AssetDir);
     ASSERT_GE(content::LevelDesigns().size(), 10u);
     for (const content::LevelDesign& d : content::LevelDesigns()) {
         SCOPED_TRACE("level " + std::to_string(d.number));
+        // Inside one of the level's one-unit boxes, other than `self`.
+        auto inBox = [&](double x, double y, const content::PropSpot* self) {
+            return std::any_of(d.props.begin(), d.props.end(), [&](const content::PropSpot& b) {
+                return &b != self && std::fabs(x - b.at.x) < 0.5 && std::fabs(y - b.at.y) < 0.5;
+            });
+        };
         std::vector<content::Spot> spots = d.enemies;
         spots.push_back(d.hero);
         for (const auto& h : d.hostages) spots.push_back(h.at);
         for (const content::Spot& s : spots) {
-            bool below = false, above = false;
+            bool below = inBox(s.x, s.y - 0.05, nullptr), above = false;
             for (const content::TerrainPiece& p : d.terrain) {
                 below |= inside(p, s.x, s.y - 0.05);
                 above |= inside(p, s.x, s.y + 0.05) || inside(p, s.x, s.y + 1.9 * content::CharacterScale);
@@ -314,22 +329,28 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
             EXPECT_TRUE(below && !above) << "spot " << s.x << ", " << s.y;
             EXPECT_LT(std::fabs(s.x), 5.9) << "on screen";
         }
-        // A box (one unit) stands on terrain, not in it; a hung prop's hook is just under terrain.
+        // A loose box (one unit) stands on terrain or another box, not in terrain; a fixed prop is
+        // not in terrain; a hung prop's hook is just under terrain.
         for (const content::PropSpot& prop : d.props) {
             if (content::IsHungProp(prop.prefab)) {
-                bool over = false, free = true;
+                bool over = false, clear = true;
                 for (const content::TerrainPiece& p : d.terrain) {
                     over |= inside(p, prop.at.x, prop.at.y + 0.05);
-                    free &= !inside(p, prop.at.x, prop.at.y - 0.05);
+                    clear &= !inside(p, prop.at.x, prop.at.y - 0.05);
                 }
-                EXPECT_TRUE(over && free) << prop.prefab << " hangs at " << prop.at.x << ", " << prop.at.y;
+                EXPECT_TRUE(over && clear) << prop.prefab << " hangs at " << prop.at.x << ", " << prop.at.y;
                 continue;
             }
-            bool below = false, inTerrain = false;
+            const bool free = loose(prop.prefab);
+            bool below = !free || inBox(prop.at.x, prop.at.y - 0.55, &prop), inTerrain = false;
+            bool leftCorner = false, rightCorner = false; // a lid over a gap rests on both sides
             for (const content::TerrainPiece& p : d.terrain) {
                 below |= inside(p, prop.at.x, prop.at.y - 0.55);
-                inTerrain |= inside(p, prop.at.x, prop.at.y - 0.45) || inside(p, prop.at.x, prop.at.y);
+                leftCorner |= inside(p, prop.at.x - 0.4, prop.at.y - 0.55);
+                rightCorner |= inside(p, prop.at.x + 0.4, prop.at.y - 0.55);
+                inTerrain |= (free && inside(p, prop.at.x, prop.at.y - 0.45)) || inside(p, prop.at.x, prop.at.y);
             }
+            below |= leftCorner && rightCorner;
             EXPECT_TRUE(below && !inTerrain) << prop.prefab << " at " << prop.at.x << ", " << prop.at.y;
         }
         // The stage row holds the level's bullets and its enemy count.

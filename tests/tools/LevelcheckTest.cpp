@@ -131,6 +131,31 @@ TEST_F(LevelcheckPrediction, SeesWhatAnExplosiveBoxsBlastTakes) {
     EXPECT_NE(beyond->state, Enemy::EnemyState::Dead);
 }
 
+// The breakable props change what the next shots can reach: the prediction counts the crate a
+// flight shatters (it bounces off), and the wooden box it breaks and the pickup that keep the
+// bullet end the flight there.
+TEST_F(LevelcheckPrediction, CountsThePropsAFlightBreaks) {
+    struct Case {
+        const char* prop;
+        int props;
+        bool endsThere;
+    };
+    for (const Case& c : {Case{"Prefabs/Prop/GlassCrate", 1, false}, Case{"Prefabs/Prop/WoodBox", 1, true},
+                          Case{"Prefabs/Treasure_01", 0, true}}) {
+        SCOPED_TRACE(c.prop);
+        eng::GameObject* prop = eng::Instantiate(*eng::Resources::LoadTemplate(c.prop), {2, 0.5f, 0}, {0, 0, 0}, nullptr);
+        ASSERT_NE(prop, nullptr);
+        RunFrames(2, 0.02f);
+        const levelcheck::Aim aim{{-0.4f, 0.5f}, {1, 0}};
+        const levelcheck::ShotPredictor::Flight flight = levelcheck::ShotPredictor::ForGunInHand().Trace(aim);
+        EXPECT_EQ(flight.props, c.props);
+        ASSERT_GE(flight.path.size(), 2u);
+        EXPECT_NEAR(flight.path[1].x, 1.5f, 0.1f) << "the first turn is at the prop's face";
+        EXPECT_EQ(flight.path.size() == 2, c.endsThere);
+        eng::DestroyAtOnce(prop);
+    }
+}
+
 TEST(LevelcheckPool, ReportsEveryLevelInOrderAndWhyOneCannotBeChecked) {
     levelcheck::SearchOptions opt;
     opt.assetDir = AssetDir;

@@ -17,6 +17,7 @@
 #include "GunArt.h"
 #include "PickupArt.h"
 #include "PropArt.h"
+#include "BreakablePropArt.h"
 #include "MovablePropArt.h"
 #include "Picture.h"
 #include "CollectionArt.h"
@@ -320,6 +321,7 @@ ArtCatalog::ArtCatalog(const ArtTables& tables) {
     manifest["backgrounds"] = backgrounds;
 
     for (const auto& [path, picture] : PropPictures()) Add(path, picture);
+    for (const auto& [path, picture] : BreakablePropPictures()) Add(path, picture);
     for (const auto& [path, picture] : MovablePropPictures()) Add(path, picture);
 
     Json pictures = Json::array();

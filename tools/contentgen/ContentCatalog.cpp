@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AnimContent.h"
+#include "BreakablePropTemplates.h"
 #include "BossContent.h"
 #include "CharacterTemplates.h"
 #include "LevelContent.h"
@@ -48,6 +49,7 @@ ContentCatalog::ContentCatalog(const ContentInputs& inputs) {
     AddCharacters(*this, plan, inputs);
     AddWeapons(*this, inputs);
     AddProps(*this);
+    AddBreakableProps(*this);
     AddMovableProps(*this);
     AddLevels(*this, inputs);
     AddBossContent(*this, inputs);

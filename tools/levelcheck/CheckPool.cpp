@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -116,9 +117,17 @@ std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const Searc
 }
 
 std::vector<int> ShippedLevels(const std::string& assetDir) {
+    // Every level scene there is, also past a number not yet designed.
     std::vector<int> levels;
-    for (int n = 1; std::filesystem::exists(std::filesystem::path(assetDir) / "Scenes" / (std::to_string(n) + ".json")); ++n)
-        levels.push_back(n);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assetDir) / "Scenes", ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || stem.empty() || stem.size() > 3 ||
+            !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (const int n = std::stoi(stem); n >= 1) levels.push_back(n);
+    }
+    std::sort(levels.begin(), levels.end());
     return levels;
 }
 

@@ -15,6 +15,10 @@
 #include "game/level/Enemy.h"
 #include "game/level/ExplodeBox.h"
 #include "game/level/ExplodeRange.h"
+#include "game/level/BorkenBox.h"
+#include "game/level/BrokenableBox.h"
+#include "game/level/Treasure.h"
+#include "engine/physics/BreakableSprite.h"
 #include "game/level/BtnScript.h"
 #include "game/level/MoveableBox.h"
 #include "game/level/RopeSegment.h"
@@ -138,6 +142,7 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
     Flight flight;
     eng::Vec2 p = aim.muzzle, d = aim.direction;
     float left = m_length, travelled = 0;
+    std::vector<const BrokenableBox*> shattered;
     flight.path.push_back(p);
     for (int bounce = 0; bounce <= MaxBounces && left > 1e-3f; ++bounce) {
         const eng::Vec2 side{-d.y * m_radius, d.x * m_radius};
@@ -185,6 +190,19 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
             add(BlastVictims(*box));
             break;
         }
+        const eng::GameObject& wallObject = wallCollider->gameObject();
+        // A crate counts once, however often the flight turns off it.
+        if (const BrokenableBox* crate = wallObject.GetComponentInParent<BrokenableBox>();
+            crate && crate->_breakable && !crate->_breakable->IsShattered() &&
+            std::find(shattered.begin(), shattered.end(), crate) == shattered.end()) {
+            shattered.push_back(crate);
+            ++flight.props;
+        }
+        if (const BorkenBox* wood = wallObject.GetComponentInParent<BorkenBox>(); wood && !wood->isBroken) {
+            ++flight.props;
+            break;
+        }
+        if (wallObject.GetComponentInParent<Treasure>()) break;
         // A switch wired to a box sets it off; a cut rope drops its weight. The bullet goes on.
         if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired));
         if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight));

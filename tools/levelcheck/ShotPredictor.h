@@ -11,7 +11,9 @@ namespace levelcheck {
 /// lifetime, turned back at every solid surface of the scene's physics world, passing through the
 /// characters it meets, and stopped by an explosive box, whose blast (and the boxes it sets off)
 /// takes the characters in its reach. A rope link or a hung weight it hits drops the weight on
-/// whoever stands below it, and a switch sets off its explosive box. Traced with the scene's own colliders (rays along the bullet's middle and
+/// whoever stands below it, and a switch sets off its explosive box. A glass crate it meets
+/// shatters (the bullet bounces off it); a wooden box or a pickup keeps the bullet, and the wooden
+/// box breaks. Traced with the scene's own colliders (rays along the bullet's middle and
 /// both its sides), so it predicts the game closely; the play itself decides.
 class ShotPredictor {
 public:
@@ -23,7 +25,7 @@ public:
     struct Flight {
         std::vector<Hit> hits;          // living characters met, in order, each once
         std::vector<eng::Vec2> path;    // the muzzle, every bounce and the end
-        int props = 0;                  // props it sets going whose effect may reach further (switches, hung weights)
+        int props = 0;                  // props it breaks or sets going (crates, wooden boxes, switches, weights)
     };
 
     /// For the gun in hand: its flight length (GunItem Power × bblife) and the bullet's radius

@@ -122,7 +122,8 @@ std::optional<Choice> ChooseBy(const std::vector<Sample>& samples, const std::ve
 }
 
 // The shot that kills the most, from the middle of the widest run of such aims. When no shot
-// kills, one that breaks a prop (cover a shot clears, a box someone stands on), which changes
+// kills, one that breaks a prop or sets one going (cover a shot clears, a box someone stands on,
+// a switch, a hung weight), which changes
 // what the next shots can reach.
 std::optional<Choice> Choose(const std::vector<Sample>& samples, const ShotPredictor& predictor, const Bans& bans, double step,
                              Bans& chosenRange) {

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PathTerrain.h"
+#include "engine/render/SpritePieceRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -55,6 +56,10 @@ void RegisterRenderTypes() {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
+    RegisterRenderer<SpritePieceRenderer>("SpritePieceRenderer")
+        .Field("sprite", &SpritePieceRenderer::sprite)
+        .Field("color", &SpritePieceRenderer::color)
+        .Field("outline", &SpritePieceRenderer::outline);
 
     RegisterRenderer<LineRenderer>("LineRenderer")
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)

@@ -5,21 +5,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Objects.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/ComAudio.h"
-#include "game/foundation/GameManager2.h"
 #include "game/foundation/LevelContract.h"
 #include "game/foundation/MissingPart.h"
 #include "game/level/ExplodeRange.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelFurniture.h"
-#include "game/level/LevelHero.h"
-#include "game/level/MovableProp.h"
+#include "game/level/PropContact.h"
 #include "game/level/Vibrate.h"
 
 using eng::GameObject;
@@ -28,7 +23,6 @@ namespace lc = LevelContract;
 namespace {
 
 constexpr const char* TimerState = "C4_Timer_Round_Timer";
-constexpr const char* AcidingEffect = "Prefabs/Effects/Aciding";
 constexpr float TimerSeconds = 2;
 constexpr float ChainSeconds = 0.25f;
 // A fall of more than this from the start height arms the box for any contact.
@@ -68,27 +62,15 @@ void ExplodeBox::OnCollisionEnter2D(const eng::Collision2D& collision) {
         fushi = true;
         eng::StartRoutine(*this, DelayHide(false));
     }
-    // A pellet is a fixture of its shot's body: the shot is the bullet.
-    GameObject* shot = collision.rigidbody ? &collision.rigidbody->gameObject() : nullptr;
-    const bool bullet = other.layer() == lc::LayerBullet || (shot && shot->layer() == lc::LayerBullet);
+    GameObject* bullet = PropContact::BulletOf(collision);
     const bool iron = other.tag() == lc::TagIron;
     if (!bullet && other.layer() != lc::LayerBody && !iron) return;
     if (bullet) {
-        SwallowBullet(shot && shot->layer() == lc::LayerBullet ? *shot : other);
+        PropContact::SwallowBullet(*this, *bullet);
         PlayExplose();
     }
     const float moved = eng::Vec3::Distance(transform().position(), StartPos);
-    const MovableProp* prop = iron ? other.GetComponent<MovableProp>() : nullptr;
-    if (moved > MovedToArm || (prop && prop->CanHitWood())) PlayExplose();
-}
-
-void ExplodeBox::SwallowBullet(GameObject& bullet) {
-    // Stopped here for good, not handed back to the pool.
-    if (bullet.activeSelf()) bullet.SetActive(false);
-    const GameManager2* shared = GameManager2::Instance();
-    if (!shared || !shared->BulletOver) return;
-    if (gameplay::GameManager* manager = LevelFurniture::Manager(*this)) manager->canFire = false;
-    if (LevelHero* hero = LevelFurniture::Hero(*this)) hero->PlayEndAni(false);
+    if (moved > MovedToArm || PropContact::IsHardFallingIron(other)) PlayExplose();
 }
 
 void ExplodeBox::OnTriggerEnter2D(eng::Collider2D& other) {
@@ -105,14 +87,7 @@ void ExplodeBox::OnTriggerEnter2D(eng::Collider2D& other) {
 
 eng::Routine ExplodeBox::DelayHide(bool isAcid) {
     co_await eng::WaitForSeconds(CorrodeStartSeconds);
-    if (const GameObject* original = eng::Resources::LoadTemplate(AcidingEffect)) {
-        GameObject* effect = eng::Instantiate(*original, &gameObject());
-        effect->transform().SetLocalPosition({0, isAcid ? 0.0f : 1.0f, 0});
-        if (auto* particles = effect->GetComponentInChildren<eng::ParticleSystem>(true)) particles->Play();
-    } else {
-        eng::Log::ErrorOnce(std::string("ExplodeBox.noaciding"), "ExplodeBox: no template \"", AcidingEffect,
-                            "\"; the box corrodes unseen");
-    }
+    PropContact::ShowAciding(gameObject(), {0, isAcid ? 0.0f : 1.0f, 0});
     co_await eng::WaitForSeconds(CorrodeSeconds);
     PlayExplose();
 }

@@ -64,6 +64,4 @@ private:
     // the sound, and the acid box's venom.
     void BlowUp();
     void StartCountdown(float seconds);
-    // A bullet the box stopped leaves play; when it was the level's last shot, the level ends.
-    void SwallowBullet(eng::GameObject& bullet);
 };

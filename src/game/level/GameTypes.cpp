@@ -9,6 +9,7 @@
 #include "game/level/BoxAndRateTypes.h"
 #include "game/level/ChapterTypes.h"
 #include "game/level/PropTypes.h"
+#include "game/level/BreakablePropTypes.h"
 #include "game/level/BossTypes.h"
 #include "game/level/MovablePropTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterBoxAndRateTypes();
     RegisterChapterTypes();
     RegisterPropTypes();
+    RegisterBreakablePropTypes();
     RegisterBossTypes();
     RegisterMovablePropTypes();
 }

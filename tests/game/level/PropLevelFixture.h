@@ -3,6 +3,7 @@
 // manager, sound, hero spot, HUD), the kill words, a flat ground whose top is y -8, character
 // markers the hero's arrival turns into the chapter's enemies and hostages, and the shipped prop
 // templates placed where a test wants them.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,25 +51,17 @@ protected:
 
     // Loads the layout as level 1 and plays until the hero's entrance is over.
     void LoadLayout(const Layout& layout) {
-        // The start-up scene's services: the save policy, the shared state and the panel stack.
-        LoadScene("Load", [](eng::Scene& scene) {
-            auto go = std::make_unique<eng::GameObject>("GameManager");
-            go->AddComponent<SaveManagerCom>();
-            go->AddComponent<GameManager2>();
-            go->AddComponent<PanelManager>();
-            scene.AddRoot(std::move(go));
-        });
-        RunFrames(1);
-        SaveDataCom& record = SaveDataCom::Instance();
-        record.FirstGame = true;
-        record.CurrentLevel = 1;
-        record.LevelToShow = 1;
+        LoadServices(1);
         engine->Scenes().RegisterBuilder("1", [layout](eng::Scene& scene) { Build(scene, layout); });
-        eng::LogCapture log;
-        ASSERT_TRUE(engine->Scenes().LoadSceneNow("1")) << log.Text();
-        eng::UiSystem::Get().SetScreenSize({720, 1280});
-        RunFrames(static_cast<int>(3.0f / Frame), Frame);
-        ASSERT_NE(Furniture().manager.Get(), nullptr);
+        EnterLevel("1");
+    }
+
+    // Loads the shipped scene of `level`, with the record standing at that level, and plays until
+    // the hero's entrance is over. `prepare` may change the record first.
+    void LoadShippedLevel(int level, const std::function<void(SaveDataCom&)>& prepare = {}) {
+        LoadServices(level);
+        if (prepare) prepare(SaveDataCom::Instance());
+        EnterLevel(std::to_string(level));
     }
 
     LevelFurniture& Furniture() const { return engine->Scenes().ActiveScene()->EnsureExtension<LevelFurniture>(); }
@@ -108,6 +101,29 @@ protected:
     void Seconds(float s) { RunFrames(static_cast<int>(s / Frame + 0.5f), Frame); }
 
 private:
+    // The start-up scene's services: the save policy, the shared state and the panel stack.
+    void LoadServices(int level) {
+        LoadScene("Load", [](eng::Scene& scene) {
+            auto go = std::make_unique<eng::GameObject>("GameManager");
+            go->AddComponent<SaveManagerCom>();
+            go->AddComponent<GameManager2>();
+            go->AddComponent<PanelManager>();
+            scene.AddRoot(std::move(go));
+        });
+        RunFrames(1);
+        SaveDataCom& record = SaveDataCom::Instance();
+        record.FirstGame = true;
+        record.CurrentLevel = level;
+        record.LevelToShow = level;
+    }
+    void EnterLevel(const std::string& scene) {
+        eng::LogCapture log;
+        ASSERT_TRUE(engine->Scenes().LoadSceneNow(scene)) << log.Text();
+        eng::UiSystem::Get().SetScreenSize({720, 1280});
+        RunFrames(static_cast<int>(3.0f / Frame), Frame);
+        ASSERT_NE(Furniture().manager.Get(), nullptr);
+    }
+
     static void Build(eng::Scene& scene, const Layout& layout) {
         eng::GameObject* base = scene.AddRoot(eng::CloneTree(*eng::Resources::LoadTemplate("Prefabs/Level/LevelBase")));
         base->Find("CreatShooter")->transform().SetPosition({layout.hero.x, layout.hero.y, 0});
