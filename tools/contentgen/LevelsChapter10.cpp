@@ -1,4 +1,5 @@
 #include "LevelFrames.h"
+#include "BreakablePropTemplates.h"
 #include "PropTemplates.h"
 
 namespace content {
@@ -14,12 +15,14 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  {{1.5, -9}},
                  {}});
     v.push_back({92,
-                 "the enemy in the stilt hut, hostages in the water below; in at the hut's door off the hut roof's overhang.",
+                 "a wooden box holds the enemy up in the stilt hut over the acid, an awning hides its underside; bank in under it off the far bank.",
                  {-5, -8},
-                 {Ground(), Slab("HutFloor", -0.4, 3.6, -3.8, -3.2), Slab("HutRoof", -1.4, 3.6, -0.4, 0.2), Rect("HutWall", -0.4, -3.2, -0.1, -2.0),
-                  Rect("Stilt", 1.6, -8, 1.9, -3.8), Rect("FarWall", 3.6, -12, 7, 3.6)},
-                 {{1.8, -3.2}},
-                 {{1, {0.4, -8}}, {3, {2.8, -8}}}});
+                 {Rect("GroundLeft", -7, -12, 0.3, -8), Rect("Basin", 0.3, -12, 3.8, -8.7), Rect("GroundRight", 3.8, -12, 7, -8),
+                  Rect("FarBank", 4.2, -8, 7, -2.0), Rect("HutWall", 0.6, -3.65, 1.2, 0.6), Rect("HutRoof", 0.6, 0.6, 4.2, 1.2),
+                  Rect("FloorLeft", 1.2, -3.65, 1.52, -3.02), Rect("FloorRight", 2.48, -3.65, 4.2, -3.02), Slab("Awning", -2.6, 0.6, -4.6, -4.0)},
+                 {{2.0, -3.02}},
+                 {},
+                 {{WoodBoxPrefab, {2.0, -3.5}}, {AcidPoolPrefab, {2.0, -8.35}}}});
     v.push_back({93,
                  "a sunken causeway between two banks; zigzag down off both slopes to the enemy at the bottom.",
                  {-5, -2},
