@@ -11,7 +11,7 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  "the enemy down in a bog pit with sloping banks; drop the shot into it off the low branch overhead.",
                  {-5, -4},
                  {Rect("Bank", -7, -12, -2, -4), Shape("NearSlope", {{-2, -4}, {0.4, -9}, {0.4, -12}, {-2, -12}}), Rect("PitFloor", 0.4, -12, 2.6, -9),
-                  Shape("FarSlope", {{2.6, -12}, {2.6, -9}, {5, -4.6}, {7, -4.6}, {7, -12}}), Slab("Branch", -0.6, 5, -0.4, 0.2)},
+                  Shape("FarSlope", {{2.6, -12}, {2.6, -9}, {5, -4.6}, {7, -4.6}, {7, -12}}), Slab("Branch", -0.6, 5, -1.6, -1.0)},
                  {{1.5, -9}},
                  {}});
     v.push_back({92,
@@ -29,7 +29,7 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  {Shape("LeftBank", {{-7, -12}, {-7, -2}, {-3.4, -2}, {0.2, -9.4}, {0.2, -12}}), Rect("Causeway", 0.2, -12, 2.2, -9.4),
                   Shape("RightBank", {{2.2, -12}, {2.2, -9.4}, {5.2, -3}, {7, -3}, {7, -12}}), Slab("Reeds", -2.4, 1.2, 1.6, 2.2), Rect("Lip", -3.7, -2, -3.3, -1.5)},
                  {{1.2, -9.4}},
-                 {{2, {3.2, -7.267}}, {1, {-1.0, -6.933}}}});
+                 {{1, {-1.0, -6.933}}}});
     v.push_back({94,
                  "two pits, one bullet: down into the first, off its floor and over the dyke into the second.",
                  {-5, -3.6},
@@ -80,7 +80,7 @@ std::vector<LevelDesign> ChapterTenLevels() {
                   Rect("Rise", 1.6, -12, 3.6, -6.2), Slab("Deck", -3.4, 1.6, -2.6, -2), Slab("Loft", 1.0, 3.6, 0.4, 1.0), Rect("LoftRail", 1.0, 1.0, 1.3, 2.8), Rect("FarBank", 3.6, -12, 7, 3.6),
                   Roof(3.6)},
                  {{-1.4, -9}, {3.1, -6.2}, {-1.6, -2}, {0.5, -2}, {1.6, 1.0}, {2.5, 1.0}},
-                 {{1, {-3.0, -9}}, {2, {-0.55, -2}}},
+                 {{2, {-0.55, -2}}},
                  {{ExplodeBoxPrefab, {2.0, -5.7}}, {TimerBoxPrefab, {3.2, 1.5}}}});
     return v;
 }

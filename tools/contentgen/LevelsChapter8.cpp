@@ -9,14 +9,14 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({71,
                  "the enemy crouches behind a boxcar; come down on it off the underside of the signal gantry.",
                  {-5, -8},
-                 {Ground(), Rect("Boxcar", -1, -8, 1.6, -4.4), Slab("Gantry", -3, 7, 3, 3.6)},
+                 {Ground(), Rect("Boxcar", -1, -8, 1.6, -3.6), Slab("Gantry", -3, 7, 3, 3.6)},
                  {{3, -8}},
                  {}});
     v.push_back({72,
                  "one on the high platform, one on the low: a single bullet off the yard's end wall passes through both.",
                  {-5, -8},
-                 {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4), Rect("EndWall", 3.6, -12, 7, 3),
-                  Roof(3)},
+                 {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4), Rect("EndWall", 3.6, -12, 7, 2.2),
+                  Roof(2.2)},
                  {{0.5, -0.8}, {2.8, -4.4}},
                  {{1, {-3.2, -8}}}});
     v.push_back({73,
@@ -25,12 +25,12 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {Ground(), Rect("SignalBox", -1.8, -8, -0.8, 1.2), Slab("Gantry", 0.2, 3.6, -2.6, -2), Rect("EndWall", 3.6, -12, 7, 3.6),
                   Roof(3.6)},
                  {{0.8, -2}, {3.0, -2}},
-                 {{1, {1.9, -8}}},
+                 {{1, {1.9, -8}}, {3, {-3.0, -8}}},
                  {{ExplodeBoxPrefab, {1.9, -1.5}}}});
     v.push_back({74,
                  "the enemy at the far end of a car's low hold, a hostage on its roof: a flat bank off the floor, in at the door.",
                  {-5, -8},
-                 {Ground(), Slab("CarRoof", -1.5, 7, -4.7, -4.1), Slab("CarFloor", -1.5, 7, -8, -7.6), Rect("DoorPost", -1.5, -7.05, -1.1, -4.7), RightWall(-4.1), Roof(3.6)},
+                 {Ground(), Slab("CarRoof", -1.5, 7, -4.7, -4.1), Slab("CarFloor", -1.5, 7, -8, -7.6), Rect("DoorPost", -1.5, -7.3, -1.1, -4.7), RightWall(-4.1), Roof(3.6)},
                  {{4.4, -7.6}},
                  {{2, {1.4, -4.1}}}});
     v.push_back({75,
@@ -43,9 +43,9 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({76,
                  "a row of timed boxes along the platform; set off the first and let the chain walk to the enemies at the end.",
                  {-5, -8},
-                 {Ground(), Slab("Platform", -2.4, 3.6, -4.6, -4), Rect("EndWall", 3.6, -12, 7, 3), Roof(3), Rect("Kerb", -3.2, -8, -2.4, -4)},
+                 {Ground(), Slab("Platform", -2.4, 3.6, -4.6, -4), Rect("EndWall", 3.6, -12, 7, 3), Roof(3), Rect("Kerb", -3.2, -8, -2.4, -2.6)},
                  {{2.8, -4}, {2.4, -8}},
-                 {{1, {-0.6, -8}}},
+                 {},
                  {{TimerBoxPrefab, {-1.8, -3.5}}, {TimerBoxPrefab, {0.2, -3.5}}, {TimerBoxPrefab, {1.7, -3.5}}}});
     v.push_back({77,
                  "under the station canopy: its two sloping faces send the shot down on the enemies behind the ticket booth.",
@@ -59,11 +59,11 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {-5, -8},
                  {Ground(), Rect("CarA", -2.8, -8, 0.4, -5.4), Rect("CarB", 1.8, -8, 6.6, -5.4), Slab("Gantry", -3, 7, 2.6, 3.2)},
                  {{1.1, -8}},
-                 {{1, {-0.6, -5.4}}, {2, {2.8, -5.4}}}});
+                 {{1, {-0.2, -5.4}}, {2, {2.4, -5.4}}}});
     v.push_back({79,
                  "the enemies wait on the water tower's deck, its tank overhead; bank in between deck and tank off the end wall.",
                  {-5, -8},
-                 {Ground(), Slab("Deck", -0.8, 3.6, -3.4, -2.8), Slab("Tank", -0.8, 3.6, -0.2, 2.6), Rect("Leg", 1.2, -8, 1.6, -3.4), Rect("Railing", -0.8, -2.8, -0.5, -1.4),
+                 {Ground(), Slab("Deck", -0.8, 3.6, -3.4, -2.8), Slab("Tank", -0.8, 3.6, -0.2, 2.6), Rect("Leg", 1.2, -8, 1.6, -3.4), Rect("Railing", -0.8, -2.8, -0.5, -1.0),
                   Rect("EndWall", 3.6, -12, 7, 3.6), Roof(3.6)},
                  {{0.8, -2.8}, {2.6, -2.8}},
                  {{3, {-2.4, -8}}}});
@@ -73,7 +73,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {Ground(), Rect("Tender", -2.6, -8, 0.2, -5.6), Rect("Cab", 1.4, -8, 3.6, -4.4), Rect("CabFront", 1.4, -4.4, 1.7, -2.6), Slab("CabRoof", 1.0, 4.0, -1.4, -0.8),
                   Rect("EndWall", 4.0, -12, 7, 3.6), Roof(3.6)},
                  {{-1.8, -5.6}, {-0.6, -5.6}, {2.0, -4.4}, {3.1, -4.4}, {2.6, -0.8}},
-                 {{1, {0.8, -8}}, {2, {-3.4, -8}}},
+                 {{2, {-3.4, -8}}},
                  {{ExplodeBoxPrefab, {2.55, -3.9}}}});
     return v;
 }

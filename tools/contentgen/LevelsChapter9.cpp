@@ -13,7 +13,7 @@ std::vector<LevelDesign> ChapterNineLevels() {
                  {Ground(), Slab("Balcony", -1.2, 2.2, -3.6, -3), Slab("Eaves", -1.6, 2.2, -0.2, 0.4), Rect("Railing", -1.2, -3, -0.9, -0.8),
                   Rect("FarWall", 3.6, -12, 7, 3.6), Roof(3.6)},
                  {{0.6, -3}},
-                 {{2, {1.8, -3}}}});
+                 {}});
     v.push_back({82,
                  "townsfolk crowd the boardwalk before the enemy; lob the shot over their hats off the saloon's sign.",
                  {-5, -8},
