@@ -15,11 +15,6 @@ inline TerrainPiece Shape(const std::string& name, std::initializer_list<std::pa
     return {name, outline};
 }
 
-/// A ramp standing on `bottom`: from (x0, y0) up or down to (x1, y1), filled down to the bottom.
-inline TerrainPiece Slope(const std::string& name, double x0, double y0, double x1, double y1, double bottom = -12) {
-    return {name, {{x0, bottom}, {x1, bottom}, {x1, y1}, {x0, y0}}};
-}
-
 /// A slab hanging from above or floating: its underside at y0, its top at y1.
 inline TerrainPiece Slab(const std::string& name, double x0, double x1, double y0, double y1) { return Rect(name, x0, y0, x1, y1); }
 

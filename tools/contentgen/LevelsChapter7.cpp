@@ -42,7 +42,7 @@ std::vector<LevelDesign> ChapterSevenLevels() {
     v.push_back({66,
                  "a breather: two enemies down a sloping drift stand in one line beyond a miner; come down on them off the drift's roof.",
                  {-5, -2.857},
-                 {Slope("Drift", -7, -2, 7, -8), Shape("DriftRoof", {{-7, 4}, {7, -1.2}, {7, 6}, {-7, 6}})},
+                 {Shape("Drift", {{-7, -12}, {7, -12}, {7, -8}, {-7, -2}}), Shape("DriftRoof", {{-7, 4}, {7, -1.2}, {7, 6}, {-7, 6}})},
                  {{0.5, -5.214}, {2.6, -6.114}},
                  {{3, {-2.2, -4.057}}}});
     v.push_back({67,
