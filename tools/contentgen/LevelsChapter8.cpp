@@ -13,9 +13,10 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {{3, -8}},
                  {}});
     v.push_back({72,
-                 "one on the high platform, one on the low: a single bullet off the yard's end wall passes through both.",
+                 "one behind the high platform's parapet, one behind the low platform's lip: a single bullet off the yard's end wall passes through both.",
                  {-5, -8},
-                 {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4), Rect("EndWall", 3.6, -12, 7, 2.2),
+                 {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Rect("Parapet", -1, -0.8, -0.7, 0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4),
+                  Rect("Lip", 1.5, -4.4, 1.8, -2.0), Rect("EndWall", 3.6, -12, 7, 2.2),
                   Roof(2.2)},
                  {{0.5, -0.8}, {2.8, -4.4}},
                  {{1, {-3.2, -8}}}});
