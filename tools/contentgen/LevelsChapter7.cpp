@@ -9,8 +9,8 @@ std::vector<LevelDesign> ChapterSevenLevels() {
     v.push_back({61,
                  "the enemy waits at the bottom of a shaft; zigzag the shot down between its walls.",
                  {-4.5, -4},
-                 {Rect("Rim", -7, -12, 1.9, -4), Rect("ShaftFloor", 1.9, -12, 3.4, -8), Rect("FarWall", 3.4, -12, 7, 1)},
-                 {{2.65, -8}},
+                 {Rect("Rim", -7, -12, 2.1, -4), Rect("ShaftFloor", 2.1, -12, 3.4, -8), Rect("FarWall", 3.4, -12, 7, 1)},
+                 {{2.75, -8}},
                  {}});
     v.push_back({62,
                  "a hostage stands at the mouth of a low tunnel; thread the shot over its head and let the tunnel roof drop it.",
@@ -63,7 +63,7 @@ std::vector<LevelDesign> ChapterSevenLevels() {
     v.push_back({69,
                  "a hostage at the mouth of the low tunnel and the enemy just past her; only a bullet bounced steep off the roof comes down between them.",
                  {-5, -8},
-                 {Ground(), Slab("TunnelRoof", -2.2, 7, -4.8, -3.4), LeftWall(-3.4)},
+                 {Ground(), Slab("TunnelRoof", -2.2, 7, -4.95, -3.4), LeftWall(-3.4)},
                  {{1.4, -8}},
                  {{2, {0.0, -8}}}});
     v.push_back({70,

@@ -18,13 +18,13 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {Ground(), Slab("HighPlatform", -1, 2, -1.4, -0.8), Rect("Parapet", -1, -0.8, -0.7, 0.8), Slab("LowPlatform", 1.5, 3.6, -5, -4.4),
                   Rect("Lip", 1.5, -4.4, 1.8, -2.0), Rect("EndWall", 3.6, -12, 7, 2.2),
                   Roof(2.2)},
-                 {{0.5, -0.8}, {2.8, -4.4}},
+                 {{0.5, -0.8}, {2.4, -4.4}},
                  {{1, {-3.2, -8}}}});
     v.push_back({73,
                  "a fuel can on the gantry past the signal box; drop the shot on it off the roof, and the blast clears the gantry, not the hostage below.",
                  {-5, -8},
-                 {Ground(), Rect("SignalBox", -1.8, -8, -0.8, 1.2), Slab("Gantry", 0.2, 3.6, -2.6, -2), Rect("EndWall", 3.6, -12, 7, 3.6),
-                  Roof(3.6)},
+                 {Ground(), Rect("SignalBox", -1.8, -8, -0.8, 1.2), Slab("Gantry", 0.2, 3.6, -2.6, -2), Rect("EndWall", 3.6, -12, 7, 2.4),
+                  Roof(2.4)},
                  {{0.8, -2}, {3.0, -2}},
                  {{1, {1.9, -8}}, {3, {-3.0, -8}}},
                  {{ExplodeBoxPrefab, {1.9, -1.5}}}});
