@@ -9,7 +9,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
     v.push_back({71,
                  "the enemy crouches behind a boxcar; come down on it off the underside of the signal gantry.",
                  {-5, -8},
-                 {Ground(), Rect("Boxcar", -1, -8, 1.6, -3.6), Slab("Gantry", -3, 7, 3, 3.6)},
+                 {Ground(), Rect("Boxcar", -1, -8, 1.6, -2.4), Slab("Gantry", -3, 7, 3, 3.6)},
                  {{3, -8}},
                  {}});
     v.push_back({72,
@@ -42,9 +42,10 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {{-1.6, 0.8}, {0.6, 0.8}, {1.4, -3}, {2.4, -8}},
                  {{3, {3.0, -3}}}});
     v.push_back({76,
-                 "a row of timed boxes along the platform; set off the first and let the chain walk to the enemies at the end.",
+                 "a row of timed boxes along the platform, all but the first under the canopy; set it off from above and let the chain walk to the enemies.",
                  {-5, -8},
-                 {Ground(), Slab("Platform", -2.4, 3.6, -4.6, -4), Rect("EndWall", 3.6, -12, 7, 3), Roof(3), Rect("Kerb", -3.2, -8, -2.4, -2.6)},
+                 {Ground(), Slab("Platform", -2.4, 3.6, -4.6, -4), Rect("EndWall", 3.6, -12, 7, 3), Roof(3), Rect("Kerb", -3.2, -8, -2.4, -2.6),
+                  Slab("Canopy", -0.8, 3.6, -1.4, -0.8)},
                  {{2.8, -4}, {2.4, -8}},
                  {},
                  {{TimerBoxPrefab, {-1.8, -3.5}}, {TimerBoxPrefab, {0.2, -3.5}}, {TimerBoxPrefab, {1.7, -3.5}}}});
@@ -66,7 +67,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {-5, -8},
                  {Ground(), Slab("Deck", -0.8, 3.6, -3.4, -2.8), Slab("Tank", -0.8, 3.6, -0.2, 2.6), Rect("Leg", 1.2, -8, 1.6, -3.4), Rect("Railing", -0.8, -2.8, -0.5, -1.0),
                   Rect("EndWall", 3.6, -12, 7, 3.6), Roof(3.6)},
-                 {{0.8, -2.8}, {2.6, -2.8}},
+                 {{1.4, -2.8}, {2.8, -2.8}},
                  {{3, {-2.4, -8}}}});
     v.push_back({80,
                  "the last train out: five enemies along the cars and two hostages; a fuel blast for the cab, banks for the rest.",
