@@ -22,6 +22,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/CheckPool.h"
+#include "tools/levelcheck/DesignTricks.h"
 #include "tools/levelcheck/GameSetup.h"
 #include "tools/levelcheck/LevelRun.h"
 #include "tools/levelcheck/ShotPredictor.h"
@@ -131,6 +132,64 @@ TEST_F(LevelcheckPrediction, SeesWhatAnExplosiveBoxsBlastTakes) {
     EXPECT_NE(beyond->state, Enemy::EnemyState::Dead);
 }
 
+// The rules call a level won when its last enemy falls, even if the same bullet goes on into a
+// hostage; a player calls that a bug, so the search counts such a shot as no kill at all.
+TEST_F(LevelcheckPrediction, AShotThatGoesOnIntoAHostageIsNoWin) {
+    Enemy* enemy = Character("Prefabs/Hero/EnemyTobin", {2.5f, 0});
+    Enemy* hostage = Character("Prefabs/Hero/Hostage1", {6.0f, 0});
+    GameManager2::Instance()->EnemyCount = 1;
+    RunFrames(10, 0.02f);
+
+    const levelcheck::Aim aim{{0.2f, 1.2f}, {1, 0}};
+    const levelcheck::ShotPredictor::Flight flight = levelcheck::ShotPredictor::ForGunInHand().Trace(aim);
+    ASSERT_EQ(flight.hits.size(), 2u);
+    EXPECT_EQ(flight.hits[0].character, enemy);
+    EXPECT_EQ(flight.hits[1].character, hostage);
+    EXPECT_EQ(levelcheck::Foresee(flight).kills, 0);
+
+    // Without the hostage behind it the same shot is a kill, straight and with no prop.
+    const levelcheck::Aim high{{0.2f, 1.2f}, eng::Vec2{1, 0.2f}.Normalized()};
+    const levelcheck::ShotOutlook clear = levelcheck::Foresee(levelcheck::ShotPredictor::ForGunInHand().Trace(high));
+    EXPECT_EQ(clear.kills, 1) << "rising over the hostage's head";
+    EXPECT_EQ(clear.bounces, 0);
+    EXPECT_TRUE(clear.props.empty());
+
+    // The game's own bullet: the enemy falls (the level counts as won), then the hostage dies.
+    eng::GameObject* bullet = eng::Instantiate(*eng::Resources::LoadTemplate("Prefabs/Bullet/Bullet"),
+                                               {aim.muzzle.x, aim.muzzle.y, 0}, {0, 0, 0}, nullptr);
+    bullet->GetComponent<Bullet>()->SetDirection(aim.direction);
+    RunFrames(40, 0.02f);
+    EXPECT_EQ(enemy->state, Enemy::EnemyState::Dead);
+    EXPECT_LE(GameManager2::Instance()->EnemyCount, 0);
+    EXPECT_EQ(hostage->state, Enemy::EnemyState::Dead);
+}
+
+// A level that a straight shot wins is caught by either trick rule; with none it is not looked at.
+TEST(LevelcheckTricks, AStraightShotPastTheTrickIsFound) {
+    levelcheck::SetUpGame();
+    if (!levelcheck::LevelScenesCanLoad()) GTEST_SKIP() << "the level scenes cannot load in this build";
+    testsupport::TempDir data;
+    struct Case {
+        levelcheck::TrickRule rule;
+        bool checked, bypassed;
+    };
+    // Level 1: one enemy in plain sight, four bullets, three stars with three left.
+    for (const Case c : {Case{levelcheck::TrickRule::None, false, false}, Case{levelcheck::TrickRule::NoStraightWin, true, true},
+                         Case{levelcheck::TrickRule::OneLine, true, true}}) {
+        levelcheck::SearchOptions opt;
+        opt.assetDir = AssetDir;
+        opt.dataDir = data.str();
+        opt.trick = c.rule;
+        const levelcheck::LevelReport r = levelcheck::CheckLevel(1, opt);
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_TRUE(r.won);
+        EXPECT_EQ(r.trickChecked, c.checked);
+        EXPECT_EQ(r.trickBypassed, c.bypassed) << r.trickNote;
+        EXPECT_EQ(r.trickNote.empty(), !c.bypassed);
+    }
+}
+
 // The breakable props change what the next shots can reach: the prediction counts the crate a
 // flight shatters (it bounces off), and the wooden box it breaks and the pickup that keep the
 // bullet end the flight there.
@@ -148,7 +207,7 @@ TEST_F(LevelcheckPrediction, CountsThePropsAFlightBreaks) {
         RunFrames(2, 0.02f);
         const levelcheck::Aim aim{{-0.4f, 0.5f}, {1, 0}};
         const levelcheck::ShotPredictor::Flight flight = levelcheck::ShotPredictor::ForGunInHand().Trace(aim);
-        EXPECT_EQ(flight.props, c.props);
+        EXPECT_EQ(flight.propsSet, c.props);
         ASSERT_GE(flight.path.size(), 2u);
         EXPECT_NEAR(flight.path[1].x, 1.5f, 0.1f) << "the first turn is at the prop's face";
         EXPECT_EQ(flight.path.size() == 2, c.endsThere);
@@ -169,7 +228,30 @@ TEST(LevelcheckPool, ReportsEveryLevelInOrderAndWhyOneCannotBeChecked) {
     }
 }
 
-TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
+// The curve line: per ten levels, the median window and the median of each level's hardest shot's
+// bounces; levels not won stay out of it.
+TEST(LevelcheckPool, SummarisesTheCurvePerTenLevels) {
+    auto won = [](int level, double window, std::vector<int> bounces) {
+        levelcheck::LevelReport r;
+        r.level = level;
+        r.won = true;
+        r.shots = static_cast<int>(bounces.size());
+        r.window = window;
+        r.bounces = std::move(bounces);
+        return r;
+    };
+    levelcheck::LevelReport lost;
+    lost.level = 4;
+    const std::string text = levelcheck::FormatReports(
+        {won(1, 2, {1}), won(2, 9, {0, 3}), won(3, 4, {2}), lost, won(10, 6, {5}), won(12, 1.5, {4})});
+    EXPECT_NE(text.find("1-10 5.0°/2.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("11-20 1.5°/4.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("0+3"), std::string::npos) << "each shot's bounces:\n" << text;
+}
+
+// Every shipped level is won with three stars, no hostage harmed to the end; a level whose design
+// names a trick cannot be won by straight shots past it.
+TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStarsAndNeedsItsTrick) {
     levelcheck::SetUpGame();
     if (!levelcheck::LevelScenesCanLoad())
         GTEST_SKIP() << "the level manager, hero, gun and HUD types are not registered in this build; the level scenes "
@@ -178,7 +260,7 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
     opt.assetDir = AssetDir;
     const std::vector<int> levels = levelcheck::ShippedLevels(AssetDir);
     ASSERT_GE(levels.size(), 10u);
-    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, 6);
+    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, 6, levelcheck::DesignTrick);
     std::printf("%s", levelcheck::FormatReports(reports).c_str());
     for (const auto& r : reports) {
         SCOPED_TRACE("level " + std::to_string(r.level));
@@ -186,6 +268,7 @@ TEST(LevelcheckShippedLevels, EveryLevelIsWonWithThreeStars) {
         EXPECT_TRUE(r.won) << "no winning set of shots found";
         EXPECT_LE(r.shots, r.bullets);
         EXPECT_EQ(r.stars, 3) << r.shots << " bullets used of " << r.bullets << "; three stars need " << r.star3 << " left";
+        EXPECT_FALSE(r.trickBypassed) << r.trickNote;
     }
 }
 

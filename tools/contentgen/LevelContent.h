@@ -40,6 +40,14 @@ struct PropSpot {
     Spot at;
 };
 
+/// What a level's trick rules out, for the level checker to prove that the level cannot be won
+/// without it.
+enum class Trick {
+    Named,   // the idea names a bank, a cover or a prop: no set of straight shots wins
+    OneLine, // the idea is one straight line through several enemies: one enemy a shot earns no three stars
+    Plain,   // a straight shot is the point (the tutorial)
+};
+
 /// One level as its designer lays it out.
 struct LevelDesign {
     int number = 0;
@@ -49,6 +57,7 @@ struct LevelDesign {
     std::vector<Spot> enemies;
     std::vector<HostageSpot> hostages;
     std::vector<PropSpot> props;
+    Trick trick = Trick::Named;
 };
 
 /// The shipped levels: the ten of the first chapter, and on from there.

@@ -9,11 +9,11 @@ namespace {
 // Levels 11 to 16: explosive boxes, then ropes, weights, saws, springs and the switch.
 void BlastAndJointLevels(std::vector<LevelDesign>& v) {
     v.push_back({11,
-                 "three enemies crowd round an explosive box on a shelf; one shot at the box takes them all.",
+                 "three enemies crowd round an explosive box on a shelf, a hostage before the one below; one shot at the box takes them all.",
                  {-4.8, -8},
                  {Ground(), Rect("Shelf", -0.1, -5.2, 3.3, -4.6)},
                  {{0.5, -4.6}, {2.8, -4.6}, {1.6, -8}},
-                 {},
+                 {{1, {-1.6, -8}}},
                  {{ExplodeBoxPrefab, {1.65, -4.1}}}});
     v.push_back({12,
                  "the enemy hides behind a wall under an iron box on a rope; cut the rope and the box crushes him.",

@@ -1,11 +1,86 @@
 #include "LevelShapes.h"
+#include "MovablePropTemplates.h"
 #include "PropTemplates.h"
 
 namespace content {
 
-// Levels 51 to 60.
+// Chapter six asks for two ideas at once: a slope and a box, a plank and a hostage, a corridor and
+// a timed box, a bank and a rope or a switch. Every level is one shot well found, the climaxes two.
 std::vector<LevelDesign> ChapterSixLevels() {
     std::vector<LevelDesign> v;
+    v.push_back({51,
+                 "an awning over you shuts out the sky; a low shot off the ramp climbs past it to the roof and drops on the box over the enemies.",
+                 {-4.5, -8},
+                 {Ground(), Slope("Ramp", -2.6, -0.6, -8, -8, -6.6), Rect("Awning", -7, -3.4, -1.6, -2.8), Rect("Wall", 0.4, -8, 1.2, -2.6), Platform("Ledge", 1.2, 3.4, -4.0, 0.5),
+                  Rect("Roof", -7, 3.5, 7, 4.5)},
+                 {{2.0, -8}, {3.4, -8}},
+                 {},
+                 {{ExplodeBoxPrefab, {2.4, -3.5}}}});
+    v.push_back({52,
+                 "a tilted plank above two hostages; hit the plank at the one angle that drops the shot between them on the enemy.",
+                 {-4.5, -8},
+                 {Ground(), Tilted("Plank", 1.4, 1.0, 2.6, 0.4, -25), Rect("Cover", -1.6, -8, -1.0, -5.0)},
+                 {{1.0, -8}},
+                 {{1, {-0.3, -8}}, {2, {2.4, -8}}}});
+    v.push_back({53,
+                 "a timed box waits at the end of a low corridor with the enemies; zig-zag down the corridor, then step back from the blast.",
+                 {-4.5, -8},
+                 {GroundWithPit(1.8, 4.4, 1.2), Rect("CorridorRoof", -1.8, -4.2, 4.4, -3.6), Rect("Step", 1.2, -8, 1.8, -6.4),
+                  Rect("Wall", 4.4, -8, 7, 0)},
+                 {{2.6, -9.2}, {3.8, -9.2}},
+                 {{3, {-2.8, -8}}},
+                 {{TimerBoxPrefab, {3.2, -8.7}}}});
+    v.push_back({54,
+                 "an acid box waits in the pit among the enemies behind a slope; bank off the roof and down into the pit.",
+                 {-4.5, -8},
+                 {GroundWithPit(1.4, 4.4, 2.2), Slope("Bank", -0.6, 1.4, -8, -8, -6.0), Rect("Roof", -7, 1.5, 7, 2.5),
+                  Rect("Wall", 4.4, -8, 7, 1.5)},
+                 {{2.0, -10.2}, {3.8, -10.2}},
+                 {},
+                 {{AcidBoxPrefab, {2.9, -9.7}}}});
+    v.push_back({55,
+                 "a fortress: two enemies on its roof behind a parapet, two in its cellar round a box; one bullet off the sky for the roof, one down the chimney for the cellar.",
+                 {-4.5, -8},
+                 {GroundWithPit(0.6, 4.6, 2.4), Rect("Keep", 0.2, -5.6, 3.4, -4.8), Rect("PillarLeft", 0.2, -8, 0.6, -5.6),
+                  Rect("ParapetLeft", 0.2, -4.8, 0.6, -3.2), Rect("Wall", 4.6, -8, 7, 2.5), Rect("Roof", -7, 2.5, 7, 3.5)},
+                 {{1.6, -4.8}, {2.8, -4.8}, {1.8, -10.4}, {3.8, -10.4}},
+                 {{1, {-2.2, -8}}},
+                 {{ExplodeBoxPrefab, {2.8, -9.9}}}});
+    v.push_back({56,
+                 "a saw hangs over two enemies behind a wall as high as the sky; bank off the roof into its rope and it drops through both.",
+                 {-4.5, -8},
+                 {Ground(), Rect("Wall", 0.6, -8, 1.2, 1.5), Rect("Beam", 1.8, 2.5, 4.2, 3.1), Rect("Roof", -7, 4.0, 1.2, 5.0)},
+                 {{2.4, -8}, {3.4, -8}},
+                 {},
+                 {{SawRopePrefab, {2.9, 2.5}}}});
+    v.push_back({57,
+                 "hostages fill the tunnel and the enemy waits past it; go over the tunnel, round the tower and down into the yard.",
+                 {-4.5, -8},
+                 {Ground(), Rect("TunnelTop", -2.0, -5.2, 1.6, -4.6), Rect("Tower", 1.6, -8, 2.2, -3.0), Rect("Roof", -7, 2.0, 7, 3.0)},
+                 {{3.4, -8}},
+                 {{1, {-1.0, -8}}, {2, {0.6, -8}}}});
+    v.push_back({58,
+                 "the enemies shelter under a long overhang behind cover; drop the shot in off the roof, or on the switch that blows the box among them.",
+                 {-4.5, -8},
+                 {Ground(), Overhang("Cliff", 5.0, 7, -3.0, -3.6), Rect("Cover", -0.2, -8, 0.4, -4.4), Rect("Roof", -7, 2.0, 7, 3.0)},
+                 {{2.2, -8}, {3.2, -8}},
+                 {{2, {-1.4, -8}}},
+                 {{SwitchBombPrefab, {0.9, -7.5}}}});
+    v.push_back({59,
+                 "a plank over the tall wall drops the shot steeply into the yard; it skips in under the awning to the enemy at its back.",
+                 {-4.5, -8},
+                 {Ground(), Rect("Wall", 0.0, -8, 0.8, 0.0), Tilted("Plank", 0.5, 3.5, 2.4, 0.4, -10), Platform("Awning", 2.4, 4.4, -4.8, 0.4),
+                  Rect("FarWall", 4.4, -8, 7, 4.0)},
+                 {{3.8, -8}},
+                 {{3, {-2.2, -8}}}});
+    v.push_back({60,
+                 "the last room: an enemy under the lip, two round a box in the pit, one on the shelf, hostages in between; two bullets, every trick you know.",
+                 {-4.6, -2},
+                 {Rect("Cliff", -7, -12, -3.2, -2), Rect("Floor", -3.2, -12, 0.4, -8), Poly("PitFloor", {{0.4, -12}, {7, -12}, {7, -8}, {4.2, -8}, {4.2, -10}, {0.4, -10}}),
+                  Platform("Shelf", -1.8, 0.6, -4.0, 0.5), Rect("Roof", -7, 3.0, 7, 4.0), Overhang("Lip", 4.2, 7, -4.6, -1.4)},
+                 {{-1.6, -8}, {1.4, -10}, {3.2, -10}, {-0.4, -4.0}},
+                 {{1, {-2.6, -8}}, {3, {0.1, -4.0}}},
+                 {{ExplodeBoxPrefab, {2.3, -9.5}}}});
     return v;
 }
 

@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -52,9 +52,17 @@ std::string MakeTempDir() {
     _exit(0);
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 } // namespace
 
-std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const SearchOptions& base, int jobs) {
+std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const SearchOptions& base, int jobs,
+                                     const std::function<TrickRule(int)>& trickOf) {
     std::vector<LevelReport> reports(levels.size());
     const std::string root = MakeTempDir();
     std::map<pid_t, Worker> running;
@@ -77,6 +85,7 @@ std::vector<LevelReport> CheckLevels(const std::vector<int>& levels, const Searc
         while (next < levels.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
             SearchOptions opt = base;
             opt.dataDir = root + "/level" + std::to_string(levels[next]);
+            if (trickOf) opt.trick = trickOf(levels[next]);
             std::filesystem::create_directories(opt.dataDir);
             int fds[2];
             if (root.empty() || pipe(fds) != 0) {
@@ -133,25 +142,47 @@ std::vector<int> ShippedLevels(const std::string& assetDir) {
 
 std::string FormatReports(const std::vector<LevelReport>& reports) {
     std::ostringstream out;
-    out << "level  bullets  star3  fewest  left  stars  window  plays  shots (release points, screen px)\n";
+    out << "level  bullets  star3  fewest  left  stars  window  bounces  plays  trick  props\n";
+    std::map<int, std::vector<double>> windows, bounces;
     for (const LevelReport& r : reports) {
-        char line[160];
+        char line[200];
         if (!r.error.empty()) {
             std::snprintf(line, sizeof line, "%5d  not checked: ", r.level);
             out << line << r.error << "\n";
             continue;
         }
+        const char* trick = !r.trickChecked ? "-" : r.trickBypassed ? "BYPASSED" : "ok";
         if (!r.won) {
-            std::snprintf(line, sizeof line, "%5d  %7d  %5d  NOT WON after %d plays\n", r.level, r.bullets, r.star3, r.plays);
-            out << line;
+            std::snprintf(line, sizeof line, "%5d  %7d  %5d  NOT WON after %d plays  trick %s", r.level, r.bullets, r.star3, r.plays, trick);
+            out << line << (r.trickBypassed ? " (" + r.trickNote + ")" : std::string()) << "\n";
             continue;
         }
-        std::snprintf(line, sizeof line, "%5d  %7d  %5d  %6d  %4d  %5d  %5.1f°  %5d  ", r.level, r.bullets, r.star3, r.shots,
-                      r.bullets - r.shots, r.stars, r.window, r.plays);
+        std::string b;
+        int most = 0;
+        for (int n : r.bounces) {
+            b += (b.empty() ? "" : "+") + std::to_string(n);
+            most = std::max(most, n);
+        }
+        std::snprintf(line, sizeof line, "%5d  %7d  %5d  %6d  %4d  %5d  %5.1f°  %7s  %5d  %5s  ", r.level, r.bullets, r.star3, r.shots,
+                      r.bullets - r.shots, r.stars, r.window, b.c_str(), r.plays, trick);
         out << line;
-        for (const eng::Vec2& p : r.points) out << "(" << static_cast<int>(p.x) << ", " << static_cast<int>(p.y) << ") ";
+        std::string props;
+        for (const std::string& p : r.props) props += (props.empty() ? "" : ", ") + p;
+        out << (props.empty() ? "-" : props);
+        if (r.trickBypassed) out << "  (" << r.trickNote << ")";
         out << "\n";
+        const int chapter = (r.level - 1) / 10;
+        windows[chapter].push_back(r.window);
+        bounces[chapter].push_back(most);
     }
+    // The curve: how tight the aim and how many bounces, chapter by chapter of ten levels.
+    out << "curve (median window / median bounces per ten levels):";
+    for (const auto& [chapter, w] : windows) {
+        char part[64];
+        std::snprintf(part, sizeof part, "  %d-%d %.1f°/%.1f", chapter * 10 + 1, chapter * 10 + 10, Median(w), Median(bounces[chapter]));
+        out << part;
+    }
+    out << "\n";
     return out.str();
 }
 

@@ -24,6 +24,8 @@
 #include "game/foundation/SaveStore.h"
 #include "game/level/Bullet.h"
 #include "game/level/Enemy.h"
+#include "game/level/UIManager.h"
+#include "engine/ui/RectTransform.h"
 
 namespace levelcheck {
 namespace {
@@ -73,7 +75,43 @@ LevelRun::LevelRun(const std::string& assetDir, const std::string& dataDir, int 
         return;
     }
     Frames(1);
-    if (!Hero()) m_error = "no hero (tag \"Player\") in scene \"" + scene + "\"";
+    if (!Hero()) {
+        m_error = "no hero (tag \"Player\") in scene \"" + scene + "\"";
+        return;
+    }
+    PassTheGuide();
+}
+
+// A level with the first-game guide (the mask over the screen, and after a moment the Get button)
+// takes no aim until the player has pressed Get: tap it where it shows, as a player would.
+void LevelRun::PassTheGuide() {
+    std::vector<UIManager*> huds = eng::FindObjectsOfType<UIManager>();
+    if (huds.empty()) return;
+    eng::GameObject* mask = huds.front()->FirstGameMask.Get();
+    if (!mask || !mask->activeInHierarchy()) return;
+    for (int i = 0; i < 180; ++i) {
+        eng::GameObject* get = huds.front()->btn_Get.Get();
+        if (get && get->activeInHierarchy()) break;
+        Frames(1);
+    }
+    Frames(20); // the button grows in
+    eng::GameObject* get = huds.front()->btn_Get.Get();
+    const eng::RectTransform* rect = get ? get->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect || !get->activeInHierarchy()) return;
+    const eng::UiRect r = rect->rect();
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    for (float y = 10; y < h; y += 20)
+        for (float x = 10; x < w; x += 20) {
+            std::optional<eng::Vec2> local = rect->ScreenPointToLocal({x, y});
+            if (!local || local->x < r.x + r.width * 0.3f || local->x > r.x + r.width * 0.7f || local->y < r.y + r.height * 0.3f ||
+                local->y > r.y + r.height * 0.7f)
+                continue;
+            Down({x, y});
+            Frames(2);
+            Up();
+            Frames(10);
+            return;
+        }
 }
 
 LevelRun::~LevelRun() {
@@ -192,6 +230,13 @@ int LevelRun::LivingEnemies() const {
     int n = 0;
     for (const Enemy* e : eng::FindObjectsOfType<Enemy>())
         if (!e->ishostage && e->state != Enemy::EnemyState::Dead) ++n;
+    return n;
+}
+
+int LevelRun::HostagesHarmed() const {
+    int n = 0;
+    for (const Enemy* e : eng::FindObjectsOfType<Enemy>())
+        if (e->ishostage && e->state == Enemy::EnemyState::Dead) ++n;
     return n;
 }
 

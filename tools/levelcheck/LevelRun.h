@@ -71,10 +71,14 @@ public:
     int BulletsInFlight() const;
     /// Where the first of them is.
     std::optional<eng::Vec2> FirstBullet() const;
-    /// Names of the living characters, enemies first (for reports).
+    /// Enemies still alive.
     int LivingEnemies() const;
+    /// Hostages dead (shot, blown up or fallen), whatever the verdict said.
+    int HostagesHarmed() const;
 
 private:
+    void PassTheGuide();
+
     std::unique_ptr<eng::Engine> m_engine;
     std::string m_error;
     long m_frames = 0;

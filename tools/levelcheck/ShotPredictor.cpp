@@ -74,6 +74,15 @@ std::vector<Enemy*> BlastVictims(ExplodeBox& first) {
     return victims;
 }
 
+void AddOnce(std::vector<ShotPredictor::Flight::PropMet>& list, const std::string& name, float at, int bounces) {
+    if (name.empty()) return;
+    auto seen = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.name == name; });
+    if (seen == list.end())
+        list.push_back({name, at, bounces});
+    else
+        seen->distance = std::min(seen->distance, at);
+}
+
 // The weight a bullet knocks loose when it hits `c`: the hung weight itself, or the weight below
 // a rope link (a rope holds one weight). Null when `c` holds nothing up.
 MoveableBox* LooseWeightOf(const eng::Collider2D& c) {
@@ -128,6 +137,14 @@ bool SetsPropGoing(const eng::Collider2D& c) {
 
 } // namespace
 
+std::string ShotPredictor::PropOf(const eng::Collider2D& c) {
+    const eng::GameObject* below = &c.gameObject();
+    while (below->parent() && below->parent()->name() != "Level") below = below->parent();
+    if (!below->parent()) return {};
+    if (below->tag() == LevelContract::TagTerrain || below->GetComponentInChildren<Enemy>(true)) return {};
+    return below->name();
+}
+
 ShotPredictor ShotPredictor::ForGunInHand() {
     const GameManager2* shared = GameManager2::Instance();
     const GunItem* gun = GunRowOrFallback(shared ? shared->CurrentGunId : 1);
@@ -166,12 +183,13 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
             }
         for (const eng::Vec2& o : origins)
             for (const eng::RaycastHit2D& h : eng::Physics2D::RaycastAll(o, d, wall)) {
+                if (h.distance < wall) AddOnce(flight.props, PropOf(*h.collider), travelled + h.distance, bounce);
                 Enemy* e = CharacterOf(*h.collider);
                 if (!e) continue;
                 auto seen = std::find_if(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; });
                 float at = travelled + h.distance;
                 if (seen == flight.hits.end())
-                    flight.hits.push_back({at, e, e->ishostage});
+                    flight.hits.push_back({at, e, e->ishostage, bounce, {}});
                 else
                     seen->distance = std::min(seen->distance, at);
             }
@@ -180,14 +198,16 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
         left -= wall;
         flight.path.push_back(p);
         if (!hitWall) break;
-        auto add = [&](const std::vector<Enemy*>& victims) {
+        const std::string prop = PropOf(*wallCollider);
+        AddOnce(flight.props, prop, travelled, bounce);
+        auto add = [&](const std::vector<Enemy*>& victims, const char* kind) {
             for (Enemy* e : victims)
                 if (std::none_of(flight.hits.begin(), flight.hits.end(), [&](const Hit& x) { return x.character == e; }))
-                    flight.hits.push_back({travelled, e, e->ishostage});
+                    flight.hits.push_back({travelled, e, e->ishostage, bounce, prop.empty() ? kind : prop});
         };
         // An explosive box stops the bullet, and its blast takes whoever stands in its reach.
         if (ExplodeBox* box = LiveBoxOf(*wallCollider)) {
-            add(BlastVictims(*box));
+            add(BlastVictims(*box), "ExplodeBox");
             break;
         }
         const eng::GameObject& wallObject = wallCollider->gameObject();
@@ -196,21 +216,22 @@ ShotPredictor::Flight ShotPredictor::Trace(const Aim& aim) const {
             crate && crate->_breakable && !crate->_breakable->IsShattered() &&
             std::find(shattered.begin(), shattered.end(), crate) == shattered.end()) {
             shattered.push_back(crate);
-            ++flight.props;
+            ++flight.propsSet;
         }
         if (const BorkenBox* wood = wallObject.GetComponentInParent<BorkenBox>(); wood && !wood->isBroken) {
-            ++flight.props;
+            ++flight.propsSet;
             break;
         }
         if (wallObject.GetComponentInParent<Treasure>()) break;
         // A switch wired to a box sets it off; a cut rope drops its weight. The bullet goes on.
-        if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired));
-        if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight));
-        if (SetsPropGoing(*wallCollider)) ++flight.props;
+        if (ExplodeBox* wired = WiredBoxOf(*wallCollider)) add(BlastVictims(*wired), "Switch");
+        if (MoveableBox* weight = LooseWeightOf(*wallCollider)) add(DropVictims(*weight), "Rope");
+        if (SetsPropGoing(*wallCollider)) ++flight.propsSet;
         d = eng::Vec2::Reflect(d, normal).Normalized();
         p = p + normal * 1e-3f;
     }
     std::sort(flight.hits.begin(), flight.hits.end(), [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+    std::sort(flight.props.begin(), flight.props.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return flight;
 }
 

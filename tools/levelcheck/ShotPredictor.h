@@ -1,9 +1,13 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "LevelRun.h"
 
 class Enemy;
+namespace eng {
+class Collider2D;
+}
 
 namespace levelcheck {
 
@@ -21,12 +25,24 @@ public:
         float distance = 0; // along the flight
         Enemy* character = nullptr;
         bool hostage = false;
+        int bounces = 0;    // off surfaces before the hit
+        std::string prop;   // the prop whose blast took the character; empty for the bullet itself
     };
     struct Flight {
-        std::vector<Hit> hits;          // living characters met, in order, each once
-        std::vector<eng::Vec2> path;    // the muzzle, every bounce and the end
-        int props = 0;                  // props it breaks or sets going (crates, wooden boxes, switches, weights)
+        std::vector<Hit> hits;            // living characters met, in order, each once
+        std::vector<eng::Vec2> path;      // the muzzle, every bounce and the end
+        struct PropMet {
+            std::string name;
+            float distance = 0; // along the flight
+            int bounces = 0;    // before the bullet met it
+        };
+        std::vector<PropMet> props;       // the level's props the bullet met (solid or not), in order, each once
+        int propsSet = 0;                 // props it breaks or sets going (crates, wooden boxes, switches, weights)
     };
+
+    /// The name of the level prop that a collider belongs to: the object under the scene's "Level"
+    /// that holds it, unless that is terrain or a character. Empty for anything else.
+    static std::string PropOf(const eng::Collider2D& c);
 
     /// For the gun in hand: its flight length (GunItem Power × bblife) and the bullet's radius
     /// (the bullet template's circle at GunItem bbsize).

@@ -6,8 +6,9 @@
 //   levelcheck [--assets DIR] [--jobs N] [--step DEGREES] [--json] [--verbose] [LEVEL...]
 //
 // Without levels it checks every shipped level scene ("Scenes/1.json", "2.json", ...). Levels run
-// in parallel, one process each. Exit status: 0 when every level is won with three stars, 1 when
-// one is not, 2 on a bad command line.
+// in parallel, one process each. For a level whose design names a trick it also looks for a win
+// without it (straight shots only) and reports one it finds. Exit status: 0 when every level is
+// won with three stars and no trick is bypassed, 1 when one is not, 2 on a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "CheckPool.h"
+#include "DesignTricks.h"
 
 namespace {
 
@@ -60,13 +62,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "levelcheck: no level scenes under %s/Scenes\n", opt.assetDir.c_str());
         return 2;
     }
-    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, jobs);
+    std::vector<levelcheck::LevelReport> reports = levelcheck::CheckLevels(levels, opt, jobs, levelcheck::DesignTrick);
     if (json) {
         for (const auto& r : reports) std::printf("%s\n", levelcheck::ToJson(r).c_str());
     } else {
         std::printf("%s", levelcheck::FormatReports(reports).c_str());
     }
     bool allGood = true;
-    for (const auto& r : reports) allGood &= r.error.empty() && r.won && r.stars == 3;
+    for (const auto& r : reports) allGood &= r.error.empty() && r.won && r.stars == 3 && !r.trickBypassed;
     return allGood ? 0 : 1;
 }
