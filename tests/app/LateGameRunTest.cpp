@@ -98,8 +98,7 @@ SaveDataCom RunFromLevel99(const std::string& script, int frames, std::string* e
     testsupport::TempDir data;
     WriteSaveAtLevel99(data);
     data.Write("late.txt", script);
-    // The seed fixes the continue rule's draws, so both runs of the test draw the same level (with
-    // this seed one that is shipped while the middle chapters are still being built).
+    // The seed fixes the continue rule's draws, so both runs of the test draw the same level.
     EXPECT_EQ(gamerun::RunGame("--seed 2 --scene 99 --frames " + std::to_string(frames) + " --script '" +
                                (data.path() / "late.txt").string() + "' --data-dir '" + data.str() + "'"),
               0);
