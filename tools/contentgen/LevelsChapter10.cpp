@@ -74,7 +74,7 @@ std::vector<LevelDesign> ChapterTenLevels() {
                  {{1.4, -8}},
                  {{1, {-3.4, -2.0}}, {2, {2.6, -1.6}}, {3, {-2.6, -8}}}});
     v.push_back({100,
-                 "the finale: the gang's last stand over the marsh, with a pit, a bank, a keg, a timed box and hostages in the way; every trick of the game once more.",
+                 "the finale: the gang's last stand over the marsh, with a pit, a bank, a keg, a timed box and a hostage in the way; every trick of the game once more.",
                  {-5.2, -2},
                  {Rect("Bank", -7, -12, -3.4, -2), Rect("Pit", -3.4, -12, -0.8, -9), Poly("Slope", {{-0.8, -12}, {-0.8, -9}, {1.6, -6.2}, {1.6, -12}}),
                   Rect("Rise", 1.6, -12, 3.6, -6.2), Rect("Deck", -3.4, -2.6, 1.6, -2), Rect("Loft", 1.0, 0.4, 3.6, 1.0), Rect("LoftRail", 1.0, 1.0, 1.3, 2.8), Rect("FarBank", 3.6, -12, 7, 3.6),

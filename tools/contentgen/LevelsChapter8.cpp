@@ -70,7 +70,7 @@ std::vector<LevelDesign> ChapterEightLevels() {
                  {{1.4, -2.8}, {2.8, -2.8}},
                  {{3, {-2.4, -8}}}});
     v.push_back({80,
-                 "the last train out: five enemies along the cars and two hostages; a fuel blast for the cab, banks for the rest.",
+                 "the last train out: five enemies along the cars and a hostage by the tender; a fuel blast for the cab, banks for the rest.",
                  {-5.2, -8},
                  {Ground(), Rect("Tender", -2.6, -8, 0.2, -5.6), Rect("Cab", 1.4, -8, 3.6, -4.4), Rect("CabFront", 1.4, -4.4, 1.7, -2.6), Rect("CabRoof", 1.0, -1.4, 4.0, -0.8),
                   Rect("EndWall", 4.0, -12, 7, 3.6), Roof(3.6)},

@@ -8,7 +8,7 @@ namespace content {
 std::vector<LevelDesign> ChapterNineLevels() {
     std::vector<LevelDesign> v;
     v.push_back({81,
-                 "the enemy on the saloon balcony stays under its eaves; bank off the far wall up in under them.",
+                 "the enemy on the saloon balcony stays under its eaves behind the railing; bank the shot in under the eaves.",
                  {-5, -8},
                  {Ground(), Rect("Balcony", -1.2, -3.6, 2.2, -3), Rect("Eaves", -1.6, -0.2, 2.2, 0.4), Rect("Railing", -1.2, -3, -0.9, -0.8),
                   Rect("FarWall", 3.6, -12, 7, 3.6), Roof(3.6)},
@@ -28,7 +28,7 @@ std::vector<LevelDesign> ChapterNineLevels() {
                  {{1.4, -1.1}},
                  {{2, {-2.8, -8}}}});
     v.push_back({84,
-                 "two houses, one bullet: in at the first window, off its back wall, and out through the second.",
+                 "two houses: in at the first one's window, up the gap between them and off the far wall in under the second one's roof.",
                  {-5, -8},
                  {Ground(), Rect("HouseA", -2.4, -8, -0.6, -5.8), Rect("HouseAWall", -2.4, -4.4, -0.6, 0.4), Rect("HouseB", 0.7, -8, 3.6, -2.6),
                   Rect("HouseBRoof", 0.7, 0.2, 3.6, 0.8), Rect("FarWall", 3.6, -12, 7, 3.6), Roof(3.6)},
