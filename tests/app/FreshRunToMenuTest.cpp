@@ -3,7 +3,8 @@
 // victories collected, the fifth win's return to the menu, the rocket launcher chosen in the gun
 // list, and Play. Five three-star wins gather chapter 1's fifteen stars, so Play opens the boss
 // introduction; FIGHT starts the fight, where one rocket beats the boss — a blow the first gun
-// never deals — so the fight's hero holds the gun chosen on the menu.
+// never deals — so the fight's hero holds the gun chosen on the menu. The chapter-passed screen's
+// Get and the next chapter's Open then start level 6 with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,7 @@ constexpr const char* RocketCellUse = "312 630"; // the second cell: the owned g
 constexpr const char* GunListClose = "647 1180";
 constexpr const char* MenuPlay = "360 110";
 constexpr const char* BossFight = "200 253";
+constexpr const char* ChapterPassedGet = "360 180";
 // Below the hero's ledge, where the first chapter's boss walks, and a pixel on for the drag.
 constexpr const char* AtTheBoss = "420 240";
 constexpr const char* AtTheBossDragged = "421 241";
@@ -96,7 +98,7 @@ RunResult RunFresh(const std::string& script, int frames) {
 
 std::string Entered(int level) { return R"("name":"LogEnterLevelEvent","params":{"level":)" + std::to_string(level) + "}"; }
 
-TEST(FreshRunToMenu, AFreshPlayerWinsFiveLevelsReachesTheMenuAndFightsWithTheGunChosenThere) {
+TEST(FreshRunToMenu, AFreshPlayerWinsFiveLevelsReachesTheMenuAndTakesTheGunChosenThereIntoTheBossFightAndLevelSix) {
     std::vector<int> levels;
     for (int level = FirstLevel; level <= LastLevel; ++level) levels.push_back(level);
     levelcheck::SearchOptions options;
@@ -150,17 +152,23 @@ TEST(FreshRunToMenu, AFreshPlayerWinsFiveLevelsReachesTheMenuAndFightsWithTheGun
     andOn.Tap(menu + 225, MenuPlay, 2);
     andOn.Tap(menu + 345, BossFight, 2);
     for (int shot : {menu + 545, menu + 625}) andOn.Fire(shot, AtTheBoss, AtTheBossDragged);
-    const RunResult fight = RunFresh(andOn.text(), menu + 845);
+    andOn.Tap(menu + 875, ChapterPassedGet, 2);
+    andOn.Tap(menu + 1025, ChapterOpen, 1);
+    const RunResult fight = RunFresh(andOn.text(), menu + 1225);
 
     const auto chosen = fight.events.find(R"("name":"ChangeGun","params":{"id":13})");
     ASSERT_NE(chosen, std::string::npos) << "the rocket launcher's cell was chosen\n" << fight.events;
     EXPECT_GT(chosen, fight.events.find(R"("name":"LevelVictory","params":{"level":5,"star":3})"));
-    EXPECT_NE(fight.events.find(R"("name":"BossLevel","params":{"isvictory":1,)", chosen), std::string::npos)
-        << "the fight's hero fired the rocket\n" << fight.events;
-    EXPECT_EQ(fight.events.find(Entered(LastLevel + 1)), std::string::npos) << "the boss comes before level 6\n"
-                                                                            << fight.events;
+    const auto beaten = fight.events.find(R"("name":"BossLevel","params":{"isvictory":1,)", chosen);
+    ASSERT_NE(beaten, std::string::npos) << "the fight's hero fired the rocket\n" << fight.events;
+    EXPECT_EQ(fight.events.find(Entered(LastLevel + 1)), fight.events.find(Entered(LastLevel + 1), beaten))
+        << "the boss comes before level 6\n" << fight.events;
+    EXPECT_NE(fight.events.find(Entered(LastLevel + 1), beaten), std::string::npos)
+        << "the next chapter's Open starts level 6\n" << fight.events;
+    // The quit's save, written inside level 6, holds the gun its hero took up.
     EXPECT_EQ(fight.saved.CurrentGunId, RocketLauncher);
-    EXPECT_EQ(fight.saved.CurrentLevel, LastLevel + 1) << "the level to come stays";
+    EXPECT_EQ(fight.saved.CurrentLevel, LastLevel + 1);
+    EXPECT_EQ(fight.saved.BossId, 1) << "chapter 2's boss is next";
 }
 
 } // namespace
