@@ -1,7 +1,7 @@
 // Busy levels as the game plays them, against their own physics. Level 8 (three enemies on ledges,
-// five pieces of terrain) is won by one ricochet that throws all three as ragdolls; the prop level
-// is won by one shot into its explosive box, whose blast throws its enemies as ragdolls and pushes
-// what stands near. The two seconds after the shot leaves the gun are each level's busiest.
+// five pieces of terrain) is won by one ricochet that throws all three as ragdolls; the prop level,
+// 50, by one bank up a shaft into the top of three explosive boxes, one a floor, whose chain of
+// blasts throws its three enemies as ragdolls floor by floor. The two seconds after the shot leaves the gun are each level's busiest.
 // BM_LevelFrame times those frames headless (game
 // code, routines, tweens, animation, physics layer; no drawing) and, inside the same frames, the
 // physics layer's fixed steps alone. BM_BareBox2DStep steps the world, taken at the moment of the
@@ -73,7 +73,7 @@ struct BusyLevel {
     eng::Vec2 finger;
 };
 const BusyLevel kRicochetLevel{8, {236, 636}};
-const BusyLevel kPropLevel{11, {256, 340}};
+const BusyLevel kPropLevel{50, {198, 425}};
 constexpr int kFramesTimed = 120;
 constexpr int kStepsTimed = 100; // the same two seconds of game time in physics steps
 

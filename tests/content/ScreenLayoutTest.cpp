@@ -531,7 +531,7 @@ TEST_F(ScreenLayoutTest, EveryRewardScreenOfTheMenuFitsEveryScreen) {
         {"FragmentPanel",
          {{"heroes",
            {"Dim/Content/Pools/HeroFrament/RedPool/Merge"},
-           {},
+           {"Dim/Content/Pools/HeroFrament/RedPool/NotYet"},
            {{"Dim/Content/Pools/HeroFrament/RedPool/Text", "999.99K/1.60K"},
             {"Dim/Content/Pages/HeroPage/GreenRow/Count", "99999"},
             {"Dim/Content/Pages/HeroPage/GreenRow/BuyBtn/Price", "999.99K"}},

@@ -49,6 +49,21 @@ std::vector<Vec2> Image::RadialFillFan(float amount, Origin360 origin, bool cloc
     return fan;
 }
 
+std::vector<Vec2> Image::RadialFillDisc(float amount, Origin360 origin, bool clockwise) {
+    static constexpr float starts[] = {-90, 0, 90, 180};
+    const float start = starts[static_cast<int>(origin) & 3];
+    const float dir = clockwise ? -1.0f : 1.0f;
+    const float sweep = std::clamp(amount, 0.0f, 1.0f) * 360.0f;
+    auto rim = [](float deg) {
+        return Vec2{0.5f + 0.5f * std::cos(deg * Deg2Rad), 0.5f + 0.5f * std::sin(deg * Deg2Rad)};
+    };
+    // A rim point every 10 degrees reads as round at a timer ring's size.
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / 10.0f)));
+    std::vector<Vec2> fan = {{0.5f, 0.5f}};
+    for (int i = 0; i <= steps; ++i) fan.push_back(rim(start + dir * sweep * static_cast<float>(i) / static_cast<float>(steps)));
+    return fan;
+}
+
 void Image::PopulateDraw(UiDrawBuilder& out) const {
     if (color.a <= 0) return;
     UiTexture tex;
@@ -78,7 +93,11 @@ void Image::PopulateDraw(UiDrawBuilder& out) const {
         out.Quad({r.x + r.width * u0, r.y, r.width * amount, r.height}, {u0, 0, amount, 1}, color, tex, material());
         return;
     }
-    std::vector<Vec2> fan = RadialFillFan(amount, static_cast<Origin360>(fillOrigin & 3), fillClockwise);
+    // A sprite's radial fill uncovers its picture; a plain colour has no shape of its own, so its
+    // fill is a pie of the disc the rectangle holds (a timer ring), not of the square.
+    std::vector<Vec2> fan = sprite.empty()
+                                ? RadialFillDisc(amount, static_cast<Origin360>(fillOrigin & 3), fillClockwise)
+                                : RadialFillFan(amount, static_cast<Origin360>(fillOrigin & 3), fillClockwise);
     std::vector<UiVertex> verts;
     verts.reserve(fan.size());
     for (Vec2 p : fan) verts.push_back({{r.x + p.x * r.width, r.y + p.y * r.height}, p, color});

@@ -51,6 +51,9 @@ public:
     /// in the unit square (0..1 on both axes, y up): the centre first, then the edge from the start
     /// direction round to the end direction.
     static std::vector<Vec2> RadialFillFan(float amount, Origin360 origin, bool clockwise);
+    /// The same for an image without a sprite: the pie of the disc inscribed in the unit square,
+    /// its rim sampled at least every 10 degrees.
+    static std::vector<Vec2> RadialFillDisc(float amount, Origin360 origin, bool clockwise);
 
 private:
     float m_fillAmount = 1;

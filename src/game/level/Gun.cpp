@@ -294,7 +294,11 @@ void Gun::SetLaserLine2(eng::Vec3 cursorPos) {
     eng::Vec3 landing = marker->transform().position();
     landing.x = cursorPos.x;
     marker->transform().SetPosition(landing);
-    p1 = (p0 + landing) * 0.5f + eng::Vec3{0, 6 * cursorPos.y, 0};
+    // The arc rises six times the finger's height above the ground the grenade lands on. Our levels
+    // stand their ground below the world's origin, so the finger's height is measured from the
+    // landing marker, not from y 0: from the origin, every throw aimed below the middle of the screen
+    // dived into the ground.
+    p1 = (p0 + landing) * 0.5f + eng::Vec3{0, 6 * (cursorPos.y - landing.y), 0};
     _path.assign(100, {});
     for (int i = 0; i < 100; ++i) _path[i] = Bezier(p0, p1, landing, (i + 1) / 100.0f);
     _path2.assign(_path.begin(), _path.begin() + 50);

@@ -119,7 +119,12 @@ void FragmentPanel::RefreshAll() {
             const int cost = rules.MergeCost(kind, colour + 1).value_or(0);
             SetText(PoolText(kind, colour), GameManager2::GetString(static_cast<float>(rules.Pool(kind, colour))) + "/" +
                                                 GameManager2::GetString(static_cast<float>(cost)));
-            SetShown(MergeButton(kind, colour), rules.CanMerge(kind, colour + 1));
+            const bool canMerge = rules.CanMerge(kind, colour + 1);
+            SetShown(MergeButton(kind, colour), canMerge);
+            // The greyed button beside it says what it will do once the pool suffices.
+            if (eng::GameObject* button = Live(MergeButton(kind, colour)))
+                if (eng::GameObject* pool = button->transform().parent())
+                    if (eng::GameObject* notYet = pool->Find("NotYet")) notYet->SetActive(!canMerge);
         }
 }
 

@@ -103,8 +103,10 @@ TEST_F(GraphicsTest, RadialFillsCutAPieOutOfTheRectangle) {
         }
     }
 
-    // Drawn, the fan becomes a mesh over the image's pixels with matching texture coordinates.
+    // Drawn with a sprite, the fan becomes a mesh over the image's pixels with matching texture
+    // coordinates.
     auto* ring = MakeImage(canvas, "GatlingCircle", {0, 0}, {300, 300})->GetComponent<Image>();
+    ring->sprite = "UI/Kit/glow";
     ring->type = Image::Type::Filled;
     ring->SetFillAmount(0.5f);
     UiDrawList list = Draw();
@@ -115,6 +117,20 @@ TEST_F(GraphicsTest, RadialFillsCutAPieOutOfTheRectangle) {
     EXPECT_NEAR(m.vertices[2].position.x, 260, 1e-3f);
     EXPECT_NEAR(m.vertices[2].position.y, 540, 1e-3f);
     EXPECT_EQ(m.vertices[2].uv, Vec2(0, 0));
+
+    // A plain colour has no picture to uncover: its fill is a pie of the round disc, from the
+    // start direction round by the amount, every rim point on the circle.
+    ring->sprite.clear();
+    UiDrawList plain = Draw();
+    ASSERT_EQ(plain.size(), 1u);
+    const std::vector<UiVertex>& v = plain[0].vertices;
+    ASSERT_GE(v.size(), 19u) << "a half circle in steps of at most 10 degrees";
+    const Vec2 centre = v[0].position;
+    for (size_t i = 1; i < v.size(); ++i) EXPECT_NEAR((v[i].position - centre).Length(), 100, 0.01f) << i;
+    EXPECT_NEAR(v[1].position.x, centre.x, 1e-3f);
+    EXPECT_LT(v[1].position.y, centre.y) << "from the bottom";
+    EXPECT_NEAR(v.back().position.x, centre.x, 1e-3f);
+    EXPECT_GT(v.back().position.y, centre.y) << "half way round, at the top";
 }
 
 TEST_F(GraphicsTest, TextIsDrawnAsAlignedColourRuns) {

@@ -305,7 +305,8 @@ TEST_F(GunTest, TheGrenadesArcShowsHalfItsFlightAndTheThrowLandsOnTheMarker) {
     ASSERT_EQ(grenade._path2.size(), 50u);
     const Vec3 p0 = grenade._startPoint->transform().position();
     EXPECT_EQ(grenade.p0, p0);
-    const Vec3 p1 = (p0 + marker->transform().position()) * 0.5f + Vec3{0, 6, 0};
+    // Six times the finger's height above the landing marker: 6 x (1 - (-2)).
+    const Vec3 p1 = (p0 + marker->transform().position()) * 0.5f + Vec3{0, 18, 0};
     EXPECT_NEAR(grenade.p1.x, p1.x, 1e-4f);
     EXPECT_NEAR(grenade.p1.y, p1.y, 1e-4f);
     EXPECT_EQ(grenade._path.back(), marker->transform().position());
