@@ -58,7 +58,7 @@ std::vector<LevelDesign> ChapterSixLevels() {
                   Rect("Roof", -7, 2.0, 7, 3.0)},
                  {{1.0, -5.8}, {2.4, -5.8}},
                  {},
-                 {{SwitchLedgePrefab, {5.2, -5.5}}, {AcidPoolPrefab, {1.7, -8.85}}}});
+                 {{SwitchLedgePrefab, {5.15, -5.5}}, {AcidPoolPrefab, {1.7, -8.85}}}});
     v.push_back({57,
                  "hostages fill the tunnel and the enemy waits past it; go over the tunnel, round the tower and down into the yard.",
                  {-4.5, -8},
