@@ -6,7 +6,7 @@
 namespace content {
 
 // Chapter six asks for two ideas at once: a bank and a prop, and the props that came last (glass
-// crates, wooden boxes, the ledge a switch lowers, acid pools) beside the boxes. The shots bank
+// crates, wooden boxes, the ledge a switch lowers, acid pools, a leaking pipe) beside the boxes. The shots bank
 // longer than chapter five's, several from under a low shelter that the bullet must skip off first.
 std::vector<LevelDesign> ChapterSixLevels() {
     std::vector<LevelDesign> v;
@@ -20,7 +20,7 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {},
                  {{WoodBoxPrefab, {2.3, -4.48}}, {AcidPoolPrefab, {2.3, -8.35}}}});
     v.push_back({52,
-                 "the enemy hides in a hut whose glass door faces the far wall; skip the shot off the floor to the roof and the far wall, and in through the glass.",
+                 "the enemy hides in a hut behind a glass door that faces the far wall; skip the shot off the floor to the roof and the far wall into the glass, and the flying glass gets him.",
                  {-4.5, -8},
                  {Ground(), Rect("HutWall", 0.0, -8, 0.6, -4.45), Rect("HutRoof", 0.0, -5.05, 3.4, -4.45), Rect("FarWall", 4.6, -8, 7, 2.0),
                   Rect("Roof", -7, 2.0, 7, 3.0)},
@@ -60,11 +60,14 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {},
                  {{SwitchLedgePrefab, {5.15, -5.5}}, {AcidPoolPrefab, {1.7, -8.85}}}});
     v.push_back({57,
-                 "hostages fill the tunnel and the enemy waits past it; go over the tunnel, round the tower and down into the yard.",
+                 "hostages fill the tunnel and the enemy hides in a pit past the tower under a glass lid; go over the tunnel, round the tower and down to break the lid, and the leaking pipe's drops fall in on him.",
                  {-4.5, -8},
-                 {Ground(), Rect("TunnelTop", -2.0, -5.2, 1.6, -4.6), Rect("Tower", 1.6, -8, 2.2, -3.0), Rect("Roof", -7, 2.0, 7, 3.0)},
-                 {{3.4, -8}},
-                 {{1, {-1.0, -8}}, {2, {0.6, -8}}}});
+                 {Rect("GroundLeft", -7, -12, 2.8, -8), Rect("GroundRight", 4.4, -12, 7, -8), Rect("PitFloor", 2.8, -12, 4.4, -10.9),
+                  Rect("LipLeft", 2.8, -8.3, 3.25, -8), Rect("LipRight", 3.95, -8.3, 4.4, -8), Rect("TunnelTop", -2.0, -5.2, 1.6, -4.6),
+                  Rect("Tower", 1.6, -8, 2.2, -4.0), Rect("Roof", -7, 2.0, 7, 3.0)},
+                 {{3.6, -10.9}},
+                 {{1, {-1.0, -8}}, {2, {0.6, -8}}},
+                 {{GlassCratePrefab, {3.6, -7.52}}, {DripPipePrefab, {3.6, 1.4}}}});
     v.push_back({58,
                  "the enemies wait under a long overhang behind cover, you under a low shelter; skip the shot off the floor and the shelter to the roof, and it drops in under the overhang.",
                  {-4.5, -8},
