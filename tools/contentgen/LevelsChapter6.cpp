@@ -6,7 +6,8 @@
 namespace content {
 
 // Chapter six asks for two ideas at once: a bank and a prop, and the props that came last (glass
-// crates, wooden boxes, the ledge a switch lowers, acid pools, a leaking pipe) beside the boxes. The shots bank
+// crates, wooden boxes, a spring that throws a box, the ledge a switch lowers, acid pools, a
+// leaking pipe) beside the boxes. The shots bank
 // longer than chapter five's, several from under a low shelter that the bullet must skip off first.
 std::vector<LevelDesign> ChapterSixLevels() {
     std::vector<LevelDesign> v;
@@ -28,13 +29,13 @@ std::vector<LevelDesign> ChapterSixLevels() {
                  {},
                  {{GlassCratePrefab, {2.9, -7.52}}, {GlassCratePrefab, {2.9, -6.54}}, {GlassCratePrefab, {2.9, -5.56}}}});
     v.push_back({53,
-                 "a timed box waits at the end of a low corridor with the enemies; zig-zag down the corridor, then step back from the blast.",
+                 "the enemy hides in a hut open only at the back, a chimney hides the iron box's rope, you stand under a low shelter; skip the shot off the floor and the shelter to the roof and the rope, and the spring throws the box in at him.",
                  {-4.5, -8},
-                 {GroundWithPit(1.8, 4.4, 1.2), Rect("CorridorRoof", -1.8, -4.2, 4.4, -3.6), Rect("Step", 1.2, -8, 1.8, -6.4),
-                  Rect("Wall", 4.4, -8, 7, 0)},
-                 {{2.6, -9.2}, {3.8, -9.2}},
-                 {{3, {-2.8, -8}}},
-                 {{TimerBoxPrefab, {3.2, -8.7}}}});
+                 {Ground(), Platform("Shelter", -7, -2.6, -4.6), Rect("HutWall", -0.8, -8, -0.3, -4.4), Rect("HutRoof", -0.8, -4.9, 1.6, -4.4),
+                  Rect("Chimney", 1.0, -4.4, 1.4, 1.8), Rect("Beam", 1.6, 3.0, 3.4, 3.6), Rect("Roof", -7, 4.0, 1.4, 5.0)},
+                 {{0.5, -8}},
+                 {},
+                 {{IronBoxRopePrefab, {2.4, 3.0}}, {SpringPrefab, {2.8, -7.5}}}});
     v.push_back({54,
                  "an acid box waits in the pit among the enemies behind a slope; bank off the roof and down into the pit.",
                  {-4.5, -8},
