@@ -1,29 +1,38 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace eng {
 
-namespace {
-
-struct State {
+struct AudioSystem::State {
     std::unique_ptr<AudioBackend> backend;
     bool madeOnDemand = false;
     std::vector<AudioSource*> sources;
+
+    // Freed among the process's statics at its exit, possibly before sources that outlive every
+    // engine (those of cached templates): they let go of the output while it still exists, so
+    // their own end later needs nothing from here.
+    ~State() { LetGo(std::move(sources)); }
 };
 
-State& Shared() {
+AudioSystem::State& AudioSystem::Shared() {
     static State state;
     return state;
 }
 
-} // namespace
+void AudioSystem::LetGo(std::vector<AudioSource*> sources) {
+    // Players hold their output by reference: they must stop on it while it still exists. The
+    // list is already taken, so none is detached twice.
+    for (AudioSource* source : sources) source->m_player.reset();
+}
 
 AudioBackend& AudioSystem::Current() {
     State& s = Shared();
@@ -36,10 +45,7 @@ AudioBackend& AudioSystem::Current() {
 
 std::unique_ptr<AudioBackend> AudioSystem::Install(std::unique_ptr<AudioBackend> backend) {
     State& s = Shared();
-    // Players hold their output by reference: they must let go while it still exists.
-    std::vector<AudioSource*> sources = std::move(s.sources);
-    s.sources.clear();
-    for (AudioSource* source : sources) source->DropPlayer();
+    LetGo(std::exchange(s.sources, {}));
 
     std::unique_ptr<AudioBackend> previous = std::move(s.backend);
     if (s.madeOnDemand) previous.reset();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -27,9 +28,13 @@ public:
 
 private:
     friend class AudioSource;
-    /// Sources holding a player on the current output, told when that output is replaced.
+    struct State;
+    static State& Shared();
+    /// Sources holding a player on the current output, told when that output is replaced or goes.
     static void Attach(AudioSource& source);
     static void Detach(AudioSource& source);
+    /// Stops and frees the players of `sources`, already taken off the list.
+    static void LetGo(std::vector<AudioSource*> sources);
 };
 
 } // namespace eng

@@ -10,13 +10,15 @@ struct SlotEntry {
     uint32_t generation = 1;
     bool revoked = false;
 };
-// Objects are created and destroyed on the main thread only.
+// Objects are created and destroyed on the main thread only. The table is never freed: objects held
+// by other statics (the template cache) end during the process's exit, in an order that depends on
+// which static was made first, and each of them still gives its slot back.
 std::vector<SlotEntry>& Slots() {
-    static std::vector<SlotEntry> slots(1); // slot 0 is never used
+    static auto& slots = *new std::vector<SlotEntry>(1); // slot 0 is never used
     return slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
+    static auto& free = *new std::vector<uint32_t>;
     return free;
 }
 uint64_t g_nextInstanceId = 1;

@@ -6,7 +6,8 @@ namespace eng {
 
 /// Base of everything a Handle can point at (game objects and components). Each live Object owns a
 /// slot in a process-wide table; the slot's generation changes when the object dies, so handles read
-/// null from then on. Objects are not copied by identity: a copy gets a new slot.
+/// null from then on. Objects are not copied by identity: a copy gets a new slot. The table lasts to
+/// the very end of the process, so an object held by a static (a cached template) may end at exit.
 class Object {
 public:
     Object();
