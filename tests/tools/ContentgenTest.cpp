@@ -317,11 +317,19 @@ TEST(ContentgenLevels, EveryCharacterAndTheHeroStandOnGround) {
                 return &b != self && std::fabs(x - b.at.x) < 0.5 && std::fabs(y - b.at.y) < 0.5;
             });
         };
+        // On the ledge a switch lowers: 3 units wide, its top 0.3 under the switch and its middle
+        // 3.5 to the switch's left.
+        auto onLedge = [&](double x, double y) {
+            return std::any_of(d.props.begin(), d.props.end(), [&](const content::PropSpot& b) {
+                return b.prefab == content::SwitchLedgePrefab && std::fabs(x - (b.at.x - 3.5)) < 1.5 && y < b.at.y - 0.3 &&
+                       y > b.at.y - 0.7;
+            });
+        };
         std::vector<content::Spot> spots = d.enemies;
         spots.push_back(d.hero);
         for (const auto& h : d.hostages) spots.push_back(h.at);
         for (const content::Spot& s : spots) {
-            bool below = inBox(s.x, s.y - 0.05, nullptr), above = false;
+            bool below = inBox(s.x, s.y - 0.05, nullptr) || onLedge(s.x, s.y - 0.05), above = false;
             for (const content::TerrainPiece& p : d.terrain) {
                 below |= inside(p, s.x, s.y - 0.05);
                 above |= inside(p, s.x, s.y + 0.05) || inside(p, s.x, s.y + 1.9 * content::CharacterScale);
