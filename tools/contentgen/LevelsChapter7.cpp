@@ -1,4 +1,5 @@
 #include "LevelFrames.h"
+#include "MovablePropTemplates.h"
 #include "PropTemplates.h"
 
 namespace content {
@@ -40,11 +41,13 @@ std::vector<LevelDesign> ChapterSevenLevels() {
                  {{2.4, -8}, {1.6, -4.2}, {2.4, -0.7}},
                  {}});
     v.push_back({66,
-                 "a breather: two enemies down a sloping drift stand in one line beyond a miner; come down on them off the drift's roof.",
-                 {-5, -2.857},
-                 {Poly("Drift", {{-7, -12}, {7, -12}, {7, -8}, {-7, -2}}), Poly("DriftRoof", {{-7, 4}, {7, -1.2}, {7, 6}, {-7, 6}})},
-                 {{0.5, -5.214}, {2.6, -6.114}},
-                 {{3, {-2.2, -4.057}}}});
+                 "a breather: the enemy is shut in a pit under a plank; bank off the roof over the rock curtain to shoot the venom loose, and let it eat through.",
+                 {-5, -8},
+                 {Ground(), Rect("Curtain", -2, -8, -1.2, -1), Rect("PitLeft", 1.2, -8, 1.5, -4.8), Rect("PitRight", 3.7, -8, 4.0, -4.8),
+                  Rect("Beam", 2.45, -1.65, 2.75, 4), Roof(4)},
+                 {{2.6, -8}},
+                 {},
+                 {{VenomPrefab, {2.6, -1.65}}}});
     v.push_back({67,
                  "hostages stand over the tunnel where the enemy hides; drop into the gap and come in off the tunnel floor.",
                  {-4.8, -3},
