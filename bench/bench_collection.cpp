@@ -38,6 +38,7 @@
 #include "game/level/GameTypes.h"
 #include "game/menu/GunPanel.h"
 #include "game/menu/MenuTypes.h"
+#include "HeadlessGame.h"
 
 namespace {
 
@@ -55,17 +56,8 @@ struct MenuGame {
     eng::RenderSystem* render = nullptr;
 
     MenuGame() {
-        std::string dir = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
-        if (!mkdtemp(dir.data())) std::abort();
-        eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
-        eng::Paths::SetPersistentDataPath(dir);
-        SaveStore::Install(nullptr);
-        eng::Random::Seed(1);
-        eng::RegisterEngineTypes();
-        RegisterGameTypes();
-        RegisterMenuTypes();
+        benchgame::PrepareHeadlessGame();
         eng::Log::SetDiagnosticsEnabled(false);
-        eng::AudioSystem::Install(eng::AudioSystem::EngineTimedSilent(RICOCHET_ASSET_DIR));
         renderer = eng::Renderer::Headless();
         text = std::make_unique<eng::TextRenderer>(*renderer);
         engine = std::make_unique<eng::Engine>();

@@ -27,6 +27,7 @@
 #include "game/foundation/SaveStore.h"
 #include "game/level/GameTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "HeadlessGame.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -97,16 +98,7 @@ BENCHMARK(BM_RenderCheckFrame)->Unit(benchmark::kMillisecond);
 // drawn frame is timed side by side with one full-screen blended copy.
 void MeasureDrawnFrame(benchmark::State& state, const std::string& scene, const std::function<void()>& beforeLoad,
                        const std::function<void()>& afterLoad) {
-    std::string dir = (std::filesystem::temp_directory_path() / "ricochet-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) std::abort();
-    eng::Resources::SetRoot(RICOCHET_ASSET_DIR);
-    eng::Paths::SetPersistentDataPath(dir);
-    SaveStore::Install(nullptr);
-    eng::Random::Seed(1);
-    eng::RegisterEngineTypes();
-    RegisterGameTypes();
-    RegisterMenuTypes();
-    eng::AudioSystem::Install(eng::AudioSystem::EngineTimedSilent(RICOCHET_ASSET_DIR));
+    const std::string dir = benchgame::PrepareHeadlessGame();
     {
         auto renderer = eng::Renderer::Headless();
         eng::TextRenderer text(*renderer);
